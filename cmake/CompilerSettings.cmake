@@ -1,0 +1,22 @@
+# One INTERFACE target that every Ostrelin target links: the language standard, the warnings
+# (treated as errors) and the hardening defines.
+add_library(ostrelin_settings INTERFACE)
+target_compile_features(ostrelin_settings INTERFACE cxx_std_20)
+target_compile_options(ostrelin_settings INTERFACE -Wall -Wextra -Wpedantic -Werror)
+target_compile_definitions(ostrelin_settings INTERFACE
+    _GLIBCXX_ASSERTIONS
+    $<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>
+    QT_NO_CAST_FROM_ASCII
+    QT_STRICT_ITERATORS
+    QT_NO_NARROWING_CONVERSIONS_IN_CONNECT)
+
+if(OSTRELIN_SANITIZE)
+    target_compile_options(ostrelin_settings INTERFACE
+        -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    target_link_options(ostrelin_settings INTERFACE -fsanitize=address,undefined)
+endif()
+
+# The libraries under a fuzz target are instrumented for coverage; the targets add the driver.
+if(OSTRELIN_BUILD_FUZZ)
+    target_compile_options(ostrelin_settings INTERFACE -fsanitize=fuzzer-no-link)
+endif()

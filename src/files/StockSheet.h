@@ -1,0 +1,76 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ostrelin {
+
+// The stock sheet: 4 columns by 51 rows. Row 0 headings, column 0 labels "Cible n", columns
+// 1 silhouette, 2 hit zone, 3 reducer.
+class TStockSheet {
+public:
+    static constexpr int Columns = 4;
+    static constexpr int Rows = 51;
+    static constexpr int Lines = 50;
+
+    TStockSheet(); // labels and headings, lines empty
+
+    const std::string& cell(int column, int row) const; // throws std::out_of_range
+    void setCell(int column, int row, std::string text);
+    void writeLabels();
+    void writeHeadings();
+    void clearLines();
+    void moveRow(int from, int to); // whole row, rows in between shift by one
+    // A stock target: columns 1 and 2 both not blank.
+    bool isStockTarget(int line) const;
+
+    bool operator==(const TStockSheet&) const = default;
+
+private:
+    std::array<std::array<std::string, Columns>, Rows> m_cells; // [row][column]
+};
+
+std::string StockLabel(int n);
+std::string_view StockHeading(int column);
+
+// Everything the stock window works on: its sheet, the target lines of the file beyond the
+// 50th (kept as read, written back after the sheet's targets), and the stock file in use.
+struct StockState {
+    TStockSheet sheet;
+    std::vector<std::string> extraLines; // UTF-8 target lines beyond the 50th, unchanged
+    std::string lastStockFile;           // LastStockFile: full path, empty when none
+    bool readFailed = false;             // the last read of lastStockFile failed: no write-back
+};
+
+struct StockFileContent {
+    std::vector<std::array<std::string, 3>> targets; // at most 50
+    std::vector<std::string> extraLines;            // target lines beyond the 50th
+};
+
+StockFileContent ReadStockFile(const std::filesystem::path& name); // throws FileError
+void FillStockSheet(StockState& state, const StockFileContent& content);
+std::string StockFileBytes(const StockState& state); // throws UnsavableTextError
+void WriteStockFile(const StockState& state, const std::filesystem::path& name); // atomic
+
+// The file-name part shown in sttFilename (text after the last separator).
+std::string FileNamePart(std::string_view path);
+
+// Start-up load of LastStockFile; throws FileError (the sheet is then empty, the name kept).
+void StartupLoadStock(StockState& state);
+// Write-back at exit to LastStockFile (nothing when empty, or when its read failed).
+void WriteBackStock(const StockState& state);
+void NewStock(StockState& state);
+// Cancelled (nullopt): nothing changes. Throws FileError: nothing changes.
+bool LoadStock(StockState& state, const std::optional<std::filesystem::path>& chosen);
+std::filesystem::path WithStockExtension(const std::filesystem::path& chosen);
+// Confirmed: writes the chosen file, which becomes the stock file in use. Cancelled: nothing
+// changes. Returns the path written (empty when cancelled).
+std::filesystem::path SaveStock(StockState& state,
+                                const std::optional<std::filesystem::path>& chosen,
+                                const std::filesystem::path& appDir);
+
+} // namespace ostrelin

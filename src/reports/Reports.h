@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace ostrelin {
+
+struct CourseState;
+struct StockState;
+
+inline constexpr const char* CourseReportTitle = "Parcours FT";
+inline constexpr const char* StockReportTitle = "Stock de cibles FT";
+
+// The course report lines (UTF-8), from the results panel, the inventory and the sheet.
+std::vector<std::string> CourseReportLines(const CourseState& state);
+// The stock report lines (UTF-8), from LastStockFile and the stock sheet.
+std::vector<std::string> StockReportLines(const StockState& state);
+
+} // namespace ostrelin
