@@ -6,10 +6,12 @@
 #include <string_view>
 #include <vector>
 
-namespace ostrelin {
+namespace ostrelin
+{
 
 struct CourseState;
 class TCourseSheet;
+class LineReader;
 
 // Cuts a line that starts with "||" into its fields 1 to n by the field search (missing
 // separators make neighbouring fields run together; once none is left, fields repeat).
@@ -24,6 +26,8 @@ struct CourseFileContent {
 
 // Reads the whole file (Windows-1252, converted to UTF-8). Throws FileError.
 CourseFileContent ReadCourseFile(const std::filesystem::path& name);
+// The same from a line reader: only the first 50 target lines are held, the others counted.
+CourseFileContent ReadCourseLines(LineReader& reader);
 // Writes the fields into an emptied sheet: f1 to column 2, f2 to column 1, f3..f10 to columns
 // 3..10, then "-" in columns 3 to 10 is emptied.
 void FillCourseSheet(TCourseSheet& sheet, const CourseFileContent& content);
@@ -37,8 +41,8 @@ void WriteCourseFile(const TCourseSheet& sheet, const std::filesystem::path& nam
 void NewCourse(CourseState& state);
 
 struct LoadOutcome {
-    bool loaded = false;         // false: cancelled, nothing changed
-    long long droppedLines = 0;  // target lines beyond the 50th, not loaded
+    bool loaded = false;        // false: cancelled, nothing changed
+    long long droppedLines = 0; // target lines beyond the 50th, not loaded
 };
 // On success the sheet holds the file in padded form and the results are reset; the window then
 // clears its wind buttons. Cancelled or failed (FileError thrown): the sheet is as before.

@@ -3,11 +3,13 @@
 #include <stdexcept>
 #include <string>
 
-namespace ostrelin {
+namespace ostrelin
+{
 
 // A failed file operation. what() is the final French message ("Fichier introuvable", "Disque
 // plein", "Erreur E/S 71", ...), mapped from errno; errorNumber() is that errno.
-class FileError : public std::runtime_error {
+class FileError : public std::runtime_error
+{
 public:
     FileError(int errorNumber, const std::string& message)
         : std::runtime_error(message), m_errorNumber(errorNumber)
@@ -19,14 +21,18 @@ private:
     int m_errorNumber;
 };
 
-// The French message for an errno value.
+// Not an errno value: a read that went past the end of a file.
+inline constexpr int ErrorReadPastEnd = -1;
+
+// The French message for an errno value (or ErrorReadPastEnd).
 std::string FileErrorMessage(int errorNumber);
 // Throws FileError for errno value `errorNumber`.
 [[noreturn]] void ThrowFileError(int errorNumber);
 
 // A text that a file cannot hold unchanged ("|", a line break, a character outside
 // Windows-1252). what() names the line and the column. Nothing was written.
-class UnsavableTextError : public std::runtime_error {
+class UnsavableTextError : public std::runtime_error
+{
 public:
     explicit UnsavableTextError(const std::string& message) : std::runtime_error(message) {}
 };

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
-namespace ostrelin {
+namespace ostrelin
+{
 
 // A scratch file created exclusively under a unique name ("tempo-XXXXXX" plus the extension)
 // in a folder, removed when the object goes away, whatever happened meanwhile. It never touches
 // a user's file named "tempo.dat" or "tempo.stk". Throws FileError when it cannot be created.
-class ScratchFile {
+class ScratchFile
+{
 public:
     ScratchFile(const std::filesystem::path& folder, const std::string& extension);
     ~ScratchFile();

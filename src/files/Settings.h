@@ -3,7 +3,8 @@
 #include <filesystem>
 #include <string>
 
-namespace ostrelin {
+namespace ostrelin
+{
 
 struct WindowGeometry {
     int top = 0;
@@ -14,7 +15,7 @@ struct WindowGeometry {
 
 // What the start-up reads from "Ostrelin.ini".
 struct LoadedSettings {
-    WindowGeometry geometry;  // height is SettingsHeight
+    WindowGeometry geometry;   // height is SettingsHeight
     std::string lastStockFile; // LastStockFile
 };
 

@@ -7,11 +7,15 @@
 #include <string_view>
 #include <vector>
 
-namespace ostrelin {
+namespace ostrelin
+{
+
+class LineReader;
 
 // The stock sheet: 4 columns by 51 rows. Row 0 headings, column 0 labels "Cible n", columns
 // 1 silhouette, 2 hit zone, 3 reducer.
-class TStockSheet {
+class TStockSheet
+{
 public:
     static constexpr int Columns = 4;
     static constexpr int Rows = 51;
@@ -48,10 +52,11 @@ struct StockState {
 
 struct StockFileContent {
     std::vector<std::array<std::string, 3>> targets; // at most 50
-    std::vector<std::string> extraLines;            // target lines beyond the 50th
+    std::vector<std::string> extraLines;             // target lines beyond the 50th
 };
 
 StockFileContent ReadStockFile(const std::filesystem::path& name); // throws FileError
+StockFileContent ReadStockLines(LineReader& reader);               // the same from a line reader
 void FillStockSheet(StockState& state, const StockFileContent& content);
 std::string StockFileBytes(const StockState& state); // throws UnsavableTextError
 void WriteStockFile(const StockState& state, const std::filesystem::path& name); // atomic

@@ -2,7 +2,8 @@
 
 #include <string>
 
-namespace ostrelin {
+namespace ostrelin
+{
 
 enum class Position { Libre, AGenou, Debout };
 enum class Wind { None, Venteux, VenteuxPP };
@@ -14,6 +15,19 @@ enum class Light { Normal, Luminosite };
 // to a halfway point round the same way everywhere.
 double RateTarget(double hitZoneMm, double distanceM, Position position, Wind wind, Slope slope,
                   Light light);
+
+// The marks of a sheet line, each adding its own term to the multiplier. A line that passed the
+// line check holds at most one per group; RateTarget is this with exactly one choice per group.
+struct TargetMarks {
+    bool kneeling = false;
+    bool standing = false;
+    bool venteux = false;
+    bool venteuxPP = false;
+    bool denivele = false;
+    bool denivelePP = false;
+    bool luminosite = false;
+};
+double RateTargetMarks(double hitZoneMm, double distanceM, const TargetMarks& marks);
 
 // Rounds to two decimals through the double nearest to 0.01 (slightly above it), so exact halves
 // go down: 15.625 gives 15.62.

@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-namespace ostrelin {
+namespace ostrelin
+{
 
 struct CourseState;
 struct StockState;

@@ -3,7 +3,8 @@
 #include <string>
 #include <string_view>
 
-namespace ostrelin {
+namespace ostrelin
+{
 
 // The cell conventions of the course sheet (the stock sheet shares the first two).
 
@@ -20,5 +21,7 @@ bool IsWholeNumberText(std::string_view trimmed);
 int PaddingWidth(int column);
 // The padded form of a line cell of the given column.
 std::string PaddedForm(int column, std::string_view text);
+// True when the text already is the padded form of its trimmed text for that column.
+bool IsPaddedForm(int column, std::string_view text);
 
 } // namespace ostrelin

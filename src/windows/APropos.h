@@ -2,19 +2,37 @@
 
 #include <QDialog>
 
-namespace ostrelin::ui {
+class QFrame;
+class QLabel;
+class QPushButton;
+
+namespace ostrelin::ui
+{
 
 struct AppContext;
 
-// Created once at start-up, hidden (never destroyed) when closed.
-class TfrmAbout : public QDialog {
+// The about window: the program's picture, name and version. Created once at start-up, hidden
+// (never destroyed) when closed.
+class TfrmAbout : public QDialog
+{
     Q_OBJECT
 public:
     explicit TfrmAbout(AppContext& context, QWidget* parent = nullptr);
     ~TfrmAbout() override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void FormActivate();
+    void btnFermerClick();
+
     AppContext& m_context;
+    QFrame* Panel1 = nullptr;
+    QLabel* ProgramIcon = nullptr;
+    QLabel* ProductName = nullptr;
+    QLabel* lblVersion = nullptr;
+    QPushButton* btnFermer = nullptr;
 };
 
 } // namespace ostrelin::ui

@@ -1,20 +1,73 @@
 #pragma once
 
+#include "files/StockEditing.h"
+
 #include <QDialog>
 
-namespace ostrelin::ui {
+class QCheckBox;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QTextEdit;
+class QAction;
+
+namespace ostrelin::ui
+{
 
 struct AppContext;
+class StockGridModel;
+class StockGridView;
+class StockCellDelegate;
 
-// Created once at start-up, hidden (never destroyed) when closed.
-class TfrmStock : public QDialog {
+// The stock window: the stock sheet in its grid, the stock file in use, the stock file
+// commands, the stock report and the stay-on-top option. It loads the stock file in use when it
+// is created at start-up and writes the sheet back to it when it is destroyed at the end; in
+// between it is only shown and hidden, and keeps its sheet, file name and check box.
+class TfrmStock : public QDialog
+{
     Q_OBJECT
 public:
     explicit TfrmStock(AppContext& context, QWidget* parent = nullptr);
     ~TfrmStock() override;
 
 private:
+    void FormCreate();
+    void FormDestroy();
+    void mnuNewStockClick();
+    void mnuChargerStockClick();
+    void mnuSauvegarderStockClick();
+    void btnImprimerClick();
+    void btnFermerClick();
+    void chkAvantPlanClick(bool checked);
+    void StringGrid1SelectCell(int column, int row);
+    void StringGrid1KeyDown(int key);
+    void StringGrid1RowMoved(int fromRow, int toRow);
+    void mnuPopEffacerLigneClick();
+
+    void closeWindow();
+    void showFileName();
+    void refreshGrid();
+
     AppContext& m_context;
+    StockDesignatedCell m_designated; // StockDesignatedLine, StockDesignatedColumn
+
+    QMenuBar* mnuStock = nullptr;
+    QMenu* mnuStockFichier = nullptr;
+    QAction* mnuNewStock = nullptr;
+    QAction* mnuChargerStock = nullptr;
+    QAction* mnuSauvegarderStock = nullptr;
+    QCheckBox* chkAvantPlan = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* sttFilename = nullptr;
+    StockGridModel* m_model = nullptr;
+    StockCellDelegate* m_delegate = nullptr;
+    StockGridView* StringGrid1 = nullptr;
+    QMenu* PopupMenuStk = nullptr;
+    QAction* mnuPopEffacerLigne = nullptr;
+    QPushButton* btnImprimer = nullptr;
+    QPushButton* btnFermer = nullptr;
+    QTextEdit* RichEdit1 = nullptr;
 };
 
 } // namespace ostrelin::ui

@@ -1,0 +1,23 @@
+// ostrelin-report: the course and stock reports, and the course as CSV, on standard output.
+
+#include "cli/ReportTool.h"
+
+#include <clocale>
+#include <cstring>
+#include <iostream>
+
+int main(int argc, char** argv)
+{
+    // Numbers follow the decimal separator of the user's locale, as in the program's windows.
+    std::setlocale(LC_ALL, "");
+    const char* point = std::localeconv()->decimal_point;
+    const char separator = point != nullptr && std::strlen(point) == 1 ? point[0] : '.';
+    const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const int code = ostrelin::cli::RunReportTool(arguments, separator, std::cout, std::cerr);
+    std::cout.flush();
+    if (!std::cout) {
+        std::cerr << "Écriture impossible sur la sortie standard\n";
+        return ostrelin::cli::ExitFileError;
+    }
+    return code;
+}

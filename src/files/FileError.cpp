@@ -1,0 +1,42 @@
+#include "files/FileError.h"
+
+#include <cerrno>
+
+namespace ostrelin
+{
+
+std::string FileErrorMessage(int errorNumber)
+{
+    switch (errorNumber) {
+    case ENOENT:
+    case ENOTDIR:
+        return "Fichier introuvable";
+    case ENAMETOOLONG:
+    case EINVAL:
+    case EILSEQ:
+        return "Nom de fichier incorrect";
+    case EMFILE:
+    case ENFILE:
+        return "Trop de fichiers ouverts";
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+    case ETXTBSY:
+        return "Accès au fichier refusé";
+    case ErrorReadPastEnd:
+        return "Lecture au-delà de la fin de fichier";
+    case ENOSPC:
+    case EDQUOT:
+        return "Disque plein";
+    default:
+        return "Erreur E/S " + std::to_string(errorNumber);
+    }
+}
+
+void ThrowFileError(int errorNumber)
+{
+    throw FileError(errorNumber, FileErrorMessage(errorNumber));
+}
+
+} // namespace ostrelin

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace ostrelin
+{
+
+// Whether a UTF-8 text can go into a text file and read back unchanged.
+enum class TextProblem {
+    None,
+    Bar,         // "|": it would be taken for a field separator
+    LineBreak,   // CR or LF
+    EndOfFile,   // byte 26: the readers stop there
+    Unencodable, // not in Windows-1252, or not valid UTF-8
+};
+
+struct TextCheck {
+    TextProblem problem = TextProblem::None;
+    std::string character; // the offending character (UTF-8) when Unencodable
+};
+
+// The ASCII characters a stored field may not hold, and those a line kept as read may not hold
+// (a lone CR inside a line reads back as it was, since only LF ends a line).
+inline constexpr std::string_view FieldForbidden = "|\r\n\x1A";
+inline constexpr std::string_view LineForbidden = "\n\x1A";
+
+// The first problem of a text: one of the `forbidden` characters, or a character outside
+// Windows-1252.
+TextCheck CheckStorableText(std::string_view utf8, std::string_view forbidden);
+
+// The French message for a cell that cannot be stored: names its line and column.
+std::string UnsavableCellMessage(int line, int column, std::string_view heading,
+                                 const TextCheck& check);
+// The French message for a line of a file that cannot be written.
+std::string UnsavableLineMessage(int line, const TextCheck& check);
+
+// Appends the Windows-1252 bytes of a stored field (a cell's trimmed text), or throws
+// UnsavableTextError naming the cell.
+void AppendStoredField(std::string& out, std::string_view utf8, int line, int column,
+                       std::string_view heading);
+// Appends the Windows-1252 bytes of a whole line kept as read ("|" allowed), or throws
+// UnsavableTextError naming the line.
+void AppendStoredLine(std::string& out, std::string_view utf8, int line);
+
+} // namespace ostrelin

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ostrelin
+{
+
+// Reads the lines of a text file (or of bytes in memory) one at a time, with a fixed buffer: a
+// line ends at LF or CR LF, the last line may lack its line end, a byte 26 (Ctrl-Z) ends the
+// data, and lines may be of any length. The bytes are handed out as they are (no conversion).
+class LineReader
+{
+public:
+    // Opens the file; throws FileError.
+    explicit LineReader(const std::filesystem::path& name);
+    // Reads from bytes in memory, which must outlive the reader.
+    static LineReader OverBytes(std::string_view bytes) { return LineReader(bytes, 0); }
+    ~LineReader();
+    LineReader(const LineReader&) = delete;
+    LineReader& operator=(const LineReader&) = delete;
+
+    // The next line without its line end; false when no line is left. Throws FileError.
+    bool readLine(std::string& line) { return read(line, NoLimit, {}); }
+    // The first `keep` bytes of the next line; the rest of it is passed over without being held.
+    bool readLineStart(std::string& start, std::size_t keep) { return read(start, keep, {}); }
+    // The next line whole when it starts with `prefix`; otherwise only its first bytes (at most
+    // the prefix's length), the rest passed over without being held.
+    bool readLineIfStartsWith(std::string& line, std::string_view prefix)
+    {
+        return read(line, NoLimit, prefix);
+    }
+
+private:
+    LineReader(std::string_view bytes, int);
+    static constexpr std::size_t NoLimit = std::numeric_limits<std::size_t>::max();
+    bool read(std::string& out, std::size_t keep, std::string_view prefix);
+    bool fill();
+
+    int m_fd = -1;
+    std::vector<char> m_buffer;
+    const char* m_data = nullptr;
+    std::size_t m_pos = 0;
+    std::size_t m_end = 0;
+    bool m_finished = false; // end of file or byte 26 met: nothing more to read
+};
+
+// Writes `bytes` as the whole content of `name` without ever leaving a half-written file: the
+// bytes go to a new temporary file beside it, are flushed to the disk, and the temporary file
+// is renamed over `name`. On failure `name` is as it was and the temporary file is removed.
+// A symbolic link is followed, so the file it points to is the one replaced. Throws FileError.
+void WriteFileAtomically(const std::filesystem::path& name, std::string_view bytes);
+
+// The Windows-1252 bytes of UTF-8 lines, each ended by CR LF. A line holding a character that
+// Windows-1252 cannot hold, a line break or a byte 26 throws UnsavableTextError naming it.
+std::string TextFileBytes(const std::vector<std::string>& lines);
+// TextFileBytes written atomically. Throws UnsavableTextError (nothing written) or FileError.
+void WriteTextFile(const std::filesystem::path& name, const std::vector<std::string>& lines);
+
+// `length` random characters from a-z and 0-9, for unique file names.
+std::string RandomNameSuffix(std::size_t length);
+
+} // namespace ostrelin

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QAbstractTableModel>
+
+namespace ostrelin
+{
+struct CourseState;
+}
+
+namespace ostrelin::ui
+{
+
+// A thin table model over the course sheet of the core, not a copy: model row i, column j is
+// sheet line i + 1, column j + 1. The heading row and the label column of the sheet are the
+// model's header data, so that the view keeps them fixed.
+class CourseSheetModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    explicit CourseSheetModel(CourseState& state, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    // Sheet coordinates of a model index and back.
+    static int sheetColumn(const QModelIndex& index) { return index.column() + 1; }
+    static int sheetRow(const QModelIndex& index) { return index.row() + 1; }
+    QModelIndex indexOf(int sheetColumn, int sheetRow) const;
+
+    // The core changed the sheet: repaint everything, headers and labels included.
+    void sheetChanged();
+    // The core changed one cell, or the rating column only.
+    void cellChanged(int sheetColumn, int sheetRow);
+    void ratingsChanged();
+
+    CourseState& state() { return m_state; }
+
+private:
+    CourseState& m_state;
+};
+
+} // namespace ostrelin::ui

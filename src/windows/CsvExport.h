@@ -1,0 +1,18 @@
+#pragma once
+
+class QWidget;
+
+namespace ostrelin::ui
+{
+
+struct AppContext;
+
+// "Exporter le parcours en CSV...": the course as the spreadsheet CSV of the command-line tool,
+// in UTF-8 with a byte-order mark, written to a file chosen in a save dialog (".csv" added when
+// missing). Errors are shown in the error box; nothing is thrown.
+void ExportCourseCsv(QWidget* parent, AppContext& context);
+
+inline constexpr const char* CsvDialogTitle = "Exporter le parcours en CSV";
+inline constexpr const char* CsvDialogFilter = "Fichier CSV (*.csv)|*.csv";
+
+} // namespace ostrelin::ui

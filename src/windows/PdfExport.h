@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace ostrelin::ui
+{
+
+struct AppContext;
+
+// The PDF of report lines, laid out as the printout: the same plain-text document the print
+// path sends to the printer (one paragraph per line, in a rich-text control's default font,
+// long lines wrapped), on A4 pages, with the print title as the document's title.
+QByteArray ReportPdfBytes(const std::vector<std::string>& lines, const QString& title);
+
+// Writes that PDF atomically: a failure leaves an existing file as it was. Throws FileError.
+void WriteReportPdf(const std::vector<std::string>& lines, const QString& title,
+                    const std::filesystem::path& name);
+
+// "Exporter le parcours en PDF..." and "Exporter le stock en PDF...": the course report lines
+// (title "Parcours FT") or the stock report lines (title "Stock de cibles FT") written to a PDF
+// file chosen in a save dialog, ".pdf" added when missing. No printing confirmation is asked.
+// Errors are shown in the error box; nothing is thrown.
+void ExportCoursePdf(QWidget* parent, AppContext& context);
+void ExportStockPdf(QWidget* parent, AppContext& context);
+
+// The save dialog's texts.
+inline constexpr const char* CoursePdfDialogTitle = "Exporter le parcours en PDF";
+inline constexpr const char* StockPdfDialogTitle = "Exporter le stock en PDF";
+inline constexpr const char* PdfDialogFilter = "Document PDF (*.pdf)|*.pdf";
+
+} // namespace ostrelin::ui

@@ -1,0 +1,56 @@
+#include "SheetHeaderView.h"
+
+#include "rating/DifficultyClass.h"
+
+#include <QPainter>
+
+namespace ostrelin::ui
+{
+
+void PaintFixedCell(QPainter* painter, const QRect& rect, const QString& text, const QFont& font)
+{
+    const auto colour = [](TColor c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); };
+    const QColor background = colour(colours::FixedBackground);
+
+    painter->save();
+    painter->fillRect(rect, background);
+    // Raised edge inside the grid lines, then the grid lines on the right and at the bottom.
+    painter->setPen(background.lighter(170));
+    painter->drawLine(rect.left(), rect.top(), rect.right() - 1, rect.top());
+    painter->drawLine(rect.left(), rect.top(), rect.left(), rect.bottom() - 1);
+    painter->setPen(background.darker(160));
+    painter->drawLine(rect.left() + 1, rect.bottom() - 1, rect.right() - 1, rect.bottom() - 1);
+    painter->drawLine(rect.right() - 1, rect.top() + 1, rect.right() - 1, rect.bottom() - 1);
+    painter->setPen(Qt::black);
+    painter->drawLine(rect.left(), rect.bottom(), rect.right(), rect.bottom());
+    painter->drawLine(rect.right(), rect.top(), rect.right(), rect.bottom());
+
+    if (!text.isEmpty()) {
+        QFont regular = font;
+        regular.setBold(false);
+        painter->setFont(regular);
+        painter->setPen(colour(colours::FixedText));
+        const QRect inner = rect.adjusted(2, 2, -1, -1);
+        painter->setClipRect(inner);
+        painter->drawText(inner, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    }
+    painter->restore();
+}
+
+SheetHeaderView::SheetHeaderView(Qt::Orientation orientation, QWidget* parent)
+    : QHeaderView(orientation, parent)
+{
+    setHighlightSections(false);
+    setSectionResizeMode(QHeaderView::Fixed);
+    setMinimumSectionSize(1);
+    setDefaultAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void SheetHeaderView::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
+{
+    const QString text =
+        model() ? model()->headerData(logicalIndex, orientation()).toString() : QString();
+    PaintFixedCell(painter, rect, text, font());
+}
+
+} // namespace ostrelin::ui

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QHeaderView>
+
+namespace ostrelin::ui
+{
+
+// The heading row or the label column of a sheet: the fixed background, the fixed text colour
+// in the regular font 2 pixels in from the top-left corner, a raised edge and grid lines.
+class SheetHeaderView : public QHeaderView
+{
+    Q_OBJECT
+public:
+    explicit SheetHeaderView(Qt::Orientation orientation, QWidget* parent = nullptr);
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
+};
+
+// Paints a fixed cell (the corner of a sheet) in the fixed colours.
+void PaintFixedCell(QPainter* painter, const QRect& rect, const QString& text, const QFont& font);
+
+} // namespace ostrelin::ui

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "rating/DifficultyClass.h"
+
+#include <optional>
+
+namespace ostrelin
+{
+class TCourseSheet;
+}
+
+namespace ostrelin::ui
+{
+
+// The colours a data cell of the course sheet is painted in, over the standard look.
+struct CellLook {
+    TColor background = colours::SheetBackground;
+    TColor text = colours::Black;
+    bool operator==(const CellLook&) const = default;
+};
+
+// The look of the cell (column, row) of the sheet: the column's background with black or blue
+// text, or for the rating column the colours of the class of the shown value (white for a blank
+// rating). Headings, labels and a rating of 0 or less keep the standard look (nullopt).
+std::optional<CellLook> DataCellLook(const TCourseSheet& sheet, int column, int row,
+                                     char decimalSeparator);
+
+} // namespace ostrelin::ui

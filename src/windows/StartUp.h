@@ -1,0 +1,62 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+class QCoreApplication;
+
+namespace ostrelin::ui
+{
+
+struct AppContext;
+class TfrmMain;
+class TfrmHitZone;
+class TfrmTestCible;
+class TfrmAide;
+class TfrmAbout;
+class TfrmStock;
+
+// The program's six windows, each created once, in this order: main window, inventory, tester,
+// help, about, stock. They are destroyed in the reverse order: the stock window first, which
+// writes its stock back, the main window last, which saves the settings.
+class OstrelinWindows
+{
+public:
+    explicit OstrelinWindows(AppContext& context);
+    ~OstrelinWindows();
+    OstrelinWindows(const OstrelinWindows&) = delete;
+    OstrelinWindows& operator=(const OstrelinWindows&) = delete;
+
+    TfrmMain& main() const { return *m_main; }
+    TfrmHitZone& hitZone() const { return *m_hitZone; }
+    TfrmTestCible& testCible() const { return *m_testCible; }
+    TfrmAide& aide() const { return *m_aide; }
+    TfrmAbout& about() const { return *m_about; }
+    TfrmStock& stock() const { return *m_stock; }
+
+private:
+    // Declared in the order of creation, so that they are destroyed in the reverse one.
+    std::unique_ptr<TfrmMain> m_main;
+    std::unique_ptr<TfrmHitZone> m_hitZone;
+    std::unique_ptr<TfrmTestCible> m_testCible;
+    std::unique_ptr<TfrmAide> m_aide;
+    std::unique_ptr<TfrmAbout> m_about;
+    std::unique_ptr<TfrmStock> m_stock;
+};
+
+// AppDir: the folder of the program file, with a trailing separator.
+std::filesystem::path ProgramFolder();
+
+// Qt's own texts (standard buttons, file dialogs) in French.
+void InstallFrenchTranslations(QCoreApplication& application);
+
+struct StartUpOptions {
+    // For start-up measurements: end the program once the main window's first frame is shown.
+    bool quitAfterFirstFrame = false;
+};
+
+// The whole program: the single-instance guard, the windows, the event loop, the orderly end.
+// A second start while another instance runs returns 0 at once, having created nothing.
+int RunOstrelin(int argc, char** argv, const StartUpOptions& options = {});
+
+} // namespace ostrelin::ui

@@ -1,0 +1,163 @@
+#include "reports/Reports.h"
+#include "files/CourseFile.h"
+#include "files/StockSheet.h"
+#include "files/TextFile.h"
+#include "reports/CourseCsv.h"
+#include "sheet/CourseCalculation.h"
+#include "sheet/CourseSheet.h"
+#include "sheet/CourseState.h"
+
+#include <gtest/gtest.h>
+
+using namespace ostrelin;
+
+namespace
+{
+
+using Lines = std::vector<std::string>;
+
+const std::string CourseBox = "[" + std::string(60, ' ') + "] - Cible ";
+const std::string StockBox = "[" + std::string(36, ' ') + "]     -    ";
+const std::string Dashes74(74, '-');
+const std::string Dashes179(179, '-');
+
+void SetInventory(HitZoneInventory& inventory, const std::vector<std::pair<int, int>>& rows)
+{
+    inventory = HitZoneInventory();
+    inventory.rows[0][0] = static_cast<int>(rows.size());
+    for (std::size_t k = 0; k < rows.size(); ++k)
+        inventory.rows[k + 1] = {rows[k].first, rows[k].second};
+}
+
+// The example course after a calculation with a comma as decimal separator.
+CourseState CalculatedExample()
+{
+    CourseState state;
+    const std::string bytes = "||35||40||-||x||-||x||-||-||-||-||\r\n"
+                              "||20||25||x||-||-||-||-||-||-||-||\r\n"
+                              "||12||15||-||-||x||-||-||-||x||x||\r\n";
+    LineReader reader = LineReader::OverBytes(bytes);
+    FillCourseSheet(state.sheet, ReadCourseLines(reader));
+    EXPECT_TRUE(CalculateCourse(state, ',').accepted);
+    return state;
+}
+
+} // namespace
+
+TEST(CourseReport, HasTheHeadingTheInventoryAndTwoLinesPerTarget)
+{
+    EXPECT_EQ(CourseBox.size(), 71u);
+    CourseState state;
+    state.panel.classification = "Modéré";
+    state.panel.troyerRating = "25,47";
+    state.panel.nbCiblesTotal = "3";
+    SetInventory(state.inventory, {{40, 2}, {25, 1}});
+    TCourseSheet& sheet = state.sheet;
+    sheet.setCell(col::HitZone, 2, "     40");
+    sheet.setCell(col::Distance, 2, "     35");
+    sheet.setCell(col::PosGenou, 2, "         x");
+    sheet.setCell(col::Venteux, 2, "         x");
+    sheet.setCell(col::HitZone, 4, "25");  // a hit zone without a distance is not listed
+    sheet.setCell(col::Distance, 6, "20"); // a distance without a hit zone is
+    sheet.setCell(col::PosLibre, 6, "X");  // an upper-case X adds no words
+    sheet.setCell(col::HitZone, 7, "15");
+    sheet.setCell(col::Distance, 7, "12");
+    for (const int column : {col::PosLibre, col::PosGenou, col::PosDebout, col::Venteux,
+                             col::VenteuxPP, col::Denivele, col::DenivelePP, col::Luminosite})
+        sheet.setCell(column, 7, " x ");
+    EXPECT_EQ(CourseReportLines(state),
+              (Lines{"Parcours : Modéré  -  Troyer Rating : 25,47",
+                     "Nombre total de cibles à placer : 3", "{HZ 40mm : 2} {HZ 25mm : 1} ",
+                     Dashes74, CourseBox + "40mm / à 35m / Position à genou / Vent gênant ", " ",
+                     CourseBox + "mm / à 20m / ", " ",
+                     CourseBox + "15mm / à 12m / Position libre Position à genou Position debout "
+                                 "/ Vent gênant / Vent très gênant / Tir en dénivelé / Tir en "
+                                 "dénivelé important / Zone sombre ou très lumineuse",
+                     " "}));
+}
+
+TEST(CourseReport, SixInventoryEntriesToALine)
+{
+    const struct {
+        int rows;
+        Lines inventoryLines;
+    } cases[] = {
+        {0, {""}},
+        {1, {"{HZ 45mm : 1} "}},
+        {6,
+         {"{HZ 45mm : 1} {HZ 44mm : 2} {HZ 43mm : 3} {HZ 42mm : 4} {HZ 41mm : 5} {HZ 40mm : 6} ",
+          ""}},
+        {7,
+         {"{HZ 45mm : 1} {HZ 44mm : 2} {HZ 43mm : 3} {HZ 42mm : 4} {HZ 41mm : 5} {HZ 40mm : 6} ",
+          "{HZ 39mm : 7} "}},
+    };
+    for (const auto& c : cases) {
+        CourseState state;
+        std::vector<std::pair<int, int>> rows;
+        for (int k = 0; k < c.rows; ++k)
+            rows.emplace_back(45 - k, k + 1);
+        SetInventory(state.inventory, rows);
+        Lines expected = {"Parcours :   -  Troyer Rating : ", "Nombre total de cibles à placer : "};
+        expected.insert(expected.end(), c.inventoryLines.begin(), c.inventoryLines.end());
+        expected.push_back(Dashes74);
+        EXPECT_EQ(CourseReportLines(state), expected) << c.rows << " rows";
+    }
+}
+
+TEST(CourseReport, AfterACalculationOfTheExample)
+{
+    const CourseState state = CalculatedExample();
+    EXPECT_EQ(
+        CourseReportLines(state),
+        (Lines{"Parcours : Très difficile  -  Troyer Rating : 40,1",
+               "Nombre total de cibles à placer : 3", "{HZ 40mm : 1} {HZ 25mm : 1} {HZ 15mm : 1} ",
+               Dashes74, CourseBox + "40mm / à 35m / Position à genou / Vent gênant ", " ",
+               CourseBox + "25mm / à 20m / Position libre ", " ",
+               CourseBox + "15mm / à 12m / Position debout / Tir en dénivelé important / "
+                           "Zone sombre ou très lumineuse",
+               " "}));
+}
+
+TEST(StockReport, FramesTheTargetsWithTheFileName)
+{
+    EXPECT_EQ(StockBox.size(), 48u);
+    StockState state;
+    state.lastStockFile = "/club/stock FT.stk";
+    state.sheet.setCell(1, 1, " Renard ");
+    state.sheet.setCell(2, 1, "40");
+    state.sheet.setCell(3, 1, "   "); // only spaces: no reducer part
+    state.sheet.setCell(1, 2, "Sans zone");
+    state.sheet.setCell(2, 3, "40");
+    state.sheet.setCell(1, 5, "Pie");
+    state.sheet.setCell(2, 5, "35");
+    state.sheet.setCell(3, 5, "15");
+    EXPECT_EQ(
+        StockReportLines(state),
+        (Lines{Dashes179, "Fichier de gestion de stock : /club/stock FT.stk", Dashes179,
+               StockBox + "Renard  =>  HZ : 40 mm", " ",
+               StockBox + "Pie  =>  HZ : 35 mm avec réducteur de HZ : 15 mm", " ", Dashes179}));
+
+    const StockState empty;
+    EXPECT_EQ(StockReportLines(empty),
+              (Lines{Dashes179, "Fichier de gestion de stock : ", Dashes179, Dashes179}));
+}
+
+TEST(CourseCsv, OneRowPerRatedLineThenTheCourse)
+{
+    CourseState state = CalculatedExample();
+    // A line with a distance but no hit zone is counted but not rated: no row.
+    state.sheet.setCell(col::Distance, 10, "30");
+    EXPECT_EQ(CourseCsvLines(state, ','),
+              (Lines{
+                  "Ligne;Hit Zone (mm);Distance (m);Position;Vent;Dénivelé;Luminosité;"
+                  "Troyer Rating;Classe",
+                  "1;40;35;Position à genou;Vent gênant;;;42,53;Très difficile",
+                  "2;25;20;Position libre;;;;22,22;Modéré",
+                  "3;15;12;Position debout;;Tir en dénivelé important;Zone sombre ou très "
+                  "lumineuse;55,56;Très difficile",
+                  "Parcours;;;;;;;40,1;Très difficile",
+              }));
+    EXPECT_EQ(CsvField("a;b"), "\"a;b\"");
+    EXPECT_EQ(CsvField("dit \"x\""), "\"dit \"\"x\"\"\"");
+    EXPECT_EQ(CsvField("40,1"), "40,1");
+}

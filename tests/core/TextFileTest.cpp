@@ -1,0 +1,245 @@
+#include "files/TextFile.h"
+#include "files/FileError.h"
+
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <vector>
+
+using namespace ostrelin;
+using ostrelin::testing::ReadBytes;
+using ostrelin::testing::TempDir;
+using ostrelin::testing::WriteBytes;
+
+namespace
+{
+
+using Lines = std::vector<std::string>;
+
+Lines AllLines(LineReader& reader)
+{
+    Lines lines;
+    std::string line;
+    while (reader.readLine(line))
+        lines.push_back(line);
+    return lines;
+}
+
+const struct {
+    std::string bytes;
+    Lines lines;
+} LineCases[] = {
+    {"", {}},
+    {"a", {"a"}},
+    {"a\r\n", {"a"}},
+    {"a\nb", {"a", "b"}},
+    {"a\r\nb\r\n", {"a", "b"}},
+    {"\r\n\r\n", {"", ""}},
+    {"\n", {""}},
+    // A CR alone does not end a line.
+    {"a\rb\r\n", {"a\rb"}},
+    {"a\r", {"a\r"}},
+    {"a\r\r\n", {"a\r"}},
+    // A byte 26 ends the data, in the middle of a line or at its start.
+    {"a\x1A"
+     "b\r\nc\r\n",
+     {"a"}},
+    {"a\r\n\x1Arest\r\n", {"a"}},
+    {"\x1A", {}},
+    {std::string("a\0b\r\n", 5), {std::string("a\0b", 3)}},
+};
+
+} // namespace
+
+TEST(LineReader, EndsLinesAtLfOrCrLfAndStopsAtByte26)
+{
+    TempDir dir;
+    for (const auto& c : LineCases) {
+        LineReader fromMemory = LineReader::OverBytes(c.bytes);
+        EXPECT_EQ(AllLines(fromMemory), c.lines) << c.bytes;
+        WriteBytes(dir / "f.txt", c.bytes);
+        LineReader fromFile(dir / "f.txt");
+        EXPECT_EQ(AllLines(fromFile), c.lines) << c.bytes;
+    }
+}
+
+TEST(LineReader, ReadsLinesOfAnyLengthAcrossItsBuffer)
+{
+    TempDir dir;
+    // The CR of the first CR LF is the last byte of the first 64 KiB, its LF the first of the
+    // next; a 300 KB line follows, then a byte 26 far into the file.
+    const std::string first(64 * 1024 - 1, 'a');
+    const std::string second(300'000, 'b');
+    WriteBytes(dir / "long.txt", first + "\r\n" + second + "\r\nlast" + "\x1A" + "ignored\r\n");
+    LineReader reader(dir / "long.txt");
+    EXPECT_EQ(AllLines(reader), (Lines{first, second, "last"}));
+}
+
+TEST(LineReader, KeepsOnlyWhatIsAskedOfALine)
+{
+    TempDir dir;
+    const std::string bytes = "||abc\r\n|\r\nnote " + std::string(200'000, 'n') + "\r\n||x\r\nz\r";
+    WriteBytes(dir / "f.txt", bytes);
+    const auto check = [](LineReader& reader) {
+        std::string line;
+        ASSERT_TRUE(reader.readLineIfStartsWith(line, "||"));
+        EXPECT_EQ(line, "||abc");
+        ASSERT_TRUE(reader.readLineIfStartsWith(line, "||"));
+        EXPECT_EQ(line, "|");
+        ASSERT_TRUE(reader.readLineIfStartsWith(line, "||"));
+        EXPECT_EQ(line, "no"); // a note is not held
+        ASSERT_TRUE(reader.readLineStart(line, 2));
+        EXPECT_EQ(line, "||");
+        ASSERT_TRUE(reader.readLineStart(line, 2));
+        EXPECT_EQ(line, "z\r");
+        EXPECT_FALSE(reader.readLine(line));
+    };
+    LineReader fromFile(dir / "f.txt");
+    check(fromFile);
+    LineReader fromMemory = LineReader::OverBytes(bytes);
+    check(fromMemory);
+}
+
+TEST(LineReader, OpenFailuresGiveTheFrenchMessages)
+{
+    TempDir dir;
+    const struct {
+        std::filesystem::path name;
+        int error;
+        const char* message;
+    } cases[] = {
+        {dir / "absent.dat", ENOENT, "Fichier introuvable"},
+        {dir / "absent" / "x.dat", ENOENT, "Fichier introuvable"},
+        {dir / std::string(300, 'n'), ENAMETOOLONG, "Nom de fichier incorrect"},
+    };
+    for (const auto& c : cases) {
+        try {
+            LineReader reader(c.name);
+            ADD_FAILURE() << c.name;
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.errorNumber(), c.error);
+            EXPECT_STREQ(e.what(), c.message);
+        }
+    }
+    // A folder opens but cannot be read.
+    LineReader folder(dir.path());
+    std::string line;
+    try {
+        folder.readLine(line);
+        ADD_FAILURE() << "a folder read as a file";
+    } catch (const FileError& e) {
+        EXPECT_STREQ(e.what(), "Accès au fichier refusé");
+    }
+}
+
+TEST(FileError, MessagesFollowErrno)
+{
+    const struct {
+        int error;
+        const char* message;
+    } cases[] = {
+        {ENOENT, "Fichier introuvable"},
+        {ENAMETOOLONG, "Nom de fichier incorrect"},
+        {EMFILE, "Trop de fichiers ouverts"},
+        {EACCES, "Accès au fichier refusé"},
+        {EROFS, "Accès au fichier refusé"},
+        {ErrorReadPastEnd, "Lecture au-delà de la fin de fichier"},
+        {ENOSPC, "Disque plein"},
+        {EIO, "Erreur E/S 5"},
+        {EFBIG, "Erreur E/S 27"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FileErrorMessage(c.error), c.message);
+        try {
+            ThrowFileError(c.error);
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.errorNumber(), c.error);
+            EXPECT_STREQ(e.what(), c.message);
+        }
+    }
+}
+
+TEST(WriteFileAtomically, WritesAndReplacesLeavingNothingElse)
+{
+    TempDir dir;
+    const auto target = dir / "a.dat";
+    WriteFileAtomically(target, "first\r\n");
+    EXPECT_EQ(ReadBytes(target), "first\r\n");
+    ::chmod(target.c_str(), 0640);
+    WriteFileAtomically(target, "");
+    EXPECT_EQ(ReadBytes(target), "");
+    struct stat st {
+    };
+    ::stat(target.c_str(), &st);
+    EXPECT_EQ(st.st_mode & 0777, 0640u) << "the replaced file keeps its permissions";
+    EXPECT_EQ(dir.entries(), (std::set<std::string>{"a.dat"}));
+}
+
+TEST(WriteFileAtomically, AFailedWriteLeavesTheOldFileWhole)
+{
+    TempDir dir;
+    const auto target = dir / "a.dat";
+    WriteBytes(target, "old content\r\n");
+    const std::string big(100'000, 'x');
+    ostrelin::testing::WithFileSizeLimit(1000, [&] {
+        try {
+            WriteFileAtomically(target, big);
+            ADD_FAILURE() << "a write beyond the limit succeeded";
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.errorNumber(), EFBIG);
+        }
+    });
+    EXPECT_EQ(ReadBytes(target), "old content\r\n");
+    EXPECT_EQ(dir.entries(), (std::set<std::string>{"a.dat"})) << "the temporary file is gone";
+}
+
+TEST(WriteFileAtomically, FailuresGiveTheFrenchMessages)
+{
+    TempDir dir;
+    WriteBytes(dir / "file", "x");
+    const struct {
+        std::filesystem::path name;
+        const char* message;
+    } cases[] = {
+        {dir / "absent" / "a.dat", "Fichier introuvable"},
+        {dir / "file" / "a.dat", "Fichier introuvable"},
+        {dir.path(), "Accès au fichier refusé"},
+        {"", "Nom de fichier incorrect"},
+    };
+    for (const auto& c : cases) {
+        try {
+            WriteFileAtomically(c.name, "bytes");
+            ADD_FAILURE() << c.name;
+        } catch (const FileError& e) {
+            EXPECT_STREQ(e.what(), c.message) << c.name;
+        }
+    }
+}
+
+TEST(WriteFileAtomically, ReplacesTheFileALinkPointsTo)
+{
+    TempDir dir;
+    std::filesystem::create_directory(dir / "real");
+    WriteBytes(dir / "real" / "a.dat", "old");
+    std::filesystem::create_symlink("real/a.dat", dir / "link.dat");
+    WriteFileAtomically(dir / "link.dat", "new");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.dat"));
+    EXPECT_EQ(ReadBytes(dir / "real" / "a.dat"), "new");
+}
+
+TEST(TextFileBytes, WritesWindows1252WithCrLf)
+{
+    EXPECT_EQ(TextFileBytes({"Nombre total de cibles à placer : 3", "", " "}),
+              "Nombre total de cibles \xE0 placer : 3\r\n\r\n \r\n");
+    EXPECT_EQ(TextFileBytes({}), "");
+    try {
+        TextFileBytes({"ok", "emoji 😀"});
+        ADD_FAILURE() << "an emoji was written";
+    } catch (const UnsavableTextError& e) {
+        EXPECT_NE(std::string(e.what()).find("ligne 2"), std::string::npos) << e.what();
+    }
+    EXPECT_THROW(TextFileBytes({"a\nb"}), UnsavableTextError);
+}

@@ -1,0 +1,163 @@
+#!/usr/bin/env bash
+# Runs ostrelin-report as a user would, on the example course and stock files, and checks its
+# output, its messages and its exit codes.
+# Usage: ostrelin_report_test.sh PATH_TO_OSTRELIN_REPORT CASE
+set -uo pipefail
+
+tool="$1"
+case_name="$2"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+
+failures=0
+fail() {
+    echo "ÉCHEC : $*" >&2
+    failures=$((failures + 1))
+}
+
+# Runs the tool; leaves its standard output in out, its error output in err, its code in rc.
+run() {
+    "$tool" "$@" >out 2>err
+    rc=$?
+}
+
+expect_rc() {
+    [ "$rc" -eq "$1" ] || fail "code de sortie $rc au lieu de $1 ($2)"
+}
+
+expect_file() { # expected-file actual-file what
+    if ! cmp -s "$1" "$2"; then
+        fail "$3 diffère :"
+        diff "$1" "$2" >&2 || true
+    fi
+}
+
+box60="[$(printf '%60s' '')] - Cible "
+box36="[$(printf '%36s' '')]     -    "
+dashes74="$(printf '%74s' '' | tr ' ' '-')"
+dashes179="$(printf '%179s' '' | tr ' ' '-')"
+
+printf '||35||40||-||x||-||x||-||-||-||-||\r\n||20||25||x||-||-||-||-||-||-||-||\r\n||12||15||-||-||x||-||-||-||x||x||\r\n' >example.dat
+printf '||Renard||40||-||\r\n||Pie||35||15||\r\n' >example.stk
+
+course_report() { # decimal-separator
+    printf '%s\n' \
+        "Parcours : Très difficile  -  Troyer Rating : 40${1}1" \
+        "Nombre total de cibles à placer : 3" \
+        "{HZ 40mm : 1} {HZ 25mm : 1} {HZ 15mm : 1} " \
+        "$dashes74" \
+        "${box60}40mm / à 35m / Position à genou / Vent gênant " \
+        " " \
+        "${box60}25mm / à 20m / Position libre " \
+        " " \
+        "${box60}15mm / à 12m / Position debout / Tir en dénivelé important / Zone sombre ou très lumineuse" \
+        " "
+}
+
+case "$case_name" in
+course)
+    run course example.dat
+    expect_rc 0 "course"
+    course_report . >expected
+    expect_file expected out "le rapport du parcours"
+    [ -s err ] && fail "messages inattendus : $(cat err)"
+    # UTF-8 whatever the locale: "à" is the two bytes C3 A0.
+    LC_ALL=C "$tool" course example.dat | grep -q $'placer' || fail "pas de sortie sous LC_ALL=C"
+    LC_ALL=C "$tool" course example.dat | head -n 2 | tail -n 1 | od -An -tx1 | grep -q 'c3 a0' ||
+        fail "la sortie n'est pas en UTF-8"
+    ;;
+locale)
+    mkdir locales
+    if ! localedef -i fr_FR -f UTF-8 locales/fr_FR.UTF-8 >/dev/null 2>&1; then
+        echo "pas de locale fr_FR constructible ici"
+        exit 77
+    fi
+    LOCPATH="$work/locales" LC_ALL=fr_FR.UTF-8 "$tool" course example.dat >out 2>err
+    rc=$?
+    expect_rc 0 "course en français"
+    course_report , >expected
+    expect_file expected out "le rapport du parcours avec la virgule"
+    LOCPATH="$work/locales" LC_ALL=fr_FR.UTF-8 "$tool" csv example.dat >out 2>err
+    grep -qx 'Parcours;;;;;;;40,1;Très difficile' out || fail "CSV sans la virgule : $(cat out)"
+    ;;
+csv)
+    run csv example.dat
+    expect_rc 0 "csv"
+    printf '%s\n' \
+        "Ligne;Hit Zone (mm);Distance (m);Position;Vent;Dénivelé;Luminosité;Troyer Rating;Classe" \
+        "1;40;35;Position à genou;Vent gênant;;;42.53;Très difficile" \
+        "2;25;20;Position libre;;;;22.22;Modéré" \
+        "3;15;12;Position debout;;Tir en dénivelé important;Zone sombre ou très lumineuse;55.56;Très difficile" \
+        "Parcours;;;;;;;40.1;Très difficile" >expected
+    expect_file expected out "le CSV"
+    ;;
+stock)
+    for name in example.stk "$work/example.stk"; do
+        run stock "$name"
+        expect_rc 0 "stock $name"
+        printf '%s\n' "$dashes179" "Fichier de gestion de stock : $name" "$dashes179" \
+            "${box36}Renard  =>  HZ : 40 mm" " " \
+            "${box36}Pie  =>  HZ : 35 mm avec réducteur de HZ : 15 mm" " " \
+            "$dashes179" >expected
+        expect_file expected out "le rapport du stock ($name)"
+    done
+    : >empty.stk
+    run stock empty.stk
+    expect_rc 0 "stock vide"
+    [ "$(wc -l <out)" -eq 4 ] || fail "un stock vide donne $(wc -l <out) lignes au lieu de 4"
+    ;;
+refused)
+    for n in 1 2 3 4 5 6; do printf '||20||25||x||-||-||-||-||-||-||-||\r\n'; done >refused.dat
+    printf '||60||25||x||-||-||-||-||-||-||-||\r\n' >>refused.dat
+    for command in course csv; do
+        run "$command" refused.dat
+        expect_rc 1 "$command d'une ligne refusée"
+        [ -s out ] && fail "$command : une sortie malgré le refus"
+        printf '%s\n' "Erreur de saisie ligne n° 7 :" "" \
+            "La distance de la cible (en m) doit être comprise entre 7 et 50." "" \
+            "Entrez uniquement des valeurs entières." >expected
+        expect_file expected err "le message de refus ($command)"
+    done
+    ;;
+files)
+    run course absent.dat
+    expect_rc 2 "fichier absent"
+    [ "$(cat err)" = "Fichier introuvable" ] || fail "message : $(cat err)"
+    mkdir folder.dat
+    run course folder.dat
+    expect_rc 2 "dossier"
+    [ "$(cat err)" = "Accès au fichier refusé" ] || fail "message : $(cat err)"
+    run stock absent.stk
+    expect_rc 2 "stock absent"
+    [ "$(cat err)" = "Fichier introuvable" ] || fail "message : $(cat err)"
+    # Beyond the 50th target line: dropped, counted, and the report has 50 targets.
+    for n in $(seq 1 52); do printf '||20||25||x||-||-||-||-||-||-||-||\r\n'; done >big.dat
+    run course big.dat
+    expect_rc 0 "52 lignes"
+    grep -q "2 lignes de cibles au-delà de la 50e ont été ignorées" err || fail "note : $(cat err)"
+    [ "$(grep -c -- '- Cible ' out)" -eq 50 ] || fail "le rapport n'a pas 50 cibles"
+    ;;
+usage)
+    for args in "" "course" "course a b" "print example.dat" "--nope" "--version x"; do
+        # shellcheck disable=SC2086
+        run $args
+        expect_rc 64 "arguments « $args »"
+        grep -q '^Usage : ostrelin-report' err || fail "pas d'usage pour « $args »"
+        [ -s out ] && fail "sortie pour « $args »"
+    done
+    run --help
+    expect_rc 0 "--help"
+    grep -q '^Usage : ostrelin-report' out || fail "--help sans usage"
+    run --version
+    expect_rc 0 "--version"
+    [ "$(cat out)" = "1.0" ] || fail "version : $(cat out)"
+    ;;
+*)
+    echo "cas inconnu : $case_name" >&2
+    exit 2
+    ;;
+esac
+
+[ "$failures" -eq 0 ] || exit 1
+echo "$case_name : réussi"
