@@ -3,6 +3,8 @@
 add_library(ostrelin_settings INTERFACE)
 target_compile_features(ostrelin_settings INTERFACE cxx_std_20)
 target_compile_options(ostrelin_settings INTERFACE -Wall -Wextra -Wpedantic -Werror)
+# g++ 12 reports -Wrestrict wrongly on string concatenations at -O2 and above (GCC bug 105329).
+target_compile_options(ostrelin_settings INTERFACE $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 target_compile_definitions(ostrelin_settings INTERFACE
     _GLIBCXX_ASSERTIONS
     $<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>
