@@ -16,7 +16,8 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 struct Document {
     QByteArray rtf;
@@ -112,7 +113,8 @@ void BM_SetHtml(benchmark::State& state)
 BENCHMARK(BM_SetHtml)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 // Prints as usual and keeps the time per iteration of each benchmark for the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
+class RatioReporter : public benchmark::ConsoleReporter
+{
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {

@@ -12,7 +12,8 @@ class QLabel;
 class QPainter;
 class QPushButton;
 
-namespace ostrelin::ui {
+namespace ostrelin::ui
+{
 
 struct AppContext;
 
@@ -34,6 +35,10 @@ public:
     // The chart as an image of the widget's size, at twice its pixel density.
     QImage toImage() const;
 
+    // Where bar k stands and at what height a value is drawn, for a chart drawn into `area`.
+    QRectF barRect(int k, const QRect& area) const;
+    double valueY(double value, const QRect& area) const;
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -41,6 +46,23 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    struct Geometry {
+        QRectF plot;
+        double legendHeight = 0;
+        double leftMargin = 0;
+        double rightMargin = 0;
+        double slot = 0;
+        double barWidth = 0;
+        double step = 10;
+        double top = 50;
+        bool uprightValues = false;
+
+        double yOf(double v) const;
+        QRectF bar(int k, double value) const;
+    };
+    Geometry geometry(const QRect& area) const;
+    QFont smallFont() const;
+
     CourseProfile m_profile;
     QString m_message;
 };

@@ -17,9 +17,11 @@ namespace ostrelin::ui
 namespace
 {
 
-constexpr auto UserEditTriggers =
-    QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
-    QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed;
+// Typing, F2 or a double click open the editor. A click on the current cell does not: Qt would
+// wait a double-click interval for it and drop the keys typed meanwhile.
+constexpr auto UserEditTriggers = QAbstractItemView::DoubleClicked |
+                                  QAbstractItemView::EditKeyPressed |
+                                  QAbstractItemView::AnyKeyPressed;
 
 } // namespace
 
@@ -148,6 +150,8 @@ void CourseSheetView::keyPressEvent(QKeyEvent* event)
     }
     QTableView::keyPressEvent(event);
 }
+
+void CourseSheetView::keyboardSearch(const QString& /*search*/) {}
 
 void CourseSheetView::mousePressEvent(QMouseEvent* event)
 {

@@ -21,6 +21,8 @@ public:
     CourseSheetView(CourseSheetModel* model, CourseSheetDelegate* delegate,
                     QWidget* parent = nullptr);
 
+    using QTableView::edit;
+
     // Cell editing on or off for the whole sheet.
     void setEditingEnabled(bool on);
     bool editingEnabled() const { return m_editingEnabled; }
@@ -62,6 +64,10 @@ protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     bool eventFilter(QObject* object, QEvent* event) override;
+
+public:
+    // Typing never jumps to a cell whose text starts with the letters typed.
+    void keyboardSearch(const QString& search) override;
 
 private:
     void onLabelMoved(int logicalIndex, int oldVisualIndex, int newVisualIndex);

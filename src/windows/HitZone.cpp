@@ -37,8 +37,9 @@ TfrmHitZone::TfrmHitZone(AppContext& context, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TfrmHitZone"));
     setWindowTitle(QStringLiteral("Inventaire des cibles nécessaires"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
 
     StringGridHZ = new QTableWidget(InventoryLines, 2, this);
     StringGridHZ->setObjectName(QStringLiteral("StringGridHZ"));

@@ -367,6 +367,7 @@ void TfrmMain::createControls()
 
     Timer = new QTimer(this);
     Timer->setObjectName(QStringLiteral("Timer"));
+    Timer->setTimerType(Qt::PreciseTimer);
     Timer->setInterval(FirstWindInterval);
     connect(Timer, &QTimer::timeout, this, &TfrmMain::TimerTimer);
 }

@@ -1,5 +1,7 @@
 #include "RtfReader.h"
 
+#include "files/FileError.h"
+
 #include <QColor>
 #include <QFile>
 #include <QFileInfo>
@@ -15,7 +17,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
@@ -1223,18 +1227,31 @@ bool LoadRtfInto(QTextDocument& doc, const QByteArray& data)
 
 bool LoadRtfFileInto(QTextDocument& doc, const QString& path, QString* errorMessage)
 {
-    QFile file(path);
+    // Read through the C library, so that a failure gives its errno and with it the same
+    // French reason as every other file error of the program.
     QByteArray data;
-    bool read = file.open(QIODevice::ReadOnly);
-    if (read) {
-        data = file.readAll();
-        read = file.error() == QFileDevice::NoError;
+    int error = 0;
+    errno = 0;
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(
+        std::fopen(QFile::encodeName(path).constData(), "rb"), &std::fclose);
+    if (!file) {
+        error = errno != 0 ? errno : EIO;
+    } else {
+        char buffer[65536];
+        std::size_t count = 0;
+        while ((count = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
+            data.append(buffer, static_cast<qsizetype>(count));
+        }
+        if (std::ferror(file.get()) != 0) {
+            error = errno != 0 ? errno : EIO; // a folder opens but cannot be read (EISDIR)
+        }
     }
-    if (!read) {
+    if (error != 0) {
         doc.clear();
         if (errorMessage != nullptr) {
             *errorMessage = QStringLiteral("Impossible d'ouvrir le fichier \"%1\". %2")
-                                .arg(QFileInfo(path).absoluteFilePath(), file.errorString());
+                                .arg(QFileInfo(path).absoluteFilePath(),
+                                     QString::fromStdString(FileErrorMessage(error)));
         }
         return false;
     }

@@ -5,7 +5,8 @@
 
 class QTextDocument;
 
-namespace ostrelin::ui {
+namespace ostrelin::ui
+{
 
 // Our own reader of rich text format (RTF), since Qt has none. It fills a QTextDocument with
 // what a reader of the help file needs:
@@ -35,8 +36,10 @@ bool LoadRtfInto(QTextDocument& doc, const QByteArray& data);
 
 // Reads the file `path` and loads it with LoadRtfInto. When the file cannot be opened or read,
 // `doc` is left empty, `errorMessage` (when given) receives
-//     Impossible d'ouvrir le fichier "<full path>". <the system's reason>
-// and the function returns false. On success it returns true and leaves `errorMessage` alone.
+//     Impossible d'ouvrir le fichier "<full path>". <reason>
+// where the reason is the program's French text for the system's error ("Fichier introuvable",
+// "Accès au fichier refusé", ...), and the function returns false. On success it returns true
+// and leaves `errorMessage` alone.
 bool LoadRtfFileInto(QTextDocument& doc, const QString& path, QString* errorMessage = nullptr);
 
 } // namespace ostrelin::ui

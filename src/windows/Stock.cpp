@@ -256,9 +256,9 @@ TfrmStock::TfrmStock(AppContext& context, QWidget* parent) : QDialog(parent), m_
 {
     setObjectName(QStringLiteral("TfrmStock"));
     setWindowTitle(QStringLiteral("Gestion du stock de cibles FT"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setModal(false);
 
     mnuStock = new QMenuBar(this);
@@ -338,7 +338,19 @@ TfrmStock::TfrmStock(AppContext& context, QWidget* parent) : QDialog(parent), m_
         headings->resizeSection(column, ColumnWidths[column]);
     headings->setFixedHeight(RowHeight + 1);
     headings->setHighlightSections(false);
-    headings->setStyleSheet(headerStyle);
+    // The headings keep the widths of their columns: a smaller size where the font is wide.
+    QFont headingFont = headings->font();
+    headingFont.setBold(true);
+    for (int column = 0; column < 3; ++column) {
+        const std::string_view text = StockHeading(column + 1);
+        const QString heading = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+        while (headingFont.pointSizeF() > 6 &&
+               QFontMetrics(headingFont).horizontalAdvance(heading) > ColumnWidths[column] - 6)
+            headingFont.setPointSizeF(headingFont.pointSizeF() - 0.5);
+    }
+    headings->setStyleSheet(
+        headerStyle +
+        QStringLiteral(" QHeaderView::section { font-size: %1pt; }").arg(headingFont.pointSizeF()));
     QHeaderView* labels = StringGrid1->verticalHeader();
     labels->setSectionResizeMode(QHeaderView::Fixed);
     labels->setMinimumSectionSize(RowHeight);

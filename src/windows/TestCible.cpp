@@ -170,8 +170,9 @@ TfrmTestCible::TfrmTestCible(AppContext& context, QWidget* parent)
     setObjectName(QStringLiteral("TfrmTestCible"));
     setWindowTitle(
         QStringLiteral("Tester l'influence des paramètres d'une cible sur son Troyer Rating"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
 
     // Top row: target, position, slope, light.
     GroupBox1 = MakeGroup(this, "GroupBox1", QStringLiteral("[ Cible ]"), Navy);

@@ -3,6 +3,7 @@
 
 #include "files/IniFile.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -37,7 +38,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (twice.bytes() != after)
         std::abort();
     // Lines are only changed in place or added, never removed.
-    if (after.size() + 200 < before.size())
+    const auto lineEnds = [](const std::string& text) {
+        return std::count(text.begin(), text.end(), '\n');
+    };
+    if (lineEnds(after) < lineEnds(before))
         std::abort();
     return 0;
 }

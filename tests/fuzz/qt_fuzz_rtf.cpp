@@ -11,7 +11,8 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace {
+namespace
+{
 
 void LoadAndLayOut(const QByteArray& data)
 {
@@ -23,6 +24,13 @@ void LoadAndLayOut(const QByteArray& data)
 }
 
 } // namespace
+
+// The system's font library keeps what it finds for each new font name in structures that the
+// leak checker cannot see through; those are not leaks of ours.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {

@@ -119,6 +119,12 @@ refused)
             "Entrez uniquement des valeurs entières." >expected
         expect_file expected err "le message de refus ($command)"
     done
+    # A hit zone that is not a whole number on a line without a distance stops the calculation
+    # when it builds the inventory.
+    printf '||20||25||x||-||-||-||-||-||-||-||\r\n||||4a||x||-||-||-||-||-||-||-||\r\n' >conversion.dat
+    run course conversion.dat
+    expect_rc 1 "hit zone 4a"
+    [ "$(cat err)" = "'4a' n'est pas une valeur entière correcte" ] || fail "message : $(cat err)"
     ;;
 files)
     run course absent.dat

@@ -13,7 +13,8 @@
 using ostrelin::ui::LoadRtfFileInto;
 using ostrelin::ui::LoadRtfInto;
 
-namespace {
+namespace
+{
 
 // The text of the document, one line per paragraph. Unlike toPlainText() it keeps line breaks
 // (U+2028) and non-breaking spaces as they are.
@@ -50,7 +51,8 @@ QByteArray Repeated(const QByteArray& part, int count)
 
 } // namespace
 
-class RtfReaderTest : public QObject {
+class RtfReaderTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -78,7 +80,8 @@ void RtfReaderTest::text_data()
     QTest::addColumn<QByteArray>("rtf");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("paragraphs") << QByteArray("{\\rtf1 Un\\par Deux}") << QStringLiteral("Un\nDeux");
+    QTest::newRow("paragraphs") << QByteArray("{\\rtf1 Un\\par Deux}")
+                                << QStringLiteral("Un\nDeux");
     QTest::newRow("last paragraph mark opens no paragraph")
         << QByteArray("{\\rtf1 Un\\par Deux\\par }") << QStringLiteral("Un\nDeux");
     QTest::newRow("empty paragraphs kept")
@@ -100,12 +103,12 @@ void RtfReaderTest::text_data()
     QTest::newRow("hex escapes in 1252 by default")
         << QByteArray("{\\rtf1 \\'e9t\\'e9 \\'80 \\'9c\\'e0 \\'ab\\'bb}")
         << QStringLiteral("été € œà «»");
-    QTest::newRow("hex escapes in upper case") << QByteArray("{\\rtf1 \\'C9T\\'C9}")
-                                               << QStringLiteral("ÉTÉ");
+    QTest::newRow("hex escapes in upper case")
+        << QByteArray("{\\rtf1 \\'C9T\\'C9}") << QStringLiteral("ÉTÉ");
     QTest::newRow("8-bit bytes in the code page")
         << QByteArray("{\\rtf1\\ansi\\ansicpg1252 caf\xe9}") << QStringLiteral("café");
-    QTest::newRow("undefined 1252 bytes left out") << QByteArray("{\\rtf1 a\\'81\\'8db}")
-                                                   << QStringLiteral("ab");
+    QTest::newRow("undefined 1252 bytes left out")
+        << QByteArray("{\\rtf1 a\\'81\\'8db}") << QStringLiteral("ab");
     QTest::newRow("ansicpg 1251") << QByteArray("{\\rtf1\\ansi\\ansicpg1251 \\'cf\\'f0\\'e8}")
                                   << QStringLiteral("При");
     QTest::newRow("ansicpg 1250") << QByteArray("{\\rtf1\\ansi\\ansicpg1250 \\'8a\\'e8}")
@@ -134,11 +137,10 @@ void RtfReaderTest::text_data()
         << QByteArray("{\\rtf1 {\\uc0 \\u233}\\u233?}") << QStringLiteral("éé");
     QTest::newRow("negative unicode as a surrogate pair")
         << QByteArray("{\\rtf1 \\u-10179?\\u-8704?}") << U(0x1F600);
-    QTest::newRow("negative unicode in the BMP")
-        << QByteArray("{\\rtf1 \\u-1931?}") << U(0xF875);
-    QTest::newRow("lone surrogate replaced") << QByteArray("{\\rtf1 a\\u-10179?b}")
-                                             << QStringLiteral("a") + QChar(QChar::ReplacementCharacter) +
-                                                    QStringLiteral("b");
+    QTest::newRow("negative unicode in the BMP") << QByteArray("{\\rtf1 \\u-1931?}") << U(0xF875);
+    QTest::newRow("lone surrogate replaced")
+        << QByteArray("{\\rtf1 a\\u-10179?b}")
+        << QStringLiteral("a") + QChar(QChar::ReplacementCharacter) + QStringLiteral("b");
     QTest::newRow("special characters")
         << QByteArray("{\\rtf1 a\\tab b\\emdash\\endash\\bullet\\lquote\\rquote\\ldblquote"
                       "\\rdblquote\\~\\-\\_c}")
@@ -187,9 +189,8 @@ void RtfReaderTest::text_data()
         << QByteArray("{\\rtf1 {\\field{\\fldinst PAGE}{\\fldrslt 3}}}") << QStringLiteral("3");
     QTest::newRow("hidden text left out")
         << QByteArray("{\\rtf1 a{\\v cach\\'e9}b\\v c\\v0 d}") << QStringLiteral("abd");
-    QTest::newRow("list label shown")
-        << QByteArray("{\\rtf1 {\\listtext\\'95\\tab}Point}")
-        << U(0x2022) + QStringLiteral("\tPoint");
+    QTest::newRow("list label shown") << QByteArray("{\\rtf1 {\\listtext\\'95\\tab}Point}")
+                                      << U(0x2022) + QStringLiteral("\tPoint");
     QTest::newRow("old paragraph numbering skipped")
         << QByteArray("{\\rtf1 {\\pn\\pnlvlblt{\\pntxtb\\'b7}}Point}") << QStringLiteral("Point");
 }
@@ -215,9 +216,9 @@ void RtfReaderTest::malformedInput_data()
         << QByteArray("{\\rtf1 a}}}}b}") << QStringLiteral("a");
     QTest::newRow("closing brace inside the header group")
         << QByteArray("{\\rtf1 {a}}}}}") << QStringLiteral("a");
-    QTest::newRow("deep nesting")
-        << QByteArray("{\\rtf1 ") + Repeated("{", 200000) + "x" + Repeated("}", 200000) + "}"
-        << QStringLiteral("x");
+    QTest::newRow("deep nesting") << QByteArray("{\\rtf1 ") + Repeated("{", 200000) + "x" +
+                                         Repeated("}", 200000) + "}"
+                                  << QStringLiteral("x");
     QTest::newRow("deep nesting inside the document")
         << QByteArray("{\\rtf1 a") + Repeated("{", 200000) + "x" + Repeated("}", 200000) + "b}"
         << QStringLiteral("axb");
@@ -231,13 +232,13 @@ void RtfReaderTest::malformedInput_data()
         << QByteArray("{\\rtf1 a") + Repeated("{", 1000) + "{\\*\\x y}z" + Repeated("}", 1000) +
                "b}"
         << QStringLiteral("azb");
-    QTest::newRow("huge font size") << QByteArray("{\\rtf1\\fs99999999999999999999999 a}")
-                                    << QStringLiteral("a");
+    QTest::newRow("huge font size")
+        << QByteArray("{\\rtf1\\fs99999999999999999999999 a}") << QStringLiteral("a");
     QTest::newRow("huge negative numbers")
         << QByteArray("{\\rtf1\\li-99999999999999\\fi-99999999999999\\sb-99999999999 a}")
         << QStringLiteral("a");
-    QTest::newRow("huge unicode value") << QByteArray("{\\rtf1 \\u9999999999999?a}")
-                                        << QStringLiteral("a");
+    QTest::newRow("huge unicode value")
+        << QByteArray("{\\rtf1 \\u9999999999999?a}") << QStringLiteral("a");
     QTest::newRow("huge fallback count")
         << QByteArray("{\\rtf1 {\\uc99999999999 \\u233 abc}d}") << QStringLiteral("éd");
     QTest::newRow("huge binary length")
@@ -252,7 +253,8 @@ void RtfReaderTest::malformedInput_data()
         << QByteArray("{\\rtf1{\\colortbl") + Repeated("\\red1;", 100000) + "}a}"
         << QStringLiteral("a");
     QTest::newRow("truncated hex escape") << QByteArray("{\\rtf1 a\\'") << QStringLiteral("a");
-    QTest::newRow("hex escape with one digit") << QByteArray("{\\rtf1 a\\'e") << QStringLiteral("a");
+    QTest::newRow("hex escape with one digit")
+        << QByteArray("{\\rtf1 a\\'e") << QStringLiteral("a");
     QTest::newRow("hex escape with a wrong digit")
         << QByteArray("{\\rtf1 a\\'zzb}") << QStringLiteral("azzb");
     QTest::newRow("trailing backslash") << QByteArray("{\\rtf1 a\\") << QStringLiteral("a");
@@ -265,8 +267,7 @@ void RtfReaderTest::malformedInput_data()
     QTest::newRow("very long number")
         << QByteArray("{\\rtf1 a\\fs") + Repeated("9", 100000) + " c}" << QStringLiteral("ac");
     QTest::newRow("control characters left out")
-        << QByteArray("{\\rtf1 a") + QByteArray("\0\x01\x1b\x7f", 4) +
-               "b\\u0?\\u7?\\u133?\\u-1?c}"
+        << QByteArray("{\\rtf1 a") + QByteArray("\0\x01\x1b\x7f", 4) + "b\\u0?\\u7?\\u133?\\u-1?c}"
         << QStringLiteral("abc");
     QTest::newRow("font table never closed")
         << QByteArray("{\\rtf1{\\fonttbl{\\f0 Arial") << QString();
@@ -309,8 +310,8 @@ void RtfReaderTest::characterFormats_data()
                               "{\\colortbl;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}";
     const auto doc = [&](const QByteArray& body) { return "{\\rtf1\\ansi" + tables + body + "}"; };
 
-    QTest::newRow("default") << doc("normal") << QStringLiteral("normal") << false << false
-                             << false << 12.0 << QString() << QString() << QStringLiteral("Arial");
+    QTest::newRow("default") << doc("normal") << QStringLiteral("normal") << false << false << false
+                             << 12.0 << QString() << QString() << QStringLiteral("Arial");
     QTest::newRow("bold") << doc("{\\b gras} normal") << QStringLiteral("gras") << true << false
                           << false << 12.0 << QString() << QString() << QStringLiteral("Arial");
     QTest::newRow("bold ends with its group")
@@ -321,9 +322,9 @@ void RtfReaderTest::characterFormats_data()
                               << QStringLiteral("Arial");
     QTest::newRow("italic") << doc("\\i penche") << QStringLiteral("penche") << false << true
                             << false << 12.0 << QString() << QString() << QStringLiteral("Arial");
-    QTest::newRow("italic off")
-        << doc("\\i a\\i0 droit") << QStringLiteral("droit") << false << false << false << 12.0
-        << QString() << QString() << QStringLiteral("Arial");
+    QTest::newRow("italic off") << doc("\\i a\\i0 droit") << QStringLiteral("droit") << false
+                                << false << false << 12.0 << QString() << QString()
+                                << QStringLiteral("Arial");
     QTest::newRow("underline") << doc("\\ul souligne") << QStringLiteral("souligne") << false
                                << false << true << 12.0 << QString() << QString()
                                << QStringLiteral("Arial");
@@ -342,18 +343,18 @@ void RtfReaderTest::characterFormats_data()
     QTest::newRow("size in half-points")
         << doc("\\fs36 grand") << QStringLiteral("grand") << false << false << false << 18.0
         << QString() << QString() << QStringLiteral("Arial");
-    QTest::newRow("odd half-points") << doc("\\fs21 petit") << QStringLiteral("petit") << false
-                                     << false << false << 10.5 << QString() << QString()
-                                     << QStringLiteral("Arial");
+    QTest::newRow("odd half-points")
+        << doc("\\fs21 petit") << QStringLiteral("petit") << false << false << false << 10.5
+        << QString() << QString() << QStringLiteral("Arial");
     QTest::newRow("foreground colour")
         << doc("\\cf1 rouge\\cf2 bleu") << QStringLiteral("rouge") << false << false << false
         << 12.0 << QStringLiteral("#ff0000") << QString() << QStringLiteral("Arial");
-    QTest::newRow("second colour") << doc("\\cf1 rouge\\cf2 bleu") << QStringLiteral("bleu")
-                                   << false << false << false << 12.0 << QStringLiteral("#0000ff")
-                                   << QString() << QStringLiteral("Arial");
+    QTest::newRow("second colour")
+        << doc("\\cf1 rouge\\cf2 bleu") << QStringLiteral("bleu") << false << false << false << 12.0
+        << QStringLiteral("#0000ff") << QString() << QStringLiteral("Arial");
     QTest::newRow("automatic colour")
-        << doc("\\cf1 rouge\\cf0 auto") << QStringLiteral("auto") << false << false << false
-        << 12.0 << QString() << QString() << QStringLiteral("Arial");
+        << doc("\\cf1 rouge\\cf0 auto") << QStringLiteral("auto") << false << false << false << 12.0
+        << QString() << QString() << QStringLiteral("Arial");
     QTest::newRow("colour beyond the table")
         << doc("\\cf7 hors") << QStringLiteral("hors") << false << false << false << 12.0
         << QString() << QString() << QStringLiteral("Arial");
@@ -364,24 +365,23 @@ void RtfReaderTest::characterFormats_data()
                         << 12.0 << QString() << QStringLiteral("#ff0000")
                         << QStringLiteral("Arial");
     QTest::newRow("highlight off")
-        << doc("\\highlight2 a\\highlight0 fin") << QStringLiteral("fin") << false << false
-        << false << 12.0 << QString() << QString() << QStringLiteral("Arial");
-    QTest::newRow("font") << doc("\\f1 times") << QStringLiteral("times") << false << false
-                          << false << 12.0 << QString() << QString()
-                          << QStringLiteral("Times New Roman");
+        << doc("\\highlight2 a\\highlight0 fin") << QStringLiteral("fin") << false << false << false
+        << 12.0 << QString() << QString() << QStringLiteral("Arial");
+    QTest::newRow("font") << doc("\\f1 times") << QStringLiteral("times") << false << false << false
+                          << 12.0 << QString() << QString() << QStringLiteral("Times New Roman");
     QTest::newRow("font name around skipped groups")
         << doc("\\f2 code") << QStringLiteral("code") << false << false << false << 12.0
         << QString() << QString() << QStringLiteral("Courier New");
-    QTest::newRow("default font")
-        << QByteArray("{\\rtf1\\deff1" + tables + "texte}") << QStringLiteral("texte") << false
-        << false << false << 12.0 << QString() << QString() << QStringLiteral("Times New Roman");
+    QTest::newRow("default font") << QByteArray("{\\rtf1\\deff1" + tables + "texte}")
+                                  << QStringLiteral("texte") << false << false << false << 12.0
+                                  << QString() << QString() << QStringLiteral("Times New Roman");
     QTest::newRow("font table without groups")
         << QByteArray("{\\rtf1{\\fonttbl\\f0\\fswiss Helvetica;\\f1\\froman Tms Rmn;}\\f1 a}")
         << QStringLiteral("a") << false << false << false << 12.0 << QString() << QString()
         << QStringLiteral("Tms Rmn");
-    QTest::newRow("plain resets")
-        << doc("\\b\\i\\ul\\fs40\\cf1\\highlight2\\f1 a\\plain fin") << QStringLiteral("fin")
-        << false << false << false << 12.0 << QString() << QString() << QStringLiteral("Arial");
+    QTest::newRow("plain resets") << doc("\\b\\i\\ul\\fs40\\cf1\\highlight2\\f1 a\\plain fin")
+                                  << QStringLiteral("fin") << false << false << false << 12.0
+                                  << QString() << QString() << QStringLiteral("Arial");
     QTest::newRow("everything at once")
         << doc("{\\b\\i\\ul\\fs40\\cf1\\highlight2\\f1 tout}") << QStringLiteral("tout") << true
         << true << true << 20.0 << QStringLiteral("#ff0000") << QStringLiteral("#0000ff")
@@ -405,10 +405,10 @@ void RtfReaderTest::characterFormats()
     QTEST(format.fontUnderline(), "underline");
     QTEST(format.fontPointSize(), "points");
     QTEST(format.hasProperty(QTextFormat::ForegroundBrush) ? format.foreground().color().name()
-                                                            : QString(),
+                                                           : QString(),
           "foreground");
     QTEST(format.hasProperty(QTextFormat::BackgroundBrush) ? format.background().color().name()
-                                                            : QString(),
+                                                           : QString(),
           "background");
     QTEST(format.fontFamilies().toStringList().value(0), "family");
 }
@@ -429,26 +429,24 @@ void RtfReaderTest::paragraphFormats_data()
                              << 0.0;
     QTest::newRow("centred") << QByteArray("{\\rtf1\\qc a}") << 0 << int(Qt::AlignHCenter) << 0.0
                              << 0.0 << 0.0 << 0.0 << 0.0;
-    QTest::newRow("right") << QByteArray("{\\rtf1\\qr a}") << 0 << int(Qt::AlignRight) << 0.0
-                           << 0.0 << 0.0 << 0.0 << 0.0;
-    QTest::newRow("justified") << QByteArray("{\\rtf1\\qj a}") << 0 << int(Qt::AlignJustify)
-                               << 0.0 << 0.0 << 0.0 << 0.0 << 0.0;
+    QTest::newRow("right") << QByteArray("{\\rtf1\\qr a}") << 0 << int(Qt::AlignRight) << 0.0 << 0.0
+                           << 0.0 << 0.0 << 0.0;
+    QTest::newRow("justified") << QByteArray("{\\rtf1\\qj a}") << 0 << int(Qt::AlignJustify) << 0.0
+                               << 0.0 << 0.0 << 0.0 << 0.0;
     QTest::newRow("left again") << QByteArray("{\\rtf1\\qc\\ql a}") << 0 << left << 0.0 << 0.0
                                 << 0.0 << 0.0 << 0.0;
-    QTest::newRow("indents in twips")
-        << QByteArray("{\\rtf1\\li720\\ri360\\fi-360 a}") << 0 << left << 48.0 << 24.0 << -24.0
-        << 0.0 << 0.0;
-    QTest::newRow("spacing in twips") << QByteArray("{\\rtf1\\sb240\\sa120 a}") << 0 << left
-                                      << 0.0 << 0.0 << 0.0 << 16.0 << 8.0;
+    QTest::newRow("indents in twips") << QByteArray("{\\rtf1\\li720\\ri360\\fi-360 a}") << 0 << left
+                                      << 48.0 << 24.0 << -24.0 << 0.0 << 0.0;
+    QTest::newRow("spacing in twips")
+        << QByteArray("{\\rtf1\\sb240\\sa120 a}") << 0 << left << 0.0 << 0.0 << 0.0 << 16.0 << 8.0;
     QTest::newRow("format at the paragraph mark applies")
-        << QByteArray("{\\rtf1 a\\qc\\li300\\par b}") << 0 << int(Qt::AlignHCenter) << 20.0
-        << 0.0 << 0.0 << 0.0 << 0.0;
+        << QByteArray("{\\rtf1 a\\qc\\li300\\par b}") << 0 << int(Qt::AlignHCenter) << 20.0 << 0.0
+        << 0.0 << 0.0 << 0.0;
     QTest::newRow("next paragraph keeps the format")
         << QByteArray("{\\rtf1\\qc a\\par b}") << 1 << int(Qt::AlignHCenter) << 0.0 << 0.0 << 0.0
         << 0.0 << 0.0;
-    QTest::newRow("pard resets")
-        << QByteArray("{\\rtf1\\qc\\li720\\sb100 a\\par\\pard b}") << 1 << left << 0.0 << 0.0
-        << 0.0 << 0.0 << 0.0;
+    QTest::newRow("pard resets") << QByteArray("{\\rtf1\\qc\\li720\\sb100 a\\par\\pard b}") << 1
+                                 << left << 0.0 << 0.0 << 0.0 << 0.0 << 0.0;
     QTest::newRow("group end restores the paragraph format")
         << QByteArray("{\\rtf1{\\qc\\li720 a\\par}b}") << 1 << left << 0.0 << 0.0 << 0.0 << 0.0
         << 0.0;
@@ -487,9 +485,10 @@ void RtfReaderTest::tabStops()
     // \deftab (360 twips, 24 px).
     QTextDocument doc;
     doc.setTextWidth(300);
-    LoadRtfInto(doc, "{\\rtf1\\deftab360 {\\li720\\fi-360\\tx1440 \\bullet\\tab a\\tab b mot mot mot "
-                     "mot mot mot mot mot mot mot mot mot mot mot mot mot mot\\par}"
-                     "\\pard c\\tab d}");
+    LoadRtfInto(doc,
+                "{\\rtf1\\deftab360 {\\li720\\fi-360\\tx1440 \\bullet\\tab a\\tab b mot mot mot "
+                "mot mot mot mot mot mot mot mot mot mot mot mot mot mot\\par}"
+                "\\pard c\\tab d}");
     QVERIFY(doc.size().height() > 0); // lays the document out
     const QTextLayout* item = doc.begin().layout();
     QVERIFY(item->lineCount() > 1);
@@ -511,8 +510,8 @@ void RtfReaderTest::runsOfOneFormatAreInsertedTogether()
     for (auto it = doc.begin().begin(); !it.atEnd(); ++it) {
         fragments.append(it.fragment().text());
     }
-    QCOMPARE(fragments, (QStringList{QStringLiteral("abcééd"), QStringLiteral("e"),
-                                     QStringLiteral("f")}));
+    QCOMPARE(fragments,
+             (QStringList{QStringLiteral("abcééd"), QStringLiteral("e"), QStringLiteral("f")}));
 }
 
 void RtfReaderTest::plainText_data()
@@ -520,8 +519,8 @@ void RtfReaderTest::plainText_data()
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("UTF-8 with CR LF") << QByteArray("\xc3\x89t\xc3\xa9\r\nligne\r\n")
-                                      << QStringLiteral("Été\nligne\n");
+    QTest::newRow("UTF-8 with CR LF")
+        << QByteArray("\xc3\x89t\xc3\xa9\r\nligne\r\n") << QStringLiteral("Été\nligne\n");
     QTest::newRow("UTF-8 with a byte-order mark")
         << QByteArray("\xef\xbb\xbf\xc3\xa9") << QStringLiteral("é");
     QTest::newRow("Windows-1252 when not UTF-8")
@@ -563,13 +562,18 @@ void RtfReaderTest::loadReplacesTheDocumentAndLeavesNoUndo()
 void RtfReaderTest::missingOrUnreadableFile_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::newRow("missing") << QStringLiteral("Aide.rtf");
-    QTest::newRow("a folder") << QStringLiteral("dossier");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << QStringLiteral("Aide.rtf") << QStringLiteral("Fichier introuvable");
+    QTest::newRow("missing folder")
+        << QStringLiteral("absent/Aide.rtf") << QStringLiteral("Fichier introuvable");
+    QTest::newRow("a folder") << QStringLiteral("dossier")
+                              << QStringLiteral("Accès au fichier refusé");
 }
 
 void RtfReaderTest::missingOrUnreadableFile()
 {
     QFETCH(QString, name);
+    QFETCH(QString, reason);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("dossier")));
@@ -580,10 +584,8 @@ void RtfReaderTest::missingOrUnreadableFile()
     QString message;
     QVERIFY(!LoadRtfFileInto(doc, path, &message));
     QVERIFY(doc.isEmpty());
-
-    const QString prefix = QStringLiteral("Impossible d'ouvrir le fichier \"%1\". ").arg(path);
-    QVERIFY2(message.startsWith(prefix), qPrintable(message));
-    QVERIFY2(message.size() > prefix.size(), qPrintable(message)); // the system's reason
+    QCOMPARE(message,
+             QStringLiteral("Impossible d'ouvrir le fichier \"%1\". %2").arg(path, reason));
 
     // The message is optional.
     QVERIFY(!LoadRtfFileInto(doc, path));

@@ -108,6 +108,8 @@ private:
     // Types into the current cell as a user does: the first key opens the cell editor, which
     // then has the focus and takes the other keys.
     void typeInGrid(const QString& text);
+    // Return in the cell editor: the grid takes the text once the events have run.
+    void endEdit();
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<AppContext> m_context;
@@ -157,6 +159,14 @@ void StockWindowTest::typeInGrid(const QString& text)
     QWidget* editor = QApplication::focusWidget();
     QVERIFY(qobject_cast<QLineEdit*>(editor) != nullptr);
     QTest::keyClicks(editor, text.mid(1));
+}
+
+void StockWindowTest::endEdit()
+{
+    QWidget* editor = QApplication::focusWidget();
+    QVERIFY(qobject_cast<QLineEdit*>(editor) != nullptr);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()) == nullptr);
 }
 
 void StockWindowTest::fillLines(int count)
@@ -219,7 +229,7 @@ void StockWindowTest::writesTheSheetBackAtTheEnd()
     typeInGrid(QStringLiteral("Sanglier"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     typeInGrid(QStringLiteral("45"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    endEdit();
     QCOMPARE(cell(1, 3), std::string("Sanglier"));
     m_window->close();
     m_window.reset();
@@ -270,7 +280,7 @@ void StockWindowTest::deleteEmptiesTheWholeCellAlsoWhileItIsEdited()
     QTest::keyClick(editor, Qt::Key_Home);
     QTest::keyClick(editor, Qt::Key_Delete);
     QCOMPARE(editor->text(), QString());
-    QTest::keyClick(editor, Qt::Key_Return);
+    endEdit();
     QCOMPARE(cell(1, 2), std::string());
     QCOMPARE(cell(1, 1), std::string("S1"));
 }
@@ -331,6 +341,10 @@ void StockWindowTest::aRightClickKeepsTheCurrentCell()
     select(1, 2);
     const QRect other = grid()->visualRect(grid()->model()->index(4, 2));
     QTest::mouseClick(grid()->viewport(), Qt::RightButton, Qt::NoModifier, other.center());
+    // The window system follows a right click with a context menu request.
+    QContextMenuEvent request(QContextMenuEvent::Mouse, other.center(),
+                              grid()->viewport()->mapToGlobal(other.center()));
+    QApplication::sendEvent(grid()->viewport(), &request);
     QCOMPARE(grid()->currentIndex(), grid()->model()->index(1, 0));
     auto* popup = child<QMenu>("PopupMenuStk");
     QTRY_VERIFY(popup->isVisible());
@@ -371,7 +385,7 @@ void StockWindowTest::keepsItsStateBetweenOpenings()
     open();
     select(1, 5);
     typeInGrid(QStringLiteral("Lapin"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    endEdit();
     child<QCheckBox>("chkAvantPlan")->click();
     QVERIFY(m_window->windowFlags() & Qt::WindowStaysOnTopHint);
     QVERIFY(m_window->isVisible());
@@ -426,7 +440,7 @@ void StockWindowTest::cellEditorsRefuseWhatAFileCannotHold()
     QVERIFY(editor != nullptr);
     QVERIFY(editor->validator() != nullptr);
     TypeText(editor, QStringLiteral("|b€") + QChar(0x4E2D));
-    QTest::keyClick(editor, Qt::Key_Return);
+    endEdit();
     QCOMPARE(cell(1, 1), std::string("Ab€"));
 }
 
@@ -466,7 +480,7 @@ void StockWindowTest::theStockCommandsAskForTheirFiles()
     // A load that fails tells why and leaves the sheet as it was.
     select(1, 1);
     typeInGrid(QStringLiteral("Geai"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    endEdit();
     MessageBoxes::setNextAnswer(QMessageBox::Ok);
     FileDialogs::setNextFileName(path("absent.stk"));
     child<QAction>("mnuChargerStock")->trigger();

@@ -1,0 +1,254 @@
+// The PDF exports of the course and stock reports, and the CSV export of the course, through the
+// file dialog seam: the file written, its text read back with pdftotext (poppler-utils), its
+// document title with pdfinfo, the extension rule, cancelling and failing.
+
+#include "PdfExport.h"
+#include "CsvExport.h"
+#include "PrintTextReport.h"
+#include "Seams.h"
+#include "files/FileError.h"
+#include "reports/CourseCsvFile.h"
+#include "reports/Reports.h"
+#include "sheet/CourseCalculation.h"
+#include "support/WindowTestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTextDocument>
+#include <QTextEdit>
+
+#include <cerrno>
+#include <memory>
+
+using namespace ostrelin;
+using namespace ostrelin::ui;
+using namespace ostrelin::ui::test;
+
+namespace
+{
+
+// Runs a poppler tool on a file and gives its standard output as UTF-8 text.
+QString Poppler(const char* tool, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QString::fromLatin1(tool), arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        qFatal("%s failed: %s", tool, process.readAllStandardError().constData());
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString PdfText(const QString& file)
+{
+    return Poppler("pdftotext",
+                   {QStringLiteral("-enc"), QStringLiteral("UTF-8"), file, QStringLiteral("-")});
+}
+
+QString PdfTitle(const QString& file)
+{
+    const QStringList info = Poppler("pdfinfo", {file}).split(QLatin1Char('\n'));
+    for (const QString& line : info) {
+        if (line.startsWith(QLatin1String("Title:")))
+            return line.mid(6).trimmed();
+    }
+    return {};
+}
+
+// A text without any white space: the PDF wraps long lines and pdftotext sets out the spaces
+// in its own way, but every other character must be there in order.
+QString Dense(QString text)
+{
+    text.remove(QRegularExpression(QStringLiteral("\\s")));
+    return text;
+}
+
+QString Dense(const std::vector<std::string>& lines)
+{
+    QString text;
+    for (const std::string& line : lines)
+        text += QString::fromStdString(line);
+    return Dense(text);
+}
+
+} // namespace
+
+class PdfExportTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void courseReportAsPdf();
+    void stockReportAsPdf();
+    void theExtensionRule_data();
+    void theExtensionRule();
+    void noConfirmationAndNoPrinter();
+    void cancelledOrFailed();
+    void courseAsCsv();
+
+private:
+    QString path(const char* name) const
+    {
+        return m_test->dir.path() + QLatin1Char('/') + QLatin1String(name);
+    }
+    void calculate()
+    {
+        CourseState& course = m_test->context.course;
+        writeLine(course, 1, "40", "25", {4, 10});
+        writeLine(course, 3, "16", "27", {3, 7});
+        writeLine(course, 4, "25", "42", {5, 9});
+        QVERIFY(CalculateCourse(course, DecimalSeparator()).accepted);
+    }
+    void fillStock()
+    {
+        StockState& stock = m_test->context.stock;
+        stock.lastStockFile = "/club/Stock été.stk";
+        const char* lines[][3] = {
+            {"Renard", "40", ""}, {"Pie", "35", "15"}, {"Écureuil", "25", "-"}};
+        for (int k = 0; k < 3; ++k)
+            for (int c = 0; c < 3; ++c)
+                stock.sheet.setCell(c + 1, k + 1, lines[k][c]);
+    }
+
+    std::unique_ptr<TestContext> m_test;
+    bool m_printed = false;
+};
+
+void PdfExportTest::initTestCase()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+        QSKIP("pdftotext and pdfinfo (poppler-utils) are needed");
+}
+
+void PdfExportTest::init()
+{
+    m_test = std::make_unique<TestContext>();
+    MessageBoxes::clearLastMessages();
+    m_printed = false;
+    Printing::setSink([this](const QTextDocument&, const QString&) { m_printed = true; });
+}
+
+void PdfExportTest::cleanup()
+{
+    Printing::setSink({});
+    m_test.reset();
+}
+
+void PdfExportTest::courseReportAsPdf()
+{
+    calculate();
+    FileDialogs::setNextFileName(path("parcours"));
+    ExportCoursePdf(nullptr, m_test->context);
+    QVERIFY(MessageBoxes::lastMessages().isEmpty());
+
+    const QString file = path("parcours.pdf");
+    QCOMPARE(PdfTitle(file), QStringLiteral("Parcours FT"));
+    const std::vector<std::string> lines = CourseReportLines(m_test->context.course);
+    QCOMPARE(Dense(PdfText(file)), Dense(lines));
+    // Accents survive: the words of the marks are there as written.
+    const QString text = PdfText(file);
+    QVERIFY(text.contains(QStringLiteral("Position à genou")));
+    QVERIFY(text.contains(QStringLiteral("Zone sombre ou très lumineuse")));
+
+    // The printout of the same lines carries the same text.
+    QString printed;
+    Printing::setSink([&](const QTextDocument& document, const QString& title) {
+        QCOMPARE(title, QStringLiteral("Parcours FT"));
+        printed = document.toPlainText();
+    });
+    QTextEdit hidden;
+    PrintTextReport(hidden, lines, QStringLiteral("Parcours FT"), m_test->context.appDir);
+    QCOMPARE(Dense(text), Dense(printed));
+}
+
+void PdfExportTest::stockReportAsPdf()
+{
+    fillStock();
+    FileDialogs::setNextFileName(path("stock"));
+    ExportStockPdf(nullptr, m_test->context);
+    QVERIFY(MessageBoxes::lastMessages().isEmpty());
+
+    const QString file = path("stock.pdf");
+    QCOMPARE(PdfTitle(file), QStringLiteral("Stock de cibles FT"));
+    QCOMPARE(Dense(PdfText(file)), Dense(StockReportLines(m_test->context.stock)));
+    QVERIFY(PdfText(file).contains(
+        QStringLiteral("Fichier de gestion de stock : /club/Stock été.stk")));
+}
+
+void PdfExportTest::theExtensionRule_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("added") << "p"
+                           << "p.pdf";
+    QTest::newRow("kept") << "p.pdf"
+                          << "p.pdf";
+    QTest::newRow("kept in upper case") << "p.PDF"
+                                        << "p.PDF";
+    QTest::newRow("added after another") << "p.dat"
+                                         << "p.dat.pdf";
+}
+
+void PdfExportTest::theExtensionRule()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, written);
+    calculate();
+    FileDialogs::setNextFileName(m_test->dir.path() + QLatin1Char('/') + chosen);
+    ExportCoursePdf(nullptr, m_test->context);
+    QCOMPARE(QDir(m_test->dir.path()).entryList(QDir::Files), QStringList{written});
+}
+
+void PdfExportTest::noConfirmationAndNoPrinter()
+{
+    // Were the printing confirmation asked, it would take this answer and stop the export.
+    MessageBoxes::setNextAnswer(QMessageBox::No);
+    calculate();
+    FileDialogs::setNextFileName(path("parcours.pdf"));
+    ExportCoursePdf(nullptr, m_test->context);
+    QVERIFY(MessageBoxes::lastMessages().isEmpty());
+    QVERIFY(QFile::exists(path("parcours.pdf")));
+    QVERIFY(!m_printed);
+    MessageBoxes::information(nullptr, QString()); // takes the unused answer back
+}
+
+void PdfExportTest::cancelledOrFailed()
+{
+    calculate();
+    FileDialogs::setNextFileName(QString());
+    ExportCoursePdf(nullptr, m_test->context);
+    QVERIFY(QDir(m_test->dir.path()).entryList(QDir::Files).isEmpty());
+    QVERIFY(MessageBoxes::lastMessages().isEmpty());
+
+    // An existing file in a folder that goes away: the French file error in the error box.
+    FileDialogs::setNextFileName(path("absent/parcours"));
+    MessageBoxes::setNextAnswer(QMessageBox::Ok);
+    ExportStockPdf(nullptr, m_test->context);
+    QCOMPARE(MessageBoxes::lastMessages(),
+             QStringList{QString::fromStdString(FileErrorMessage(ENOENT))});
+}
+
+void PdfExportTest::courseAsCsv()
+{
+    calculate();
+    FileDialogs::setNextFileName(path("parcours"));
+    ExportCourseCsv(nullptr, m_test->context);
+    QVERIFY(MessageBoxes::lastMessages().isEmpty());
+    const std::string bytes = readFile(m_test->context.appDir / "parcours.csv");
+    QCOMPARE(bytes, CourseCsvBytes(m_test->context.course, DecimalSeparator()));
+    QVERIFY(bytes.rfind("\xEF\xBB\xBF", 0) == 0);
+
+    FileDialogs::setNextFileName(QString());
+    ExportCourseCsv(nullptr, m_test->context);
+    QCOMPARE(QDir(m_test->dir.path()).entryList(QDir::Files),
+             QStringList{QStringLiteral("parcours.csv")});
+}
+
+QTEST_MAIN(PdfExportTest)
+#include "PdfExportTest.moc"

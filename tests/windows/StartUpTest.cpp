@@ -1,0 +1,317 @@
+// Start-up and end: the six windows in their order, the secondary windows opened from their
+// menu items and keys, the focus back on "Calculer Parcours", the settings written at the end
+// and read at the next start, Qt's texts in French, and the real program started twice.
+
+#include "APropos.h"
+#include "Aide.h"
+#include "HitZone.h"
+#include "Main.h"
+#include "Platform.h"
+#include "Seams.h"
+#include "StartUp.h"
+#include "Stock.h"
+#include "TestCible.h"
+#include "support/WindowTestSupport.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QElapsedTimer>
+
+#include <csignal>
+
+using namespace ostrelin;
+using namespace ostrelin::ui;
+using namespace ostrelin::ui::test;
+
+namespace {
+
+const QString Binary = QStringLiteral(OSTRELIN_BINARY_DIR "/src/windows/ostrelin");
+
+// A copy of the real program in a folder of its own, so that its settings file lands there.
+QString copyProgram(const QTemporaryDir& dir)
+{
+    const QString copy = dir.filePath(QStringLiteral("ostrelin"));
+    QFile::remove(copy);
+    if (!QFile::copy(Binary, copy))
+        return QString();
+    QFile::setPermissions(copy, QFile::permissions(Binary));
+    return copy;
+}
+
+QProcessEnvironment offscreen()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return env;
+}
+
+bool waitForFile(const QString& path, int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) {
+        if (QFile::exists(path))
+            return true;
+        QTest::qWait(20);
+    }
+    return QFile::exists(path);
+}
+
+} // namespace
+
+class StartUpTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { MessageBoxes::clearLastMessages(); }
+
+    void windowsAreCreatedAndDestroyedInOrder()
+    {
+        TestContext test;
+        QStringList created;
+        QStringList destroyed;
+        {
+            OstrelinWindows windows(test.context);
+            const QList<QWidget*> all = {&windows.main(), &windows.hitZone(), &windows.testCible(),
+                                         &windows.aide(), &windows.about(), &windows.stock()};
+            for (QWidget* w : all) {
+                created << w->windowTitle();
+                const QString name = w->objectName();
+                connect(w, &QObject::destroyed, this, [&destroyed, name] { destroyed << name; });
+            }
+            QCOMPARE(created.mid(1),
+                     (QStringList{QStringLiteral("Inventaire des cibles nécessaires"),
+                                  QStringLiteral("Tester l'influence des paramètres d'une cible "
+                                                 "sur son Troyer Rating"),
+                                  QStringLiteral("Aide"), QStringLiteral("A propos"),
+                                  QStringLiteral("Gestion du stock de cibles FT")}));
+            for (QWidget* w : all.mid(1))
+                QVERIFY(!w->isVisible());
+        }
+        QCOMPARE(destroyed, (QStringList{QStringLiteral("TfrmStock"), QStringLiteral("TfrmAbout"),
+                                         QStringLiteral("TfrmAide"), QStringLiteral("TfrmTestCible"),
+                                         QStringLiteral("TfrmHitZone"), QStringLiteral("TfrmMain")}));
+    }
+
+    void secondaryWindowsOpenFromMenusAndKeys_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("modal");
+        QTest::newRow("tester, menu") << "mnuTesterCible" << 0 << "TfrmTestCible" << true;
+        QTest::newRow("tester, F3") << "" << int(Qt::Key_F3) << "TfrmTestCible" << true;
+        QTest::newRow("help, F1") << "" << int(Qt::Key_F1) << "TfrmAide" << true;
+        QTest::newRow("about, menu") << "mnuAbout" << 0 << "TfrmAbout" << true;
+        QTest::newRow("inventory, button") << "btnInventaire" << 0 << "TfrmHitZone" << true;
+        QTest::newRow("inventory, F2") << "" << int(Qt::Key_F2) << "TfrmHitZone" << false;
+        QTest::newRow("stock, F4") << "" << int(Qt::Key_F4) << "TfrmStock" << false;
+        QTest::newRow("stock, menu") << "mnuGestionStock" << 0 << "TfrmStock" << false;
+    }
+
+    void secondaryWindowsOpenFromMenusAndKeys()
+    {
+        QFETCH(QString, action);
+        QFETCH(int, key);
+        QFETCH(QString, window);
+        QFETCH(bool, modal);
+        TestContext test;
+        OstrelinWindows windows(test.context);
+        TfrmMain& main = windows.main();
+        main.show();
+        main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QWidget* target = main.findChild<QWidget*>(window);
+        QVERIFY(target);
+
+        // The inventory commands need results first.
+        writeLine(test.context.course, 1, "40", "35", {3});
+        QTest::mouseClick(main.findChild<QPushButton*>(QStringLiteral("btnCalculer")), Qt::LeftButton);
+
+        QString seenModal;
+        int polls = 0;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            ++polls;
+            if (QWidget* m = QApplication::activeModalWidget()) {
+                seenModal = m->objectName();
+                m->close();
+            }
+        });
+        poll.start(30);
+        if (action.startsWith(QLatin1String("btn")))
+            QTest::mouseClick(main.findChild<QPushButton*>(action), Qt::LeftButton);
+        else if (!action.isEmpty())
+            main.findChild<QAction*>(action)->trigger();
+        else
+            QTest::keyClick(&main, Qt::Key(key));
+        if (modal) {
+            QCOMPARE(seenModal, window); // exec() returned once the poll closed it
+        } else {
+            QVERIFY(target->isVisible());
+            QVERIFY(seenModal.isEmpty());
+            target->close();
+        }
+        poll.stop();
+        QVERIFY(!target->isVisible());
+        // Hidden, never destroyed; the main window is active again with the focus on the button.
+        QVERIFY(main.findChild<QWidget*>(window) == target);
+        main.activateWindow();
+        QTRY_VERIFY(main.isActiveWindow());
+        QTRY_COMPARE(QApplication::focusWidget(), main.findChild<QWidget*>(QStringLiteral("btnCalculer")));
+    }
+
+    void inventoryCommandsStayDisabledUntilResults()
+    {
+        TestContext test;
+        OstrelinWindows windows(test.context);
+        TfrmMain& main = windows.main();
+        main.show();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QTest::keyClick(&main, Qt::Key_F2);
+        QVERIFY(!windows.hitZone().isVisible());
+        QVERIFY(!main.findChild<QPushButton*>(QStringLiteral("btnInventaire"))->isEnabled());
+    }
+
+    void settingsAreWrittenAtTheEndAndReadAtTheNextStart()
+    {
+        TestContext test;
+        QVERIFY(!std::filesystem::exists(test.file("Ostrelin.ini")));
+        {
+            OstrelinWindows windows(test.context);
+            QVERIFY(std::filesystem::exists(test.file("Ostrelin.ini")));
+            windows.main().move(-4, 10);
+            windows.main().resize(1024, 800);
+            test.context.stock.lastStockFile = "/data/Club stocké.stk";
+        }
+        const std::string ini = readFile(test.file("Ostrelin.ini"));
+        QCOMPARE(QString::fromStdString(ini),
+                 QStringLiteral("[Fenetre]\r\nHaut=10\r\nGauche=-4\r\nHauteur=800\r\nLargeur=1024\r\n"
+                                "\r\n[Stock]\r\nDernierFichier=/data/Club stock\xe9.stk\r\n")
+                     .replace(QStringLiteral("\xe9"), QStringLiteral("é")));
+
+        AppContext next;
+        next.appDir = test.context.appDir;
+        OstrelinWindows again(next);
+        QCOMPARE(again.main().pos(), QPoint(-4, 10));
+        QCOMPARE(again.main().height(), 800);
+        QCOMPARE(next.settingsHeight, 800);
+        QCOMPARE(next.stock.lastStockFile, std::string("/data/Club stocké.stk"));
+        QCOMPARE(again.main().windowTitle(),
+                 QStringLiteral("Programme d'aide à la création d'un parcours FT ou HFT  -  version 1.0"));
+    }
+
+    void unusableSettingsStillGiveAUsableWindow()
+    {
+        // The program's folder is gone: the settings can be neither created nor saved. Each
+        // failure shows its message; the window comes up with the defaults all the same.
+        TestContext test;
+        test.context.appDir = test.context.appDir / "absent" / "";
+        MessageBoxes::setNextAnswer(QMessageBox::Ok);
+        MessageBoxes::setNextAnswer(QMessageBox::Ok);
+        {
+            TfrmMain main(test.context);
+            QCOMPARE(main.width(), 1024);
+            QCOMPARE(main.height(), 750);
+            QVERIFY(main.findChild<QPushButton*>(QStringLiteral("btnCalculer"))->isEnabled());
+            QCOMPARE(MessageBoxes::lastMessages(), QStringList{QStringLiteral("Fichier introuvable")});
+        }
+        QCOMPARE(MessageBoxes::lastMessages(),
+                 (QStringList{QStringLiteral("Fichier introuvable"), QStringLiteral("Fichier introuvable")}));
+    }
+
+    void qtTextsAreFrench()
+    {
+        InstallFrenchTranslations(*QCoreApplication::instance());
+        QMessageBox box;
+        box.setStandardButtons(QMessageBox::Cancel | QMessageBox::Save);
+        QCOMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Annuler"));
+        QCOMPARE(box.button(QMessageBox::Save)->text(), QStringLiteral("Enregistrer"));
+    }
+
+    void programFolderEndsWithASeparator()
+    {
+        const std::string folder = ProgramFolder().string();
+        QVERIFY(!folder.empty());
+        QCOMPARE(folder.back(), '/');
+        QCOMPARE(QString::fromStdString(folder), QCoreApplication::applicationDirPath() + QLatin1Char('/'));
+    }
+
+    void secondStartEndsSilently()
+    {
+        QVERIFY2(QFile::exists(Binary), "build the ostrelin program first");
+        {
+            // Someone else's running instance would spoil the test.
+            const InstanceLock probe("Ostrelin");
+            if (!probe.held())
+                QSKIP("Ostrelin is running on this machine");
+        }
+        QTemporaryDir firstDir;
+        QTemporaryDir secondDir;
+        const QString first = copyProgram(firstDir);
+        const QString second = copyProgram(secondDir);
+        QVERIFY(!first.isEmpty() && !second.isEmpty());
+
+        QProcess running;
+        running.setProcessEnvironment(offscreen());
+        running.setWorkingDirectory(firstDir.path());
+        running.start(first, QStringList());
+        QVERIFY(running.waitForStarted());
+        QVERIFY(waitForFile(firstDir.filePath(QStringLiteral("Ostrelin.ini")), 20000));
+
+        // The second start: no window, no file, no output, at once.
+        QElapsedTimer clock;
+        clock.start();
+        QProcess again;
+        again.setProcessEnvironment(offscreen());
+        again.setWorkingDirectory(secondDir.path());
+        again.start(second, QStringList());
+        QVERIFY(again.waitForFinished(10000));
+        QCOMPARE(again.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(again.exitCode(), 0);
+        QVERIFY(again.readAllStandardOutput().isEmpty());
+        QVERIFY(clock.elapsed() < 5000);
+        QCOMPARE(QDir(secondDir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("ostrelin")});
+        QCOMPARE(running.state(), QProcess::Running);
+
+        // The first one dies without a word: the lock goes with it, the next start runs.
+        ::kill(static_cast<pid_t>(running.processId()), SIGKILL);
+        QVERIFY(running.waitForFinished(10000));
+        QProcess third;
+        third.setProcessEnvironment(offscreen());
+        third.start(second, QStringList());
+        QVERIFY(third.waitForStarted());
+        QVERIFY(waitForFile(secondDir.filePath(QStringLiteral("Ostrelin.ini")), 20000));
+        third.kill();
+        QVERIFY(third.waitForFinished(10000));
+    }
+
+    void aHeldLockStopsTheProgramBeforeAnyFile()
+    {
+        QVERIFY(QFile::exists(Binary));
+        const InstanceLock held("Ostrelin");
+        if (!held.held())
+            QSKIP("Ostrelin is running on this machine");
+        QTemporaryDir dir;
+        const QString copy = copyProgram(dir);
+        QProcess p;
+        p.setProcessEnvironment(offscreen());
+        p.start(copy, QStringList());
+        QVERIFY(p.waitForFinished(10000));
+        QCOMPARE(p.exitCode(), 0);
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("Ostrelin.ini"))));
+    }
+};
+
+QTEST_MAIN(StartUpTest)
+#include "StartUpTest.moc"

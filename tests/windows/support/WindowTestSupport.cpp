@@ -1,0 +1,65 @@
+#include "WindowTestSupport.h"
+
+#include <QFile>
+#include <QImage>
+#include <QTableView>
+#include <QTest>
+
+#include <fstream>
+#include <iterator>
+
+namespace ostrelin::ui::test {
+
+TestContext::TestContext()
+{
+    QString path = dir.path();
+    if (!path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    context.appDir = std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+std::filesystem::path TestContext::file(const char* name) const
+{
+    return context.appDir / name;
+}
+
+QModelIndex cellIndex(const QTableView* view, int column, int line)
+{
+    return view->model()->index(line - 1, column - 1);
+}
+
+void writeLine(CourseState& course, int line, const std::string& hitZone,
+               const std::string& distance, std::initializer_list<int> marks)
+{
+    course.sheet.setCell(1, line, hitZone);
+    course.sheet.setCell(2, line, distance);
+    for (int c : marks)
+        course.sheet.setCell(c, line, "x");
+}
+
+QColor cellBackground(QTableView* view, int column, int line)
+{
+    const QRect rect = view->visualRect(cellIndex(view, column, line));
+    const QImage image = view->viewport()->grab().toImage();
+    // Bottom right, inside the grid lines and away from the text and the focus mark.
+    return image.pixelColor(rect.right() - 4, rect.bottom() - 3);
+}
+
+QColor toQColor(TColor colour)
+{
+    return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour));
+}
+
+void writeFile(const std::filesystem::path& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+}
+
+std::string readFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+} // namespace ostrelin::ui::test
