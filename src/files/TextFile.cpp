@@ -3,6 +3,7 @@
 #include "files/FileError.h"
 #include "files/StorableText.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -43,10 +44,20 @@ private:
     int m_fd;
 };
 
+// Room left on the simulated full disk of the tests; unset in the program.
+std::optional<std::size_t> g_diskRoom;
+
 void WriteAll(int fd, std::string_view bytes)
 {
     while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        std::size_t chunk = bytes.size();
+        if (g_diskRoom) {
+            if (*g_diskRoom == 0)
+                ThrowFileError(ENOSPC);
+            chunk = std::min(chunk, *g_diskRoom);
+            *g_diskRoom -= chunk;
+        }
+        const ssize_t written = ::write(fd, bytes.data(), chunk);
         if (written < 0) {
             if (errno == EINTR)
                 continue;
@@ -231,6 +242,11 @@ std::string TextFileBytes(const std::vector<std::string>& lines)
 void WriteTextFile(const std::filesystem::path& name, const std::vector<std::string>& lines)
 {
     WriteFileAtomically(name, TextFileBytes(lines));
+}
+
+void SetDiskRoomForTesting(std::optional<std::size_t> bytes)
+{
+    g_diskRoom = bytes;
 }
 
 std::string RandomNameSuffix(std::size_t length)

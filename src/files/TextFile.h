@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,6 +61,11 @@ void WriteFileAtomically(const std::filesystem::path& name, std::string_view byt
 std::string TextFileBytes(const std::vector<std::string>& lines);
 // TextFileBytes written atomically. Throws UnsavableTextError (nothing written) or FileError.
 void WriteTextFile(const std::filesystem::path& name, const std::vector<std::string>& lines);
+
+// Test seam: when set, the writes of WriteFileAtomically fail with ENOSPC ("Disque plein") once
+// `bytes` bytes have been written in all, as on a disk with that much room left. std::nullopt
+// (the default) writes normally.
+void SetDiskRoomForTesting(std::optional<std::size_t> bytes);
 
 // `length` random characters from a-z and 0-9, for unique file names.
 std::string RandomNameSuffix(std::size_t length);

@@ -14,7 +14,8 @@ namespace ostrelin::ui
 //   - character formats: \b \i \ul (\ulnone and the underline styles) \strike \super \sub
 //     \nosupersub \v (hidden text is left out), each with its 0 form; \fs in half-points;
 //     \cf and \cb / \highlight from the colour table; \f from the font table; \plain;
-//   - paragraph formats: \ql \qc \qr \qj, \li \ri \fi \sb \sa \tx in twips, \pard;
+//   - paragraph formats: \ql \qc \qr \qj, \li \ri \fi \sb \sa \tx in twips, \pard; \deftab sets
+//     the document's default tab distance;
 //   - \'hh and 8-bit bytes in the document's code page (\ansicpg, \ansi, \mac, \pc, \pca, or
 //     the font's \fcharset; 1252 when none is given), \uN with the \ucN fallback skipped;
 //   - the special characters \emdash \endash \bullet \lquote \rquote \ldblquote \rdblquote

@@ -1,10 +1,13 @@
 // A disk that fills up during a save: the save fails with "Disque plein" and the previous file
-// stays whole. The test mounts a small tmpfs (as root, or through sudo without a password).
+// stays whole. Each case runs twice: on a small tmpfs that the test mounts (as root, or through
+// sudo without a password; skipped where no tmpfs can be mounted), and on an ordinary folder with
+// the writer's simulated full disk, which runs everywhere.
 
 #include "files/CourseFile.h"
 #include "files/FileError.h"
 #include "files/Settings.h"
 #include "files/StockSheet.h"
+#include "files/TextFile.h"
 #include "sheet/CourseSheet.h"
 
 #include <gtest/gtest.h>
@@ -31,13 +34,17 @@ std::string ReadAll(const fs::path& p)
     return s.str();
 }
 
-class DiskFull : public ::testing::Test
+enum class Disk { Tmpfs, Simulated };
+
+class DiskFull : public ::testing::TestWithParam<Disk>
 {
 protected:
     void SetUp() override
     {
         m_dir = fs::temp_directory_path() / ("ostrelin-full-" + std::to_string(::getpid()));
         fs::create_directories(m_dir);
+        if (GetParam() == Disk::Simulated)
+            return;
         const std::string sudo = ::geteuid() == 0 ? "" : "sudo -n ";
         const std::string cmd =
             sudo + "mount -t tmpfs -o size=64k,mode=1777 ostrelin-full '" + m_dir.string() + "'";
@@ -47,6 +54,7 @@ protected:
     }
     void TearDown() override
     {
+        SetDiskRoomForTesting(std::nullopt);
         if (m_mounted) {
             const std::string sudo = ::geteuid() == 0 ? "" : "sudo -n ";
             [[maybe_unused]] int rc =
@@ -57,6 +65,10 @@ protected:
     // Fills the disk, leaving only a few bytes free.
     void fill()
     {
+        if (GetParam() == Disk::Simulated) {
+            SetDiskRoomForTesting(40);
+            return;
+        }
         std::ofstream filler(m_dir / "filler", std::ios::binary);
         const std::string block(512, 'z');
         while (filler.write(block.data(), static_cast<std::streamsize>(block.size())))
@@ -89,7 +101,7 @@ void ExpectDiskFull(const std::function<void()>& save)
 
 } // namespace
 
-TEST_F(DiskFull, CourseSaveKeepsThePreviousFile)
+TEST_P(DiskFull, CourseSaveKeepsThePreviousFile)
 {
     const fs::path target = m_dir / "parcours.dat";
     TCourseSheet small;
@@ -103,7 +115,7 @@ TEST_F(DiskFull, CourseSaveKeepsThePreviousFile)
     EXPECT_EQ(ReadAll(target), before);
 }
 
-TEST_F(DiskFull, StockSaveKeepsThePreviousFile)
+TEST_P(DiskFull, StockSaveKeepsThePreviousFile)
 {
     const fs::path target = m_dir / "club.stk";
     StockState stock;
@@ -121,7 +133,7 @@ TEST_F(DiskFull, StockSaveKeepsThePreviousFile)
     EXPECT_EQ(ReadAll(target), before);
 }
 
-TEST_F(DiskFull, SettingsSaveKeepsThePreviousFile)
+TEST_P(DiskFull, SettingsSaveKeepsThePreviousFile)
 {
     CreateDefaultSettings(m_dir);
     const std::string before = ReadAll(SettingsPath(m_dir));
@@ -132,3 +144,8 @@ TEST_F(DiskFull, SettingsSaveKeepsThePreviousFile)
     });
     EXPECT_EQ(ReadAll(SettingsPath(m_dir)), before);
 }
+
+INSTANTIATE_TEST_SUITE_P(BothDisks, DiskFull, ::testing::Values(Disk::Tmpfs, Disk::Simulated),
+                         [](const auto& info) {
+                             return std::string(info.param == Disk::Tmpfs ? "Tmpfs" : "Simulated");
+                         });

@@ -43,8 +43,20 @@ QString Poppler(const char* tool, const QStringList& arguments)
 
 QString PdfText(const QString& file)
 {
-    return Poppler("pdftotext",
-                   {QStringLiteral("-enc"), QStringLiteral("UTF-8"), file, QStringLiteral("-")});
+    // The layout mode keeps every character of a wrapped line; the ligatures the font draws
+    // ("ffi" in "difficile") are read back as their letters.
+    return Poppler("pdftotext", {QStringLiteral("-layout"), QStringLiteral("-enc"),
+                                 QStringLiteral("UTF-8"), file, QStringLiteral("-")})
+        .normalized(QString::NormalizationForm_KC);
+}
+
+// The text of the report pages without the page numbers the printout puts under each page.
+QString ReportText(const QString& file)
+{
+    QString text = PdfText(file);
+    text.remove(
+        QRegularExpression(QStringLiteral("^\\s*\\d+\\s*$"), QRegularExpression::MultilineOption));
+    return text;
 }
 
 QString PdfTitle(const QString& file)
@@ -150,7 +162,7 @@ void PdfExportTest::courseReportAsPdf()
     const QString file = path("parcours.pdf");
     QCOMPARE(PdfTitle(file), QStringLiteral("Parcours FT"));
     const std::vector<std::string> lines = CourseReportLines(m_test->context.course);
-    QCOMPARE(Dense(PdfText(file)), Dense(lines));
+    QCOMPARE(Dense(ReportText(file)), Dense(lines));
     // Accents survive: the words of the marks are there as written.
     const QString text = PdfText(file);
     QVERIFY(text.contains(QStringLiteral("Position à genou")));
@@ -176,7 +188,7 @@ void PdfExportTest::stockReportAsPdf()
 
     const QString file = path("stock.pdf");
     QCOMPARE(PdfTitle(file), QStringLiteral("Stock de cibles FT"));
-    QCOMPARE(Dense(PdfText(file)), Dense(StockReportLines(m_test->context.stock)));
+    QCOMPARE(Dense(ReportText(file)), Dense(StockReportLines(m_test->context.stock)));
     QVERIFY(PdfText(file).contains(
         QStringLiteral("Fichier de gestion de stock : /club/Stock été.stk")));
 }
