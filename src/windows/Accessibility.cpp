@@ -205,13 +205,15 @@ QStringList ColumnHeadings(const QAbstractItemView& view)
     if (model == nullptr)
         return headings;
     const int columns = model->columnCount(view.rootIndex());
-    bool any = false;
+    // Models without headings of their own number their columns 1, 2, 3...
+    bool named = false;
     for (int c = 0; c < columns; ++c) {
-        const QString heading = model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
-        headings.append(heading.trimmed());
-        any = any || !headings.last().isEmpty();
+        const QString heading =
+            model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().trimmed();
+        headings.append(heading);
+        named = named || (!heading.isEmpty() && heading != QString::number(c + 1));
     }
-    if (!any && model->rowCount(view.rootIndex()) > 0) {
+    if (!named && model->rowCount(view.rootIndex()) > 0) {
         // Headings kept in the first row of the model, as a fixed row of a string grid.
         headings.clear();
         for (int c = 0; c < columns; ++c)
@@ -264,6 +266,11 @@ const AccessibleEntry* FindAccessibleEntry(const QString& window, const QString&
             shared = &entry;
     }
     return shared;
+}
+
+std::span<const AccessibleEntry> AccessibleEntries()
+{
+    return Entries;
 }
 
 QString ResultFieldCaption(const QWidget& widget)

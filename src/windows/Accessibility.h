@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <span>
+
 class QWidget;
 
 namespace ostrelin::ui
@@ -36,6 +38,9 @@ void ApplyAccessibility(QWidget& window);
 // The entry for a control of a window (nullptr when there is none): the window's own entry
 // first, then one shared by every window.
 const AccessibleEntry* FindAccessibleEntry(const QString& window, const QString& control);
+
+// Every entry of the table.
+std::span<const AccessibleEntry> AccessibleEntries();
 
 // What a result field is called, set by ApplyAccessibility; empty for other widgets.
 QString ResultFieldCaption(const QWidget& widget);

@@ -164,7 +164,7 @@ void PdfExportTest::courseReportAsPdf()
     const std::vector<std::string> lines = CourseReportLines(m_test->context.course);
     QCOMPARE(Dense(ReportText(file)), Dense(lines));
     // Accents survive: the words of the marks are there as written.
-    const QString text = PdfText(file);
+    const QString text = ReportText(file).simplified();
     QVERIFY(text.contains(QStringLiteral("Position à genou")));
     QVERIFY(text.contains(QStringLiteral("Zone sombre ou très lumineuse")));
 
@@ -189,7 +189,7 @@ void PdfExportTest::stockReportAsPdf()
     const QString file = path("stock.pdf");
     QCOMPARE(PdfTitle(file), QStringLiteral("Stock de cibles FT"));
     QCOMPARE(Dense(ReportText(file)), Dense(StockReportLines(m_test->context.stock)));
-    QVERIFY(PdfText(file).contains(
+    QVERIFY(ReportText(file).simplified().contains(
         QStringLiteral("Fichier de gestion de stock : /club/Stock été.stk")));
 }
 

@@ -186,18 +186,20 @@ private slots:
     {
         TestContext test;
         QVERIFY(!std::filesystem::exists(test.file("Ostrelin.ini")));
+        const std::string stockFile = test.file("Club stocké.stk").string();
         {
             OstrelinWindows windows(test.context);
             QVERIFY(std::filesystem::exists(test.file("Ostrelin.ini")));
             windows.main().move(-4, 10);
             windows.main().resize(1024, 800);
-            test.context.stock.lastStockFile = "/data/Club stocké.stk";
+            test.context.stock.lastStockFile = stockFile;
         }
-        const std::string ini = readFile(test.file("Ostrelin.ini"));
-        QCOMPARE(QString::fromStdString(ini),
-                 QStringLiteral("[Fenetre]\r\nHaut=10\r\nGauche=-4\r\nHauteur=800\r\nLargeur=1024\r\n"
-                                "\r\n[Stock]\r\nDernierFichier=/data/Club stock\xe9.stk\r\n")
-                     .replace(QStringLiteral("\xe9"), QStringLiteral("é")));
+        // Windows-1252 on disk.
+        std::string stockFileBytes = stockFile;
+        stockFileBytes.replace(stockFileBytes.find("é"), 2, "\xE9");
+        QCOMPARE(readFile(test.file("Ostrelin.ini")),
+                 "[Fenetre]\r\nHaut=10\r\nGauche=-4\r\nHauteur=800\r\nLargeur=1024\r\n\r\n"
+                 "[Stock]\r\nDernierFichier=" + stockFileBytes + "\r\n");
 
         AppContext next;
         next.appDir = test.context.appDir;
@@ -205,7 +207,7 @@ private slots:
         QCOMPARE(again.main().pos(), QPoint(-4, 10));
         QCOMPARE(again.main().height(), 800);
         QCOMPARE(next.settingsHeight, 800);
-        QCOMPARE(next.stock.lastStockFile, std::string("/data/Club stocké.stk"));
+        QCOMPARE(next.stock.lastStockFile, stockFile);
         QCOMPARE(again.main().windowTitle(),
                  QStringLiteral("Programme d'aide à la création d'un parcours FT ou HFT  -  version 1.0"));
     }

@@ -72,7 +72,7 @@ int main(int argc, char** argv)
     const QString folder = QDir(QString::fromLocal8Bit(argv[2])).absolutePath();
     const bool expectPrinter = mode == QStringLiteral("print");
 
-    // The course of the course file example and a two-target stock.
+    // A known course of three targets and a known stock of two.
     const QString coursePath = folder + QStringLiteral("/parcours.dat");
     const QString stockPath = folder + QStringLiteral("/club.stk");
     Check(WriteFile(coursePath, "||35||40||-||x||-||x||-||-||-||-||\r\n"

@@ -149,7 +149,7 @@ fail() {
     failures=$((failures + 1))
 }
 
-# The report lines as they are documented, whitespace left out: a printed page keeps the words
+# The report lines expected on paper, whitespace left out: a printed page keeps the words
 # and their order, not the runs of spaces, and wraps the long separator lines.
 squeeze() { tr -d ' \t\r\n\f'; }
 dashes() { printf -- '-%.0s' $(seq "$1"); }
