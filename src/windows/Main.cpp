@@ -21,6 +21,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -79,13 +80,22 @@ std::optional<std::filesystem::path> toPath(const std::optional<QString>& name)
 }
 
 // The font of the window and of the sheet: 8 points, "MS Sans Serif" where it exists, else a
-// sans-serif face of about its width, so that the headings fit their 80-pixel columns.
+// sans-serif face of about its width, so that the headings fit their 80-pixel columns. Chosen
+// once among the installed families: a list of families to fall back through would be looked up
+// again for every font made from it.
 QFont windowFont()
 {
+    static const QString family = [] {
+        for (const char* name : {"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arial",
+                                 "Nimbus Sans"}) {
+            if (QFontDatabase::hasFamily(QString::fromLatin1(name)))
+                return QString::fromLatin1(name);
+        }
+        return QString();
+    }();
     QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                      QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                      QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")});
+    if (!family.isEmpty())
+        font.setFamily(family);
     font.setPointSize(8);
     return font;
 }
@@ -340,7 +350,6 @@ void TfrmMain::createControls()
             label->setAlignment(Qt::AlignCenter);
             QFont font = label->font();
             font.setBold(true);
-            font.setPointSize(10);
             label->setFont(font);
             place(label, left, 38, width, 34);
             return label;
@@ -358,12 +367,6 @@ void TfrmMain::createControls()
     connect(btnInventaire, &QPushButton::clicked, this, &TfrmMain::btnInventaireClick);
     connect(btnCalculer, &QPushButton::clicked, this, &TfrmMain::btnCalculerClick);
     connect(btnImprimer, &QPushButton::clicked, this, &TfrmMain::btnImprimerClick);
-
-    // The hidden rich-text control the course report is printed through.
-    RichEdit1 = new QTextEdit(m_client);
-    RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
-    RichEdit1->setReadOnly(true);
-    RichEdit1->hide();
 
     Timer = new QTimer(this);
     Timer->setObjectName(QStringLiteral("Timer"));
@@ -593,12 +596,25 @@ void TfrmMain::openRefusedCell(int column, int line)
     m_refusedCellEditor = StringGrid1->cellEditor();
 }
 
+QTextEdit& TfrmMain::richEdit()
+{
+    // The hidden rich-text control the course report is printed through, made when first
+    // needed: it is the heaviest control of the window and nothing shows it.
+    if (!RichEdit1) {
+        RichEdit1 = new QTextEdit(m_client);
+        RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
+        RichEdit1->setReadOnly(true);
+        RichEdit1->hide();
+    }
+    return *RichEdit1;
+}
+
 void TfrmMain::btnImprimerClick()
 {
     RunGuarded(this, [this] {
         if (!MessageBoxes::confirmPrinting(this))
             return;
-        PrintTextReport(*RichEdit1, CourseReportLines(m_context.course),
+        PrintTextReport(richEdit(), CourseReportLines(m_context.course),
                         QString::fromUtf8(CourseReportTitle), m_context.appDir);
     });
 }

@@ -113,6 +113,7 @@ private:
     void openRefusedCell(int column, int line);
     void showModal(QDialog* window);
     void showModeless(QDialog* window);
+    QTextEdit& richEdit();
     int scaled(int pixels) const;
 
     AppContext& m_context;

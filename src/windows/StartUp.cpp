@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLibraryInfo>
+#include <QTimer>
 #include <QTranslator>
 
 namespace ostrelin::ui
@@ -20,37 +21,46 @@ namespace ostrelin::ui
 namespace
 {
 
-// Ends the event loop after the first paint of a window has been shown.
-class QuitAfterFirstFrame : public QObject
+// Runs a callback once, after the first frame of the watched window has been painted and shown.
+class FirstFrameWatcher : public QObject
 {
 public:
-    using QObject::QObject;
+    explicit FirstFrameWatcher(std::function<void()> callback) : m_callback(std::move(callback)) {}
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && !m_done) {
-            m_done = true;
-            QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
-                                      Qt::QueuedConnection);
+        if (event->type() == QEvent::Paint && !m_seen) {
+            m_seen = true;
+            // Queued: the paint is flushed to the screen before the callback runs.
+            QMetaObject::invokeMethod(this, m_callback, Qt::QueuedConnection);
         }
         return QObject::eventFilter(object, event);
     }
 
 private:
-    bool m_done = false;
+    std::function<void()> m_callback;
+    bool m_seen = false;
 };
 
 } // namespace
 
-OstrelinWindows::OstrelinWindows(AppContext& context)
+OstrelinWindows::OstrelinWindows(AppContext& context, Secondary secondary) : m_context(context)
 {
     m_main = std::make_unique<TfrmMain>(context);
-    m_hitZone = std::make_unique<TfrmHitZone>(context, m_main.get());
-    m_testCible = std::make_unique<TfrmTestCible>(context, m_main.get());
-    m_aide = std::make_unique<TfrmAide>(context, m_main.get());
-    m_about = std::make_unique<TfrmAbout>(context, m_main.get());
-    m_stock = std::make_unique<TfrmStock>(context, m_main.get());
+    if (secondary == Secondary::Now)
+        createSecondaryWindows();
+}
+
+void OstrelinWindows::createSecondaryWindows()
+{
+    if (hasSecondaryWindows())
+        return;
+    m_hitZone = std::make_unique<TfrmHitZone>(m_context, m_main.get());
+    m_testCible = std::make_unique<TfrmTestCible>(m_context, m_main.get());
+    m_aide = std::make_unique<TfrmAide>(m_context, m_main.get());
+    m_about = std::make_unique<TfrmAbout>(m_context, m_main.get());
+    m_stock = std::make_unique<TfrmStock>(m_context, m_main.get());
     m_main->setSecondaryWindows(
         {m_hitZone.get(), m_testCible.get(), m_aide.get(), m_about.get(), m_stock.get()});
 }
@@ -99,10 +109,17 @@ int RunOstrelin(int argc, char** argv, const StartUpOptions& options)
 
     int result = 0;
     {
-        OstrelinWindows windows(context);
-        QuitAfterFirstFrame firstFrame;
-        if (options.quitAfterFirstFrame)
-            windows.main().installEventFilter(&firstFrame);
+        // The main window is shown first; the five others follow in their order right after its
+        // first frame, before the first input event is handled.
+        OstrelinWindows windows(context, OstrelinWindows::Secondary::Later);
+        FirstFrameWatcher firstFrame([&windows, &options] {
+            if (options.firstFrameShown)
+                options.firstFrameShown();
+            windows.createSecondaryWindows();
+        });
+        windows.main().installEventFilter(&firstFrame);
+        // Should no frame ever be painted (a window kept hidden by the desktop), all the same.
+        QTimer::singleShot(1000, &windows.main(), [&windows] { windows.createSecondaryWindows(); });
         windows.main().show();
         result = QApplication::exec();
         windows.main().removeEventFilter(&firstFrame);

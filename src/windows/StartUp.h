@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 class QCoreApplication;
@@ -22,10 +23,18 @@ class TfrmStock;
 class OstrelinWindows
 {
 public:
-    explicit OstrelinWindows(AppContext& context);
+    enum class Secondary { Now, Later };
+
+    // The main window, then the five others now, or only when createSecondaryWindows() is
+    // called (the program does that right after the main window's first frame).
+    explicit OstrelinWindows(AppContext& context, Secondary secondary = Secondary::Now);
     ~OstrelinWindows();
     OstrelinWindows(const OstrelinWindows&) = delete;
     OstrelinWindows& operator=(const OstrelinWindows&) = delete;
+
+    // Creates the five secondary windows in their order, once.
+    void createSecondaryWindows();
+    bool hasSecondaryWindows() const { return m_stock != nullptr; }
 
     TfrmMain& main() const { return *m_main; }
     TfrmHitZone& hitZone() const { return *m_hitZone; }
@@ -42,6 +51,7 @@ private:
     std::unique_ptr<TfrmAide> m_aide;
     std::unique_ptr<TfrmAbout> m_about;
     std::unique_ptr<TfrmStock> m_stock;
+    AppContext& m_context;
 };
 
 // AppDir: the folder of the program file, with a trailing separator.
@@ -51,8 +61,8 @@ std::filesystem::path ProgramFolder();
 void InstallFrenchTranslations(QCoreApplication& application);
 
 struct StartUpOptions {
-    // For start-up measurements: end the program once the main window's first frame is shown.
-    bool quitAfterFirstFrame = false;
+    // For start-up measurements: called once, right after the main window's first frame.
+    std::function<void()> firstFrameShown;
 };
 
 // The whole program: the single-instance guard, the windows, the event loop, the orderly end.

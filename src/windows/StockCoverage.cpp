@@ -29,7 +29,7 @@ namespace
 
 constexpr int Columns = 4;
 constexpr int RowHeight = 20;
-constexpr int VisibleRows = 12;
+constexpr int VisibleRows = 10;
 constexpr int ColumnWidths[Columns] = {160, 120, 120, 120};
 
 QColor ToQColor(TColor c)

@@ -21,7 +21,8 @@
 using namespace ostrelin::ui;
 using namespace ostrelin::ui::test;
 
-namespace {
+namespace
+{
 
 int bottomMargin(int windowHeight, const ControlRect& c)
 {
@@ -30,7 +31,12 @@ int bottomMargin(int windowHeight, const ControlRect& c)
 
 QString describe(const char* name, const QRect& r)
 {
-    return QStringLiteral("%1=%2,%3,%4,%5 ").arg(QLatin1String(name)).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    return QStringLiteral("%1=%2,%3,%4,%5 ")
+        .arg(QLatin1String(name))
+        .arg(r.x())
+        .arg(r.y())
+        .arg(r.width())
+        .arg(r.height());
 }
 
 // The child: starts the main window with the given saved size and prints what it laid out.
@@ -56,7 +62,9 @@ int runChild(int savedWidth, int savedHeight)
         out += QStringLiteral("dpi=%1 ").arg(main.layoutDpi());
         out += QStringLiteral("dpr=%1 ").arg(main.devicePixelRatio());
         out += QStringLiteral("window=%1,%2 ").arg(main.width()).arg(main.height());
-        out += QStringLiteral("minwidth=%1 maxwidth=%2 ").arg(main.minimumWidth()).arg(main.maximumWidth());
+        out += QStringLiteral("minwidth=%1 maxwidth=%2 ")
+                   .arg(main.minimumWidth())
+                   .arg(main.maximumWidth());
         out += QStringLiteral("calcMargin=%1 refMargin=%2 resMargin=%3 ")
                    .arg(bottomMargin(DesignHeight, l.btnCalculer))
                    .arg(bottomMargin(DesignHeight, l.groupBoxRef))
@@ -90,7 +98,8 @@ struct ChildResult {
     QRect rect(const QString& key) const
     {
         const QStringList p = values.value(key).split(QLatin1Char(','));
-        return p.size() == 4 ? QRect(p[0].toInt(), p[1].toInt(), p[2].toInt(), p[3].toInt()) : QRect();
+        return p.size() == 4 ? QRect(p[0].toInt(), p[1].toInt(), p[2].toInt(), p[3].toInt())
+                             : QRect();
     }
     int number(const QString& key) const { return values.value(key).toInt(); }
 };
@@ -105,8 +114,9 @@ ChildResult runChildProcess(const QStringList& environment, int width, int heigh
     for (const QString& e : environment)
         env.insert(e.section(QLatin1Char('='), 0, 0), e.section(QLatin1Char('='), 1));
     process.setProcessEnvironment(env);
-    process.start(QCoreApplication::applicationFilePath(),
-                  {QStringLiteral("--layout-child"), QString::number(width), QString::number(height)});
+    process.start(
+        QCoreApplication::applicationFilePath(),
+        {QStringLiteral("--layout-child"), QString::number(width), QString::number(height)});
     ChildResult result;
     if (!process.waitForFinished(60000) || process.exitCode() != 0) {
         qWarning() << process.readAllStandardError();
@@ -114,13 +124,15 @@ ChildResult runChildProcess(const QStringList& environment, int width, int heigh
     }
     const QString text = QString::fromUtf8(process.readAllStandardOutput()).trimmed();
     for (const QString& pair : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        result.values.insert(pair.section(QLatin1Char('='), 0, 0), pair.section(QLatin1Char('='), 1));
+        result.values.insert(pair.section(QLatin1Char('='), 0, 0),
+                             pair.section(QLatin1Char('='), 1));
     return result;
 }
 
 } // namespace
 
-class LayoutTest : public QObject {
+class LayoutTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -129,8 +141,8 @@ private slots:
         const struct {
             double value;
             int rounded;
-        } cases[] = {{81.25, 81}, {81.5, 82}, {126.25, 126}, {126.5, 126}, {937.5, 938},
-                     {1125.0, 1125}, {2.5, 2}, {3.5, 4}, {-0.5, 0}, {11.25, 11}};
+        } cases[] = {{81.25, 81},    {81.5, 82}, {126.25, 126}, {126.5, 126}, {937.5, 938},
+                     {1125.0, 1125}, {2.5, 2},   {3.5, 4},      {-0.5, 0},    {11.25, 11}};
         for (const auto& c : cases)
             QCOMPARE(RoundHalfEven(c.value), c.rounded);
     }
@@ -229,7 +241,8 @@ private slots:
         // Qt multiplies every size on the screen by the ratio.
         QFETCH(QString, fontDpi);
         QFETCH(double, ratio);
-        const ChildResult c = runChildProcess({QStringLiteral("QT_FONT_DPI=") + fontDpi}, 1024, 750);
+        const ChildResult c =
+            runChildProcess({QStringLiteral("QT_FONT_DPI=") + fontDpi}, 1024, 750);
         QCOMPARE(c.number(QStringLiteral("dpi")), 96);
         QCOMPARE(c.values.value(QStringLiteral("dpr")).toDouble(), ratio);
         QCOMPARE(c.values.value(QStringLiteral("window")), QStringLiteral("1024,750"));
@@ -252,9 +265,9 @@ private slots:
         QFETCH(int, buttonMargin);
         QFETCH(int, boxMargin);
         QFETCH(QString, window);
-        const ChildResult c = runChildProcess(
-            {QStringLiteral("QT_ENABLE_HIGHDPI_SCALING=0"), QStringLiteral("QT_FONT_DPI=") + fontDpi},
-            1024, 750);
+        const ChildResult c = runChildProcess({QStringLiteral("QT_ENABLE_HIGHDPI_SCALING=0"),
+                                               QStringLiteral("QT_FONT_DPI=") + fontDpi},
+                                              1024, 750);
         QCOMPARE(c.values.value(QStringLiteral("dpi")), fontDpi);
         QCOMPARE(c.number(QStringLiteral("calcMargin")), buttonMargin);
         QCOMPARE(c.number(QStringLiteral("refMargin")), boxMargin);

@@ -29,7 +29,8 @@ using namespace ostrelin;
 using namespace ostrelin::ui;
 using namespace ostrelin::ui::test;
 
-namespace {
+namespace
+{
 
 // A main window over a context of its own, shown and active.
 struct Window {
@@ -64,7 +65,10 @@ struct Window {
             qFatal("the three result commands differ");
         return imprimer;
     }
-    void click(const char* button) { QTest::mouseClick(child<QAbstractButton>(button), Qt::LeftButton); }
+    void click(const char* button)
+    {
+        QTest::mouseClick(child<QAbstractButton>(button), Qt::LeftButton);
+    }
     void trigger(const char* action) { child<QAction>(action)->trigger(); }
 };
 
@@ -80,7 +84,8 @@ QString q(const std::string& s)
 
 } // namespace
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -143,8 +148,9 @@ private slots:
         // The statistics captions, in order from the top.
         QStringList captions;
         auto statLabels = w.child<QGroupBox>("GroupBoxStat")->findChildren<QLabel*>();
-        std::sort(statLabels.begin(), statLabels.end(),
-                  [](QLabel* a, QLabel* b) { return a->y() < b->y() || (a->y() == b->y() && a->x() < b->x()); });
+        std::sort(statLabels.begin(), statLabels.end(), [](QLabel* a, QLabel* b) {
+            return a->y() < b->y() || (a->y() == b->y() && a->x() < b->x());
+        });
         for (QLabel* l : statLabels)
             if (l->objectName().isEmpty())
                 captions << l->text();
@@ -154,8 +160,6 @@ private slots:
                                         QStringLiteral("Nb de cibles difficiles : "),
                                         QStringLiteral("Nb de cibles très difficiles : ")}));
 
-        auto* rich = w.child<QWidget>("RichEdit1");
-        QVERIFY(rich->isHidden());
         auto* timer = w.main.findChild<QTimer*>(QStringLiteral("Timer"));
         QVERIFY(timer);
         QVERIFY(!timer->isActive());
@@ -170,7 +174,8 @@ private slots:
             const char* caption;
             QKeySequence shortcut;
         } items[] = {
-            {"mnuImporter", "Importer cibles depuis un stock...", QKeySequence(Qt::CTRL | Qt::Key_I)},
+            {"mnuImporter", "Importer cibles depuis un stock...",
+             QKeySequence(Qt::CTRL | Qt::Key_I)},
             {"mnuNouveauParcours", "Nouveau parcours...", QKeySequence(Qt::CTRL | Qt::Key_N)},
             {"mnuCharger", "Charger parcours...", QKeySequence(Qt::CTRL | Qt::Key_O)},
             {"mnuSauvegarder", "Sauvegarder parcours...", QKeySequence(Qt::CTRL | Qt::Key_S)},
@@ -198,11 +203,11 @@ private slots:
         QStringList fichier;
         for (QAction* a : w.child<QMenu>("mnuFichier")->actions())
             fichier << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
-        QCOMPARE(fichier, (QStringList{QStringLiteral("mnuImporter"), QStringLiteral("-"),
-                                       QStringLiteral("mnuNouveauParcours"),
-                                       QStringLiteral("mnuCharger"),
-                                       QStringLiteral("mnuSauvegarder"), QStringLiteral("-"),
-                                       QStringLiteral("mnuQuitter")}));
+        QCOMPARE(fichier,
+                 (QStringList{QStringLiteral("mnuImporter"), QStringLiteral("-"),
+                              QStringLiteral("mnuNouveauParcours"), QStringLiteral("mnuCharger"),
+                              QStringLiteral("mnuSauvegarder"), QStringLiteral("-"),
+                              QStringLiteral("mnuQuitter")}));
         QStringList popup;
         for (QAction* a : w.child<QMenu>("PopupMenu1")->actions())
             popup << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
@@ -213,9 +218,9 @@ private slots:
     void startsBlankWithCommandsDisabledAndFocusOnCalculer()
     {
         Window w;
-        for (const char* field : {"sttTroyerRating", "sttClassification", "sttNbCiblesTotal",
-                                  "sttNbFacile", "sttNbModere", "sttNbDifficile",
-                                  "sttNbTresDifficile"})
+        for (const char* field :
+             {"sttTroyerRating", "sttClassification", "sttNbCiblesTotal", "sttNbFacile",
+              "sttNbModere", "sttNbDifficile", "sttNbTresDifficile"})
             QVERIFY(w.text(field).isEmpty());
         QCOMPARE(background(w.child<QLabel>("sttTroyerRating")), QColor(Qt::white));
         QCOMPARE(background(w.child<QLabel>("sttClassification")), QColor(Qt::white));
@@ -233,8 +238,8 @@ private slots:
     void acceptedCalculationFillsThePanel()
     {
         Window w;
-        writeLine(w.course(), 1, "40", "45", {3});     // 35.31, difficult
-        writeLine(w.course(), 2, "16", "9", {3});      // 15.62, easy
+        writeLine(w.course(), 1, "40", "45", {3}); // 35.31, difficult
+        writeLine(w.course(), 2, "16", "9", {3});  // 15.62, easy
         w.sheetChanged();
         w.click("btnCalculer");
         const char sep = DecimalSeparator();
@@ -282,7 +287,7 @@ private slots:
         QCOMPARE(MessageBoxes::lastMessages(), QStringList{q(RefusalMessage(2, 7))});
         QVERIFY(w.text("sttTroyerRating").isEmpty());
         QVERIFY(w.course().sheet.isBlank(11, 3)); // not even the correct line is rated
-        QVERIFY(w.commandsEnabled());              // a hit zone is there
+        QVERIFY(w.commandsEnabled());             // a hit zone is there
 
         CourseSheetView* view = w.sheet();
         QTRY_VERIFY(view->cellEditor() != nullptr);
@@ -376,7 +381,9 @@ private slots:
     {
         Window w;
         const auto file = w.test.file("parcours.dat");
-        writeFile(file, "||35||40||-||x||-||x||-||-||-||-||\r\nnote\r\n||20||25||x||-||-||-||-||-||-||-||\r\n");
+        writeFile(
+            file,
+            "||35||40||-||x||-||x||-||-||-||-||\r\nnote\r\n||20||25||x||-||-||-||-||-||-||-||\r\n");
 
         // Cancelled: nothing changes, not even the results.
         writeLine(w.course(), 1, "16", "9", {3});
@@ -421,10 +428,10 @@ private slots:
             << 51 << false
             << QStringLiteral("Le fichier contient une cible de plus que les 50 lignes du "
                               "parcours : elle n'a pas été chargée.");
-        QTest::newRow("load 53")
-            << 53 << false
-            << QStringLiteral("Le fichier contient 3 cibles de plus que les 50 lignes du "
-                              "parcours : elles n'ont pas été chargées.");
+        QTest::newRow("load 53") << 53 << false
+                                 << QStringLiteral(
+                                        "Le fichier contient 3 cibles de plus que les 50 lignes du "
+                                        "parcours : elles n'ont pas été chargées.");
         QTest::newRow("import 52")
             << 52 << true
             << QStringLiteral("Le fichier contient 2 cibles de plus que les 50 lignes du "
@@ -439,15 +446,17 @@ private slots:
         Window w;
         std::string bytes;
         for (int i = 1; i <= targets; ++i)
-            bytes += import ? "||Lapin||" + std::to_string(10 + i % 30) + "||-||\r\n"
-                            : "||20||" + std::to_string(10 + i % 30) + "||x||-||-||-||-||-||-||-||\r\n";
+            bytes +=
+                import ? "||Lapin||" + std::to_string(10 + i % 30) + "||-||\r\n"
+                       : "||20||" + std::to_string(10 + i % 30) + "||x||-||-||-||-||-||-||-||\r\n";
         const auto file = w.test.file(import ? "stock.stk" : "long.dat");
         writeFile(file, bytes);
         FileDialogs::setNextFileName(QString::fromStdString(file.string()));
         if (!message.isEmpty())
             MessageBoxes::setNextAnswer(QMessageBox::Ok);
         w.trigger(import ? "mnuImporter" : "mnuCharger");
-        QCOMPARE(MessageBoxes::lastMessages(), message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(MessageBoxes::lastMessages(),
+                 message.isEmpty() ? QStringList() : QStringList{message});
         QVERIFY(!w.course().sheet.isBlank(1, 50));
     }
 
@@ -496,8 +505,8 @@ private slots:
         w.trigger("mnuSauvegarder");
         QStringList left = QDir(w.test.dir.path()).entryList(QDir::Files);
         left.sort();
-        QCOMPARE(left, (QStringList{QStringLiteral("Ostrelin.ini"),
-                                    QStringLiteral("mon parcours.dat")}));
+        QCOMPARE(left,
+                 (QStringList{QStringLiteral("Ostrelin.ini"), QStringLiteral("mon parcours.dat")}));
 
         // A text a course file cannot hold is refused with its message; nothing is written.
         w.course().sheet.setCell(1, 2, "4Ω");
@@ -527,6 +536,7 @@ private slots:
         w.click("btnImprimer");
         Printing::setSink({});
         QCOMPARE(titles, QStringList{QStringLiteral("Parcours FT")});
+        QVERIFY(w.child<QWidget>("RichEdit1")->isHidden()); // printed through, never shown
         QVERIFY(printed.startsWith(QStringLiteral("Parcours : Facile  -  Troyer Rating : 24")));
         QCOMPARE(MessageBoxes::lastMessages(),
                  (QStringList{QStringLiteral("Confirmez-vous l'impression ?"),
@@ -580,7 +590,8 @@ private slots:
         QVERIFY(w.course().sheet.isBlank(1, 5));
         QCOMPARE(q(w.course().sheet.cell(0, 3)), QStringLiteral("    Ligne 3"));
         QCOMPARE(w.text("sttNbCiblesTotal"), QStringLiteral("4"));
-        QCOMPARE(w.sheet()->model()->data(cellIndex(view, 1, 3)).toString(), QStringLiteral("     24"));
+        QCOMPARE(w.sheet()->model()->data(cellIndex(view, 1, 3)).toString(),
+                 QStringLiteral("     24"));
     }
 };
 

@@ -23,7 +23,8 @@ using namespace ostrelin;
 using namespace ostrelin::ui;
 using namespace ostrelin::ui::test;
 
-namespace {
+namespace
+{
 
 struct Sheet {
     TestContext test;
@@ -39,11 +40,24 @@ struct Sheet {
         view = main.findChild<CourseSheetView*>(QStringLiteral("StringGrid1"));
     }
     CourseState& course() { return test.context.course; }
-    QString cell(int column, int line) { return QString::fromStdString(course().sheet.cell(column, line)); }
+    QString cell(int column, int line)
+    {
+        return QString::fromStdString(course().sheet.cell(column, line));
+    }
     void sheetChanged() { static_cast<CourseSheetModel*>(view->model())->sheetChanged(); }
-    void calculate() { QTest::mouseClick(main.findChild<QPushButton*>(QStringLiteral("btnCalculer")), Qt::LeftButton); }
-    bool commandsEnabled() { return main.findChild<QPushButton*>(QStringLiteral("btnImprimer"))->isEnabled(); }
-    QString panelTotal() { return main.findChild<QLabel*>(QStringLiteral("sttNbCiblesTotal"))->text(); }
+    void calculate()
+    {
+        QTest::mouseClick(main.findChild<QPushButton*>(QStringLiteral("btnCalculer")),
+                          Qt::LeftButton);
+    }
+    bool commandsEnabled()
+    {
+        return main.findChild<QPushButton*>(QStringLiteral("btnImprimer"))->isEnabled();
+    }
+    QString panelTotal()
+    {
+        return main.findChild<QLabel*>(QStringLiteral("sttNbCiblesTotal"))->text();
+    }
     void clickCell(int column, int line)
     {
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
@@ -80,7 +94,8 @@ struct Sheet {
 
 } // namespace
 
-class SheetViewTest : public QObject {
+class SheetViewTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -250,7 +265,8 @@ private slots:
         QTest::mousePress(labels->viewport(), Qt::LeftButton, {}, centre(3));
         for (int y = centre(3).y(); y >= centre(1).y() - 4; y -= 4)
             QTest::mouseMove(labels->viewport(), QPoint(centre(3).x(), y));
-        QTest::mouseRelease(labels->viewport(), Qt::LeftButton, {}, QPoint(centre(1).x(), centre(1).y() - 4));
+        QTest::mouseRelease(labels->viewport(), Qt::LeftButton, {},
+                            QPoint(centre(1).x(), centre(1).y() - 4));
 
         QCOMPARE(s.cell(1, 1), QStringLiteral("     25"));
         QCOMPARE(s.cell(11, 1), rating3); // the rating travels with its line
@@ -263,7 +279,8 @@ private slots:
         // The header shows the sheet's order again: no section stays moved.
         for (int i = 0; i < 50; ++i)
             QCOMPARE(labels->logicalIndex(i), i);
-        QCOMPARE(s.view->model()->headerData(0, Qt::Vertical).toString(), QStringLiteral("    Ligne 1"));
+        QCOMPARE(s.view->model()->headerData(0, Qt::Vertical).toString(),
+                 QStringLiteral("    Ligne 1"));
     }
 
     void editorKeepsOutWhatAFileCannotHold()
@@ -285,7 +302,8 @@ private slots:
         QTest::addColumn<uint>("textColour");
         const uint black = colours::Black;
         QTest::newRow("blank") << QString() << false << uint(colours::White) << black;
-        QTest::newRow("padded blank") << QStringLiteral("     ") << false << uint(colours::White) << black;
+        QTest::newRow("padded blank")
+            << QStringLiteral("     ") << false << uint(colours::White) << black;
         QTest::newRow("19.99") << QStringLiteral("19.99") << false << 13041609u << black;
         QTest::newRow("20") << QStringLiteral("     20") << false << 47484u << black;
         QTest::newRow("29.99") << QStringLiteral("29.99") << false << 47484u << black;
@@ -329,8 +347,10 @@ private slots:
             const QColor selected = cellBackground(s.view, 11, 4);
             const QColor highlight = s.view->palette().color(QPalette::Highlight);
             // The style may shade its selection colour a little.
-            QVERIFY(qAbs(selected.red() - highlight.red()) + qAbs(selected.green() - highlight.green()) +
-                        qAbs(selected.blue() - highlight.blue()) < 16);
+            QVERIFY(qAbs(selected.red() - highlight.red()) +
+                        qAbs(selected.green() - highlight.green()) +
+                        qAbs(selected.blue() - highlight.blue()) <
+                    16);
         }
     }
 
@@ -340,7 +360,8 @@ private slots:
         s.fillAndCalculate();
         const TColor pale = colours::SheetBackground;
         const TColor deeper = colours::SheetAltBackground;
-        const TColor expected[] = {pale, deeper, pale, pale, pale, deeper, deeper, pale, pale, deeper};
+        const TColor expected[] = {pale,   deeper, pale, pale, pale,
+                                   deeper, deeper, pale, pale, deeper};
         for (int c = 1; c <= 10; ++c) {
             QCOMPARE(cellBackground(s.view, c, 2), toQColor(expected[c - 1]));
             const auto look = DataCellLook(s.course().sheet, c, 2, DecimalSeparator());

@@ -2,13 +2,13 @@
 // menu items and keys, the focus back on "Calculer Parcours", the settings written at the end
 // and read at the next start, Qt's texts in French, and the real program started twice.
 
+#include "StartUp.h"
 #include "APropos.h"
 #include "Aide.h"
 #include "HitZone.h"
 #include "Main.h"
 #include "Platform.h"
 #include "Seams.h"
-#include "StartUp.h"
 #include "Stock.h"
 #include "TestCible.h"
 #include "support/WindowTestSupport.h"
@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
 #include <QProcess>
@@ -24,7 +25,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QElapsedTimer>
 
 #include <csignal>
 
@@ -32,7 +32,8 @@ using namespace ostrelin;
 using namespace ostrelin::ui;
 using namespace ostrelin::ui::test;
 
-namespace {
+namespace
+{
 
 const QString Binary = QStringLiteral(OSTRELIN_BINARY_DIR "/src/windows/ostrelin");
 
@@ -68,7 +69,8 @@ bool waitForFile(const QString& path, int ms)
 
 } // namespace
 
-class StartUpTest : public QObject {
+class StartUpTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -82,7 +84,7 @@ private slots:
         {
             OstrelinWindows windows(test.context);
             const QList<QWidget*> all = {&windows.main(), &windows.hitZone(), &windows.testCible(),
-                                         &windows.aide(), &windows.about(), &windows.stock()};
+                                         &windows.aide(), &windows.about(),   &windows.stock()};
             for (QWidget* w : all) {
                 created << w->windowTitle();
                 const QString name = w->objectName();
@@ -97,9 +99,10 @@ private slots:
             for (QWidget* w : all.mid(1))
                 QVERIFY(!w->isVisible());
         }
-        QCOMPARE(destroyed, (QStringList{QStringLiteral("TfrmStock"), QStringLiteral("TfrmAbout"),
-                                         QStringLiteral("TfrmAide"), QStringLiteral("TfrmTestCible"),
-                                         QStringLiteral("TfrmHitZone"), QStringLiteral("TfrmMain")}));
+        QCOMPARE(destroyed,
+                 (QStringList{QStringLiteral("TfrmStock"), QStringLiteral("TfrmAbout"),
+                              QStringLiteral("TfrmAide"), QStringLiteral("TfrmTestCible"),
+                              QStringLiteral("TfrmHitZone"), QStringLiteral("TfrmMain")}));
     }
 
     void secondaryWindowsOpenFromMenusAndKeys_data()
@@ -135,7 +138,8 @@ private slots:
 
         // The inventory commands need results first.
         writeLine(test.context.course, 1, "40", "35", {3});
-        QTest::mouseClick(main.findChild<QPushButton*>(QStringLiteral("btnCalculer")), Qt::LeftButton);
+        QTest::mouseClick(main.findChild<QPushButton*>(QStringLiteral("btnCalculer")),
+                          Qt::LeftButton);
 
         QString seenModal;
         int polls = 0;
@@ -167,7 +171,8 @@ private slots:
         QVERIFY(main.findChild<QWidget*>(window) == target);
         main.activateWindow();
         QTRY_VERIFY(main.isActiveWindow());
-        QTRY_COMPARE(QApplication::focusWidget(), main.findChild<QWidget*>(QStringLiteral("btnCalculer")));
+        QTRY_COMPARE(QApplication::focusWidget(),
+                     main.findChild<QWidget*>(QStringLiteral("btnCalculer")));
     }
 
     void inventoryCommandsStayDisabledUntilResults()
@@ -199,7 +204,8 @@ private slots:
         stockFileBytes.replace(stockFileBytes.find("é"), 2, "\xE9");
         QCOMPARE(readFile(test.file("Ostrelin.ini")),
                  "[Fenetre]\r\nHaut=10\r\nGauche=-4\r\nHauteur=800\r\nLargeur=1024\r\n\r\n"
-                 "[Stock]\r\nDernierFichier=" + stockFileBytes + "\r\n");
+                 "[Stock]\r\nDernierFichier=" +
+                     stockFileBytes + "\r\n");
 
         AppContext next;
         next.appDir = test.context.appDir;
@@ -209,7 +215,8 @@ private slots:
         QCOMPARE(next.settingsHeight, 800);
         QCOMPARE(next.stock.lastStockFile, stockFile);
         QCOMPARE(again.main().windowTitle(),
-                 QStringLiteral("Programme d'aide à la création d'un parcours FT ou HFT  -  version 1.0"));
+                 QStringLiteral(
+                     "Programme d'aide à la création d'un parcours FT ou HFT  -  version 1.0"));
     }
 
     void unusableSettingsStillGiveAUsableWindow()
@@ -225,10 +232,12 @@ private slots:
             QCOMPARE(main.width(), 1024);
             QCOMPARE(main.height(), 750);
             QVERIFY(main.findChild<QPushButton*>(QStringLiteral("btnCalculer"))->isEnabled());
-            QCOMPARE(MessageBoxes::lastMessages(), QStringList{QStringLiteral("Fichier introuvable")});
+            QCOMPARE(MessageBoxes::lastMessages(),
+                     QStringList{QStringLiteral("Fichier introuvable")});
         }
         QCOMPARE(MessageBoxes::lastMessages(),
-                 (QStringList{QStringLiteral("Fichier introuvable"), QStringLiteral("Fichier introuvable")}));
+                 (QStringList{QStringLiteral("Fichier introuvable"),
+                              QStringLiteral("Fichier introuvable")}));
     }
 
     void qtTextsAreFrench()
@@ -245,7 +254,8 @@ private slots:
         const std::string folder = ProgramFolder().string();
         QVERIFY(!folder.empty());
         QCOMPARE(folder.back(), '/');
-        QCOMPARE(QString::fromStdString(folder), QCoreApplication::applicationDirPath() + QLatin1Char('/'));
+        QCOMPARE(QString::fromStdString(folder),
+                 QCoreApplication::applicationDirPath() + QLatin1Char('/'));
     }
 
     void secondStartEndsSilently()

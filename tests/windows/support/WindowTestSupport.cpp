@@ -8,7 +8,8 @@
 #include <fstream>
 #include <iterator>
 
-namespace ostrelin::ui::test {
+namespace ostrelin::ui::test
+{
 
 TestContext::TestContext()
 {

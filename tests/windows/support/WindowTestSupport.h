@@ -12,7 +12,8 @@
 
 class QTableView;
 
-namespace ostrelin::ui::test {
+namespace ostrelin::ui::test
+{
 
 // A program context whose folder is a fresh temporary folder, removed afterwards.
 struct TestContext {

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Start-up to the first shown frame: the real program (startup_ostrelin, the start-up of
+# ostrelin with a hook that prints the time of its first frame and ends) against the bare Qt
+# program (bare_window), run alternately RUNS times after two warm-up runs each. Prints the
+# median time from launch to first frame, the median wall time to exit and the median peak
+# memory of each, and the ratios.
+# Usage: bench/startup.sh BUILD_DIR [RUNS]     (a display is needed: DISPLAY, e.g. under Xvfb)
+set -euo pipefail
+build="$1"
+runs="${2:-20}"
+bare="$build/bench/bare_window"
+real="$build/bench/startup_ostrelin"
+[ -x "$bare" ] && [ -x "$real" ] || { echo "build the bench targets first" >&2; exit 1; }
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+one() { # name program args... ; appends "frame-us exit-us peak-kB" to $work/<name>
+    local name="$1"; shift
+    local start end frame
+    start=$(date +%s%N)
+    frame=$(/usr/bin/time -f "%M" -o "$work/rss" "$@" 2>/dev/null | tail -n 1)
+    end=$(date +%s%N)
+    echo "$(( (frame - start) / 1000 )) $(( (end - start) / 1000 )) $(cat "$work/rss")" >> "$work/$name"
+}
+
+for _ in 1 2; do one warm "$bare" 1; one warm "$real"; done
+for _ in $(seq "$runs"); do
+    one bare "$bare" 1
+    one real "$real"
+done
+
+median() { # file column
+    sort -n -k"$2" "$1" | awk -v c="$2" '{ v[NR] = $c } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+bf=$(median "$work/bare" 1); be=$(median "$work/bare" 2); bm=$(median "$work/bare" 3)
+rf=$(median "$work/real" 1); re=$(median "$work/real" 2); rm_=$(median "$work/real" 3)
+awk -v bf="$bf" -v be="$be" -v bm="$bm" -v rf="$rf" -v re="$re" -v rm="$rm_" -v n="$runs" 'BEGIN {
+    printf "runs: %d each (medians)\n", n
+    printf "bare_window : first frame %.1f ms, exit %.1f ms, peak memory %.1f MB\n", bf / 1000, be / 1000, bm / 1024
+    printf "ostrelin    : first frame %.1f ms, exit %.1f ms, peak memory %.1f MB\n", rf / 1000, re / 1000, rm / 1024
+    printf "ratios      : first frame %.3f, exit %.3f, peak memory %.3f\n", rf / bf, re / be, rm / bm
+}'
