@@ -4,11 +4,12 @@
 #include "Main.h"
 
 #include <QApplication>
-#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <QWindow>
 
 #include <benchmark/benchmark.h>
 
@@ -39,6 +40,11 @@ void BM_CalculationClick50Lines(benchmark::State& state)
         std::filesystem::path(QFile::encodeName(dir.path() + QLatin1Char('/')).toStdString());
     ostrelin::ui::TfrmMain main(context);
     main.show();
+    // Painting starts once the window is on the screen.
+    QElapsedTimer wait;
+    wait.start();
+    while (!(main.windowHandle() && main.windowHandle()->isExposed()) && wait.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
     QApplication::processEvents();
 
     auto& sheet = context.course.sheet;

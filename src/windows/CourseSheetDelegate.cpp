@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace ostrelin::ui
 {
 
@@ -22,9 +24,13 @@ QColor qColor(TColor c)
     return QColor(RedOf(c), GreenOf(c), BlueOf(c));
 }
 
-// Draws text with its top-left corner at (x, y), neither aligned nor clipped to the cell.
+// Draws text with its top-left corner at (x, y), neither aligned nor clipped to the cell. Most
+// cells hold spaces only (the padded blanks): they leave no ink and are not laid out at all.
 void drawTextAt(QPainter* painter, int x, int y, const QString& text)
 {
+    const bool ink = std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c > u' '; });
+    if (!ink)
+        return;
     const QFontMetrics metrics(painter->font());
     painter->drawText(QPoint(x, y + metrics.ascent()), text);
 }
@@ -94,29 +100,34 @@ void CourseSheetDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     const int column = CourseSheetModel::sheetColumn(index);
     const int row = CourseSheetModel::sheetRow(index);
     const QString text = index.data(Qt::DisplayRole).toString();
-    const bool selected = option.state & QStyle::State_Selected;
+    const auto look = DataCellLook(m_state.sheet, column, row, m_decimalSeparator);
+    if (option.font != m_baseFont) {
+        m_baseFont = option.font;
+        m_regularFont = option.font;
+        m_regularFont.setBold(false);
+        m_boldFont = option.font;
+        m_boldFont.setBold(true);
+    }
 
     painter->save();
-
-    // The standard look.
-    painter->fillRect(r, selected ? option.palette.highlight().color()
-                                  : qColor(colours::SheetBackground));
-    QFont regular = option.font;
-    regular.setBold(false);
-    painter->setFont(regular);
-    painter->setPen(selected ? option.palette.highlightedText().color() : QColor(Qt::black));
-    painter->setClipRect(r);
-    drawTextAt(painter, r.left() + 2, r.top() + 2, text);
-    painter->setClipping(false);
-
-    // The cell's own look over it.
-    if (const auto look = DataCellLook(m_state.sheet, column, row, m_decimalSeparator)) {
+    if (look) {
+        // The cell's own look covers the standard one whole, the selection colour included, so
+        // the standard look is not drawn first.
         painter->fillRect(r, qColor(look->background));
-        QFont bold = option.font;
-        bold.setBold(true);
-        painter->setFont(bold);
+        painter->setFont(m_boldFont);
         painter->setPen(qColor(look->text));
         drawTextAt(painter, r.left(), r.top() + 2, text);
+    } else {
+        // The standard look: the sheet's background or the selection colour, regular text
+        // 2 pixels in, clipped to the cell.
+        const bool selected = option.state & QStyle::State_Selected;
+        painter->fillRect(r, selected ? option.palette.highlight().color()
+                                      : qColor(colours::SheetBackground));
+        painter->setFont(m_regularFont);
+        painter->setPen(selected ? option.palette.highlightedText().color() : QColor(Qt::black));
+        painter->setClipRect(r);
+        drawTextAt(painter, r.left() + 2, r.top() + 2, text);
+        painter->setClipping(false);
     }
 
     if (option.state & QStyle::State_HasFocus) {

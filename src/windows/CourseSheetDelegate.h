@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QPointer>
 #include <QStyledItemDelegate>
 
@@ -13,10 +14,10 @@ struct CourseState;
 namespace ostrelin::ui
 {
 
-// Paints the data cells of the course sheet and makes their editors. The standard look comes
-// first (the sheet's background or the selection colour, regular black text 2 pixels in); then,
-// unless the cell keeps it, the cell is filled with its own background and its whole text,
-// leading spaces included, is written in bold from the cell's left edge. Editors are one-line,
+// Paints the data cells of the course sheet and makes their editors. A cell with a look of its
+// own is filled with its background and its whole text, leading spaces included, is written in
+// bold from the cell's left edge; the others keep the standard look (the sheet's background or
+// the selection colour, regular black text 2 pixels in). Editors are one-line,
 // centred, take every change into the cell at once and accept only what a file can hold.
 class CourseSheetDelegate : public QStyledItemDelegate
 {
@@ -53,6 +54,9 @@ private:
     const CourseState& m_state;
     char m_decimalSeparator;
     mutable QPointer<QLineEdit> m_editor;
+    mutable QFont m_baseFont;
+    mutable QFont m_regularFont;
+    mutable QFont m_boldFont;
     mutable QString m_originalText;
 };
 

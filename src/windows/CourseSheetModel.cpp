@@ -77,6 +77,10 @@ QModelIndex CourseSheetModel::indexOf(int sheetColumn, int sheetRow) const
 void CourseSheetModel::sheetChanged()
 {
     emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
+void CourseSheetModel::labelsChanged()
+{
     emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
     emit headerDataChanged(Qt::Vertical, 0, rowCount() - 1);
 }

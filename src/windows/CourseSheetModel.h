@@ -32,8 +32,10 @@ public:
     static int sheetRow(const QModelIndex& index) { return index.row() + 1; }
     QModelIndex indexOf(int sheetColumn, int sheetRow) const;
 
-    // The core changed the sheet: repaint everything, headers and labels included.
+    // The core changed the cells of the lines.
     void sheetChanged();
+    // The core changed the headings or the labels (a line was moved).
+    void labelsChanged();
     // The core changed one cell, or the rating column only.
     void cellChanged(int sheetColumn, int sheetRow);
     void ratingsChanged();

@@ -86,10 +86,15 @@ std::optional<std::filesystem::path> toPath(const std::optional<QString>& name)
 QFont windowFont()
 {
     static const QString family = [] {
-        for (const char* name : {"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arial",
-                                 "Nimbus Sans"}) {
-            if (QFontDatabase::hasFamily(QString::fromLatin1(name)))
-                return QString::fromLatin1(name);
+        // A family that several foundries provide is listed as "Name [Foundry]".
+        const QStringList installed = QFontDatabase::families();
+        for (const char* name :
+             {"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arial", "Nimbus Sans"}) {
+            const QString family = QString::fromLatin1(name);
+            for (const QString& listed : installed) {
+                if (listed == family || listed.startsWith(family + QStringLiteral(" [")))
+                    return family;
+            }
         }
         return QString();
     }();
@@ -103,6 +108,9 @@ QFont windowFont()
 void setColours(QLabel* label, TColor background, TColor text)
 {
     QPalette palette = label->palette();
+    if (palette.color(QPalette::Window) == qColor(background) &&
+        palette.color(QPalette::WindowText) == qColor(text))
+        return;
     palette.setColor(QPalette::Window, qColor(background));
     palette.setColor(QPalette::WindowText, qColor(text));
     label->setPalette(palette);
@@ -159,6 +167,7 @@ TfrmMain::TfrmMain(AppContext& context, QWidget* parent)
     ResetResults(course);
     clearWindButtons();
     Timer->stop();
+    m_model->labelsChanged();
     refreshAll();
     StringGrid1->setCurrentCellQuietly(col::HitZone, 1);
 }
@@ -731,6 +740,7 @@ void TfrmMain::StringGrid1KeyDown(int key)
 void TfrmMain::StringGrid1RowMoved()
 {
     RelabelAfterRowMove(m_context.course.sheet);
+    m_model->labelsChanged();
     refreshSheet();
 }
 

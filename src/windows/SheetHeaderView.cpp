@@ -10,15 +10,18 @@ namespace ostrelin::ui
 void PaintFixedCell(QPainter* painter, const QRect& rect, const QString& text, const QFont& font)
 {
     const auto colour = [](TColor c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); };
-    const QColor background = colour(colours::FixedBackground);
+    static const QColor background = colour(colours::FixedBackground);
+    static const QColor light = background.lighter(170);
+    static const QColor dark = background.darker(160);
+    static const QColor textColour = colour(colours::FixedText);
 
     painter->save();
     painter->fillRect(rect, background);
     // Raised edge inside the grid lines, then the grid lines on the right and at the bottom.
-    painter->setPen(background.lighter(170));
+    painter->setPen(light);
     painter->drawLine(rect.left(), rect.top(), rect.right() - 1, rect.top());
     painter->drawLine(rect.left(), rect.top(), rect.left(), rect.bottom() - 1);
-    painter->setPen(background.darker(160));
+    painter->setPen(dark);
     painter->drawLine(rect.left() + 1, rect.bottom() - 1, rect.right() - 1, rect.bottom() - 1);
     painter->drawLine(rect.right() - 1, rect.top() + 1, rect.right() - 1, rect.bottom() - 1);
     painter->setPen(Qt::black);
@@ -29,7 +32,7 @@ void PaintFixedCell(QPainter* painter, const QRect& rect, const QString& text, c
         QFont regular = font;
         regular.setBold(false);
         painter->setFont(regular);
-        painter->setPen(colour(colours::FixedText));
+        painter->setPen(textColour);
         const QRect inner = rect.adjusted(2, 2, -1, -1);
         painter->setClipRect(inner);
         painter->drawText(inner, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);

@@ -16,6 +16,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -27,6 +28,10 @@
 #include <QTimer>
 
 #include <csignal>
+#include <cstdio>
+#include <sched.h>
+#include <string>
+#include <unistd.h>
 
 using namespace ostrelin;
 using namespace ostrelin::ui;
@@ -103,6 +108,30 @@ private slots:
                  (QStringList{QStringLiteral("TfrmStock"), QStringLiteral("TfrmAbout"),
                               QStringLiteral("TfrmAide"), QStringLiteral("TfrmTestCible"),
                               QStringLiteral("TfrmHitZone"), QStringLiteral("TfrmMain")}));
+    }
+
+    void secondaryWindowsCanFollowTheMainWindowsFirstFrame()
+    {
+        // The program shows its main window first and creates the five others right after.
+        TestContext test;
+        OstrelinWindows windows(test.context, OstrelinWindows::Secondary::Later);
+        QVERIFY(!windows.hasSecondaryWindows());
+        QVERIFY(windows.main().findChildren<QDialog*>().isEmpty());
+        // Meanwhile their commands do nothing.
+        windows.main().findChild<QAction*>(QStringLiteral("mnuGestionStock"))->trigger();
+        windows.main().findChild<QAction*>(QStringLiteral("mnuTesterCible"))->trigger();
+
+        QStringList order;
+        windows.createSecondaryWindows();
+        for (QDialog* d : windows.main().findChildren<QDialog*>(Qt::FindDirectChildrenOnly))
+            order << d->objectName();
+        QCOMPARE(order, (QStringList{QStringLiteral("TfrmHitZone"), QStringLiteral("TfrmTestCible"),
+                                     QStringLiteral("TfrmAide"), QStringLiteral("TfrmAbout"),
+                                     QStringLiteral("TfrmStock")}));
+        QDialog* stock = &windows.stock();
+        windows.createSecondaryWindows(); // once only
+        QCOMPARE(&windows.stock(), stock);
+        QCOMPARE(windows.main().findChildren<QDialog*>(Qt::FindDirectChildrenOnly).size(), 5);
     }
 
     void secondaryWindowsOpenFromMenusAndKeys_data()
@@ -325,5 +354,42 @@ private slots:
     }
 };
 
-QTEST_MAIN(StartUpTest)
+namespace
+{
+
+bool writeProcFile(const char* path, const std::string& text)
+{
+    FILE* f = std::fopen(path, "w");
+    if (!f)
+        return false;
+    const bool ok = std::fputs(text.c_str(), f) >= 0;
+    return std::fclose(f) == 0 && ok;
+}
+
+// The instance lock lives in the abstract socket namespace of the network namespace. A private
+// one for this test and the programs it starts keeps them apart from an Ostrelin the user may be
+// running. Done before any thread exists; without the right to do it, the tests that need a
+// free lock are skipped when it is taken.
+void usePrivateSocketNamespace()
+{
+    if (::unshare(CLONE_NEWNET) == 0)
+        return;
+    const uid_t uid = ::getuid();
+    const gid_t gid = ::getgid();
+    if (::unshare(CLONE_NEWUSER | CLONE_NEWNET) != 0)
+        return;
+    writeProcFile("/proc/self/setgroups", "deny");
+    writeProcFile("/proc/self/uid_map", std::to_string(uid) + " " + std::to_string(uid) + " 1");
+    writeProcFile("/proc/self/gid_map", std::to_string(gid) + " " + std::to_string(gid) + " 1");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    usePrivateSocketNamespace();
+    QApplication app(argc, argv);
+    StartUpTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "StartUpTest.moc"
