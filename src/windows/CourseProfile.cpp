@@ -43,7 +43,6 @@ const QColor ChartBackground = ToQColor(colours::SheetBackground);
 const QColor GridColour(225, 225, 215);
 const QColor AxisColour(90, 90, 90);
 const QColor CourseLineColour(0, 0, 128);
-const QColor FieldText(0, 0, 128);
 
 // The thresholds drawn across the chart, with the class that starts at each.
 struct Threshold {

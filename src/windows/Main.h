@@ -5,6 +5,8 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <functional>
+
 class QAction;
 class QGroupBox;
 class QLabel;
@@ -27,14 +29,20 @@ class TfrmTestCible;
 class TfrmAide;
 class TfrmAbout;
 class TfrmStock;
+class TfrmProfil;
+class TfrmCouverture;
 
-// The five secondary windows the main window opens; created after it, destroyed before it.
+// The secondary windows the main window opens; created after it, destroyed before it. The five
+// documented ones exist from the start; the two tool windows are made by the window set the
+// first time they are asked for, so these give them on demand.
 struct SecondaryWindows {
     TfrmHitZone* hitZone = nullptr;
     TfrmTestCible* testCible = nullptr;
     TfrmAide* aide = nullptr;
     TfrmAbout* about = nullptr;
     TfrmStock* stock = nullptr;
+    std::function<TfrmProfil*()> profil;
+    std::function<TfrmCouverture*()> couverture;
 };
 
 // Title and filter ("description|pattern") of a file dialog.
@@ -80,6 +88,11 @@ public slots:
     void mnuQuitterClick();
     void mnuTesterCibleClick();
     void mnuGestionStockClick();
+    void mnuProfilClick();
+    void mnuCouvertureClick();
+    void mnuExporterParcoursPdfClick();
+    void mnuExporterStockPdfClick();
+    void mnuExporterParcoursCsvClick();
     void mnuAideClick();
     void mnuAboutClick();
     void mnuSuppressionLigneClick();
@@ -153,6 +166,9 @@ private:
     QMenu* PopupMenu1 = nullptr;
     QAction* mnuSuppressionLigne = nullptr;
     QAction* popMenuInventaire = nullptr;
+    QAction* mnuProfil = nullptr;
+    QAction* mnuExporterParcoursPdf = nullptr;
+    QAction* mnuExporterParcoursCsv = nullptr;
 };
 
 } // namespace ostrelin::ui
