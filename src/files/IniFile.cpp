@@ -1,12 +1,10 @@
 #include "files/IniFile.h"
 
 #include "files/FileError.h"
+#include "files/Platform.h"
 #include "files/TextFile.h"
 
-#include <cerrno>
-#include <fcntl.h>
 #include <stdexcept>
-#include <unistd.h>
 
 namespace ostrelin
 {
@@ -43,25 +41,11 @@ bool EqualNoCase(std::string_view a, std::string_view b)
 std::string ReadWholeFile(const std::filesystem::path& name)
 {
     // Every byte, byte 26 included, since the lines are written back exactly.
-    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        ThrowFileError(errno);
+    platform::File file = platform::File::OpenForReading(name);
     std::string bytes;
     char buffer[16 * 1024];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            const int error = errno;
-            ::close(fd);
-            ThrowFileError(error);
-        }
-        if (got == 0)
-            break;
-        bytes.append(buffer, static_cast<std::size_t>(got));
-    }
-    ::close(fd);
+    while (const std::size_t got = file.read(buffer, sizeof buffer))
+        bytes.append(buffer, got);
     return bytes;
 }
 

@@ -1,12 +1,11 @@
 #include "files/ScratchFile.h"
 
 #include "files/FileError.h"
+#include "files/Platform.h"
 #include "files/TextFile.h"
 
 #include <cerrno>
-#include <fcntl.h>
 #include <system_error>
-#include <unistd.h>
 
 namespace ostrelin
 {
@@ -17,14 +16,12 @@ ScratchFile::ScratchFile(const std::filesystem::path& folder, const std::string&
     // is never opened, let alone overwritten.
     for (int attempt = 0;; ++attempt) {
         std::filesystem::path candidate = folder / ("tempo-" + RandomNameSuffix(8) + extension);
-        const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            ::close(fd);
+        if (platform::File::CreateNew(candidate)) {
             m_path = std::move(candidate);
             return;
         }
-        if (errno != EEXIST || attempt >= 100)
-            ThrowFileError(errno);
+        if (attempt >= 100)
+            ThrowFileError(EEXIST);
     }
 }
 

@@ -6,10 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <random>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace ostrelin
 {
@@ -20,51 +17,21 @@ namespace
 constexpr std::size_t BufferSize = 64 * 1024;
 constexpr char EndOfFileByte = '\x1A';
 
-// Closes a descriptor when it goes away, unless released.
-class FileDescriptor
-{
-public:
-    explicit FileDescriptor(int fd) : m_fd(fd) {}
-    ~FileDescriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return m_fd; }
-    int release()
-    {
-        const int fd = m_fd;
-        m_fd = -1;
-        return fd;
-    }
-
-private:
-    int m_fd;
-};
-
 // Room left on the simulated full disk of the tests; unset in the program.
 std::optional<std::size_t> g_diskRoom;
 
-void WriteAll(int fd, std::string_view bytes)
+void WriteAll(platform::File& file, std::string_view bytes)
 {
-    while (!bytes.empty()) {
-        std::size_t chunk = bytes.size();
-        if (g_diskRoom) {
-            if (*g_diskRoom == 0)
-                ThrowFileError(ENOSPC);
-            chunk = std::min(chunk, *g_diskRoom);
-            *g_diskRoom -= chunk;
-        }
-        const ssize_t written = ::write(fd, bytes.data(), chunk);
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            ThrowFileError(errno);
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
+    if (g_diskRoom) {
+        // As much as fits, then the error a full disk gives.
+        const std::size_t fits = std::min(bytes.size(), *g_diskRoom);
+        file.write(bytes.substr(0, fits));
+        *g_diskRoom -= fits;
+        if (fits < bytes.size())
+            ThrowFileError(ENOSPC);
+        return;
     }
+    file.write(bytes);
 }
 
 // The file that a write of `name` replaces: the target of a symbolic link, else `name`.
@@ -79,23 +46,11 @@ std::filesystem::path ReplacedFile(const std::filesystem::path& name)
     return name;
 }
 
-void SyncFolder(const std::filesystem::path& folder)
-{
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        // Makes the rename itself durable; a failure here leaves a whole file either way.
-        (void)::fsync(fd);
-        ::close(fd);
-    }
-}
-
 } // namespace
 
 LineReader::LineReader(const std::filesystem::path& name)
 {
-    m_fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-    if (m_fd < 0)
-        ThrowFileError(errno);
+    m_file = platform::File::OpenForReading(name);
     m_buffer.resize(BufferSize);
     m_data = m_buffer.data();
 }
@@ -110,11 +65,7 @@ LineReader::LineReader(std::string_view bytes, int)
     m_finished = true;
 }
 
-LineReader::~LineReader()
-{
-    if (m_fd >= 0)
-        ::close(m_fd);
-}
+LineReader::~LineReader() = default;
 
 bool LineReader::fill()
 {
@@ -122,27 +73,19 @@ bool LineReader::fill()
         return false;
     m_pos = 0;
     m_end = 0;
-    for (;;) {
-        const ssize_t got = ::read(m_fd, m_buffer.data(), m_buffer.size());
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            ThrowFileError(errno);
-        }
-        if (got == 0) {
-            m_finished = true;
-            return false;
-        }
-        const std::size_t size = static_cast<std::size_t>(got);
-        const void* stop = std::memchr(m_buffer.data(), EndOfFileByte, size);
-        if (stop != nullptr) {
-            m_end = static_cast<std::size_t>(static_cast<const char*>(stop) - m_buffer.data());
-            m_finished = true;
-            return m_end > 0;
-        }
-        m_end = size;
-        return true;
+    const std::size_t size = m_file->read(m_buffer.data(), m_buffer.size());
+    if (size == 0) {
+        m_finished = true;
+        return false;
     }
+    const void* stop = std::memchr(m_buffer.data(), EndOfFileByte, size);
+    if (stop != nullptr) {
+        m_end = static_cast<std::size_t>(static_cast<const char*>(stop) - m_buffer.data());
+        m_finished = true;
+        return m_end > 0;
+    }
+    m_end = size;
+    return true;
 }
 
 bool LineReader::read(std::string& out, std::size_t keep, std::string_view prefix)
@@ -193,40 +136,42 @@ void WriteFileAtomically(const std::filesystem::path& name, std::string_view byt
         folder = ".";
 
     // A file that may not be written is refused, as it would be if it were opened in place.
-    struct stat existing {
-    };
-    const bool exists = ::stat(target.c_str(), &existing) == 0;
+    std::error_code statusError;
+    const std::filesystem::file_status existing = std::filesystem::status(target, statusError);
+    const bool exists = std::filesystem::exists(existing);
     if (exists) {
-        if (S_ISDIR(existing.st_mode))
+        if (std::filesystem::is_directory(existing))
             ThrowFileError(EISDIR);
-        if (::access(target.c_str(), W_OK) != 0)
-            ThrowFileError(errno);
+        if (const int refused = platform::WriteAccess(target); refused != 0)
+            ThrowFileError(refused);
     }
 
     std::filesystem::path temporary;
-    int fd = -1;
-    for (int attempt = 0; fd < 0; ++attempt) {
+    std::optional<platform::File> file;
+    for (int attempt = 0; !file; ++attempt) {
         temporary = folder / (".ostrelin-" + RandomNameSuffix(10) + ".tmp");
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && (errno != EEXIST || attempt >= 100))
-            ThrowFileError(errno);
+        file = platform::File::CreateNew(temporary);
+        if (!file && attempt >= 100)
+            ThrowFileError(EEXIST);
     }
-    FileDescriptor file(fd);
     try {
-        if (exists)
-            (void)::fchmod(file.get(), existing.st_mode & 07777);
-        WriteAll(file.get(), bytes);
-        if (::fsync(file.get()) != 0)
-            ThrowFileError(errno);
-        if (::close(file.release()) != 0)
-            ThrowFileError(errno);
-        if (::rename(temporary.c_str(), target.c_str()) != 0)
-            ThrowFileError(errno);
+        if (exists) {
+            std::error_code ignored;
+            std::filesystem::permissions(temporary, existing.permissions(),
+                                         std::filesystem::perm_options::replace, ignored);
+        }
+        WriteAll(*file, bytes);
+        file->flushToDisk();
+        file->close();
+        platform::ReplaceFile(temporary, target);
     } catch (...) {
-        ::unlink(temporary.c_str());
+        file.reset();
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
         throw;
     }
-    SyncFolder(folder);
+    // Makes the rename itself durable; a failure here leaves a whole file either way.
+    platform::SyncFolder(folder);
 }
 
 std::string TextFileBytes(const std::vector<std::string>& lines)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/Platform.h"
+
 #include <cstddef>
 #include <filesystem>
 #include <limits>
@@ -42,7 +44,7 @@ private:
     bool read(std::string& out, std::size_t keep, std::string_view prefix);
     bool fill();
 
-    int m_fd = -1;
+    std::optional<platform::File> m_file;
     std::vector<char> m_buffer;
     const char* m_data = nullptr;
     std::size_t m_pos = 0;

@@ -1,5 +1,6 @@
 #include "APropos.h"
 
+#include "Accessibility.h"
 #include "AppContext.h"
 #include "WindowKeys.h"
 
@@ -93,6 +94,7 @@ TfrmAbout::TfrmAbout(AppContext& context, QWidget* parent) : QDialog(parent), m_
 
     // Esc closes it from any control; it has no function key of its own.
     new WindowKeyPreview(*this, {Qt::Key_Escape}, [this] { close(); });
+    ApplyAccessibility(*this);
 }
 
 TfrmAbout::~TfrmAbout() = default;

@@ -27,6 +27,14 @@ const AccessibleEntry Entries[] = {
 
     // Main window.
     {"TfrmMain", "mnuMain", "Menu principal", nullptr},
+    // The menus as they open; their items are read by their own captions and shortcuts.
+    {"TfrmMain", "mnuFichier", "Menu Fichier", nullptr},
+    {"TfrmMain", "mnuCible", "Menu Cible", nullptr},
+    {"TfrmMain", "mnuStock", "Menu Stock", nullptr},
+    {"TfrmMain", "mnuOutils", "Menu Outils",
+     "Profil du parcours, couverture du parcours par le stock, export du parcours et du stock en "
+     "PDF, export du parcours en CSV"},
+    {"TfrmMain", "mnuInfo", "Menu Info", nullptr},
     {"TfrmMain", "StringGrid1", "Tableau du parcours",
      "Une ligne par cible : diamètre de la Hit Zone en millimètres, distance en mètres, position "
      "de tir, vent, dénivelé et luminosité marqués d'un x minuscule, puis le Troyer Rating "

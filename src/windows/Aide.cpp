@@ -1,9 +1,11 @@
 #include "Aide.h"
 
+#include "Accessibility.h"
 #include "AppContext.h"
 #include "RtfReader.h"
 #include "Seams.h"
 #include "WindowKeys.h"
+#include "files/ProgramFolders.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -82,13 +84,16 @@ TfrmAide::TfrmAide(AppContext& context, QWidget* parent) : QDialog(parent), m_co
 
     // Esc and F1 (the key that opens the window) close it from any control.
     new WindowKeyPreview(*this, {Qt::Key_Escape, Qt::Key_F1}, [this] { close(); });
+    ApplyAccessibility(*this);
 }
 
 TfrmAide::~TfrmAide() = default;
 
 QString TfrmAide::helpFilePath() const
 {
-    return QString::fromStdString((m_context.appDir / "Aide.rtf").string());
+    // AppDir's document first; an installed program finds its own in the installation's data.
+    return QString::fromStdString(
+        HelpFilePath(m_context.appDir, m_context.installedDataDir).string());
 }
 
 void TfrmAide::showEvent(QShowEvent* event)

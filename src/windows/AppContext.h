@@ -14,6 +14,9 @@ namespace ostrelin::ui {
 // stock file in use. No other mutable globals.
 struct AppContext {
     std::filesystem::path appDir; // AppDir: where the settings, scratch files and dialogs live
+    // The installation's share/ostrelin/, where the help document is read when AppDir has
+    // none; empty when unknown.
+    std::filesystem::path installedDataDir;
     QString versionText;          // VersionText, "1.0"
     int settingsHeight = 750;     // SettingsHeight
     CourseState course;           // the main window's sheet, results and inventory

@@ -1,5 +1,6 @@
 #include "HitZone.h"
 
+#include "Accessibility.h"
 #include "AppContext.h"
 #include "WindowKeys.h"
 
@@ -98,6 +99,7 @@ TfrmHitZone::TfrmHitZone(AppContext& context, QWidget* parent) : QDialog(parent)
     new WindowKeyPreview(*this, {Qt::Key_Escape, Qt::Key_F2}, [this] { close(); });
 
     FormCreate();
+    ApplyAccessibility(*this);
 }
 
 TfrmHitZone::~TfrmHitZone() = default;

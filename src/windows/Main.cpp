@@ -1,15 +1,20 @@
 #include "Main.h"
 
 #include "APropos.h"
+#include "Accessibility.h"
 #include "Aide.h"
 #include "AppContext.h"
+#include "CourseProfile.h"
 #include "CourseSheetDelegate.h"
 #include "CourseSheetModel.h"
 #include "CourseSheetView.h"
+#include "CsvExport.h"
 #include "HitZone.h"
+#include "PdfExport.h"
 #include "PrintTextReport.h"
 #include "Seams.h"
 #include "Stock.h"
+#include "StockCoverage.h"
 #include "TestCible.h"
 #include "files/CourseFile.h"
 #include "files/Import.h"
@@ -170,6 +175,7 @@ TfrmMain::TfrmMain(AppContext& context, QWidget* parent)
     m_model->labelsChanged();
     refreshAll();
     StringGrid1->setCurrentCellQuietly(col::HitZone, 1);
+    ApplyAccessibility(*this);
 }
 
 TfrmMain::~TfrmMain()
@@ -424,6 +430,23 @@ void TfrmMain::createMenus()
     item(stock, "mnuGestionStock", "Gestion du stock des cibles FT...", QKeySequence(Qt::Key_F4),
          &TfrmMain::mnuGestionStockClick);
 
+    // The course setter's tools, between the stock and the help menus.
+    QMenu* outils = bar->addMenu(QStringLiteral("Outils"));
+    outils->setObjectName(QStringLiteral("mnuOutils"));
+    mnuProfil = item(outils, "mnuProfil", "Profil du parcours...", QKeySequence(Qt::Key_F5),
+                     &TfrmMain::mnuProfilClick);
+    item(outils, "mnuCouverture", "Couverture par le stock...", QKeySequence(Qt::Key_F6),
+         &TfrmMain::mnuCouvertureClick);
+    outils->addSeparator();
+    mnuExporterParcoursPdf =
+        item(outils, "mnuExporterParcoursPdf", "Exporter le parcours en PDF...", QKeySequence(),
+             &TfrmMain::mnuExporterParcoursPdfClick);
+    item(outils, "mnuExporterStockPdf", "Exporter le stock en PDF...", QKeySequence(),
+         &TfrmMain::mnuExporterStockPdfClick);
+    mnuExporterParcoursCsv =
+        item(outils, "mnuExporterParcoursCsv", "Exporter le parcours en CSV...", QKeySequence(),
+             &TfrmMain::mnuExporterParcoursCsvClick);
+
     QMenu* info = bar->addMenu(QStringLiteral("Info"));
     info->setObjectName(QStringLiteral("mnuInfo"));
     item(info, "mnuAide", "Aide...", QKeySequence(Qt::Key_F1), &TfrmMain::mnuAideClick);
@@ -511,6 +534,9 @@ void TfrmMain::refreshPanel()
     btnImprimer->setEnabled(p.resultCommandsEnabled);
     btnInventaire->setEnabled(p.resultCommandsEnabled);
     popMenuInventaire->setEnabled(p.resultCommandsEnabled);
+    // The profile and the course exports read the results, as the printout does.
+    for (QAction* action : {mnuProfil, mnuExporterParcoursPdf, mnuExporterParcoursCsv})
+        action->setEnabled(p.resultCommandsEnabled);
 }
 
 void TfrmMain::refreshAll()
@@ -697,6 +723,33 @@ void TfrmMain::mnuTesterCibleClick()
 void TfrmMain::mnuGestionStockClick()
 {
     showModeless(m_windows.stock);
+}
+
+void TfrmMain::mnuProfilClick()
+{
+    if (m_windows.profil)
+        m_windows.profil()->showAndActivate();
+}
+
+void TfrmMain::mnuCouvertureClick()
+{
+    if (m_windows.couverture)
+        m_windows.couverture()->showAndActivate();
+}
+
+void TfrmMain::mnuExporterParcoursPdfClick()
+{
+    ExportCoursePdf(this, m_context);
+}
+
+void TfrmMain::mnuExporterStockPdfClick()
+{
+    ExportStockPdf(this, m_context);
+}
+
+void TfrmMain::mnuExporterParcoursCsvClick()
+{
+    ExportCourseCsv(this, m_context);
 }
 
 void TfrmMain::mnuAideClick()

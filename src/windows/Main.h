@@ -33,8 +33,8 @@ class TfrmProfil;
 class TfrmCouverture;
 
 // The secondary windows the main window opens; created after it, destroyed before it. The five
-// documented ones exist from the start; the two tool windows are made by the window set the
-// first time they are asked for, so these give them on demand.
+// dialogs of the program exist from the start; the two tool windows are made by the window set
+// the first time they are asked for, so these give them on demand.
 struct SecondaryWindows {
     TfrmHitZone* hitZone = nullptr;
     TfrmTestCible* testCible = nullptr;

@@ -3,11 +3,14 @@
 #include "APropos.h"
 #include "Aide.h"
 #include "AppContext.h"
+#include "CourseProfile.h"
 #include "HitZone.h"
 #include "Main.h"
-#include "Platform.h"
 #include "Stock.h"
+#include "StockCoverage.h"
 #include "TestCible.h"
+#include "files/Platform.h"
+#include "files/ProgramFolders.h"
 
 #include <QApplication>
 #include <QFile>
@@ -61,13 +64,32 @@ void OstrelinWindows::createSecondaryWindows()
     m_aide = std::make_unique<TfrmAide>(m_context, m_main.get());
     m_about = std::make_unique<TfrmAbout>(m_context, m_main.get());
     m_stock = std::make_unique<TfrmStock>(m_context, m_main.get());
-    m_main->setSecondaryWindows(
-        {m_hitZone.get(), m_testCible.get(), m_aide.get(), m_about.get(), m_stock.get()});
+    m_main->setSecondaryWindows({m_hitZone.get(), m_testCible.get(), m_aide.get(), m_about.get(),
+                                 m_stock.get(), [this] { return &profil(); },
+                                 [this] { return &couverture(); }});
+}
+
+TfrmProfil& OstrelinWindows::profil()
+{
+    createSecondaryWindows(); // the tool windows always come after the five others
+    if (!m_profil)
+        m_profil = std::make_unique<TfrmProfil>(m_context, m_main.get());
+    return *m_profil;
+}
+
+TfrmCouverture& OstrelinWindows::couverture()
+{
+    createSecondaryWindows();
+    if (!m_couverture)
+        m_couverture = std::make_unique<TfrmCouverture>(m_context, m_main.get());
+    return *m_couverture;
 }
 
 OstrelinWindows::~OstrelinWindows()
 {
     m_main->setSecondaryWindows({});
+    m_couverture.reset();
+    m_profil.reset();
     m_stock.reset();
     m_about.reset();
     m_aide.reset();
@@ -97,15 +119,19 @@ void InstallFrenchTranslations(QCoreApplication& application)
 int RunOstrelin(int argc, char** argv, const StartUpOptions& options)
 {
     // Before anything else: a second instance ends here, silently, having touched nothing.
-    const InstanceLock lock("Ostrelin");
+    const platform::InstanceLock lock("Ostrelin");
     if (!lock.held())
         return 0;
 
     QApplication application(argc, argv);
     InstallFrenchTranslations(application);
 
+    // AppDir is the program's folder, or the user's folder for the program when it was
+    // installed; the help document is looked for in AppDir, then in the installation's data.
     AppContext context;
-    context.appDir = ProgramFolder();
+    const ProgramFolders folders = FindProgramFolders(ProgramFolder());
+    context.appDir = folders.appDir;
+    context.installedDataDir = folders.installedData;
 
     int result = 0;
     {

@@ -16,10 +16,14 @@ class TfrmTestCible;
 class TfrmAide;
 class TfrmAbout;
 class TfrmStock;
+class TfrmProfil;
+class TfrmCouverture;
 
 // The program's six windows, each created once, in this order: main window, inventory, tester,
 // help, about, stock. They are destroyed in the reverse order: the stock window first, which
-// writes its stock back, the main window last, which saves the settings.
+// writes its stock back, the main window last, which saves the settings. The two tool windows
+// (course profile, stock coverage) come after the stock window, each made the first time it is
+// opened so that the start costs no more than the six; they are destroyed before all others.
 class OstrelinWindows
 {
 public:
@@ -42,6 +46,11 @@ public:
     TfrmAide& aide() const { return *m_aide; }
     TfrmAbout& about() const { return *m_about; }
     TfrmStock& stock() const { return *m_stock; }
+    // The tool windows, made when first asked for (after the five others), once.
+    TfrmProfil& profil();
+    TfrmCouverture& couverture();
+    bool hasProfil() const { return m_profil != nullptr; }
+    bool hasCouverture() const { return m_couverture != nullptr; }
 
 private:
     // Declared in the order of creation, so that they are destroyed in the reverse one.
@@ -51,6 +60,8 @@ private:
     std::unique_ptr<TfrmAide> m_aide;
     std::unique_ptr<TfrmAbout> m_about;
     std::unique_ptr<TfrmStock> m_stock;
+    std::unique_ptr<TfrmProfil> m_profil;
+    std::unique_ptr<TfrmCouverture> m_couverture;
     AppContext& m_context;
 };
 

@@ -1,5 +1,6 @@
 #include "Stock.h"
 
+#include "Accessibility.h"
 #include "AppContext.h"
 #include "CellValidator.h"
 #include "PrintTextReport.h"
@@ -421,6 +422,7 @@ TfrmStock::TfrmStock(AppContext& context, QWidget* parent) : QDialog(parent), m_
 
     // Esc and F4 (the key that opens the window) close it, also while a cell is being edited.
     new WindowKeyPreview(*this, {Qt::Key_Escape, Qt::Key_F4}, [this] { closeWindow(); });
+    ApplyAccessibility(*this);
 }
 
 TfrmStock::~TfrmStock()

@@ -1,5 +1,6 @@
 #include "TestCible.h"
 
+#include "Accessibility.h"
 #include "AppContext.h"
 #include "Seams.h"
 #include "WindowKeys.h"
@@ -354,6 +355,7 @@ TfrmTestCible::TfrmTestCible(AppContext& context, QWidget* parent)
 
     // Esc and F3 (the key that opens the window) close it from any control.
     new WindowKeyPreview(*this, {Qt::Key_Escape, Qt::Key_F3}, [this] { close(); });
+    ApplyAccessibility(*this);
 }
 
 TfrmTestCible::~TfrmTestCible() = default;

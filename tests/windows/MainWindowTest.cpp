@@ -192,22 +192,43 @@ private slots:
             QCOMPARE(action->text(), QString::fromUtf8(i.caption));
             QCOMPARE(action->shortcut(), i.shortcut);
         }
-        QStringList menus;
-        for (QAction* a : w.main.menuBar()->actions())
-            menus << a->text();
-        QCOMPARE(menus, (QStringList{QStringLiteral("Fichier"), QStringLiteral("Cible"),
-                                     QStringLiteral("Stock"), QStringLiteral("Info")}));
         QCOMPARE(w.main.menuBar()->objectName(), QStringLiteral("mnuMain"));
 
-        // "Fichier": import, separator, the three course commands, separator, quit.
-        QStringList fichier;
-        for (QAction* a : w.child<QMenu>("mnuFichier")->actions())
-            fichier << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
-        QCOMPARE(fichier,
-                 (QStringList{QStringLiteral("mnuImporter"), QStringLiteral("-"),
-                              QStringLiteral("mnuNouveauParcours"), QStringLiteral("mnuCharger"),
-                              QStringLiteral("mnuSauvegarder"), QStringLiteral("-"),
-                              QStringLiteral("mnuQuitter")}));
+        // The four menus in this order, each with its items ("Fichier": import, separator, the
+        // three course commands, separator, quit), "Info" last. Other menus may come between.
+        const auto itemsOf = [](const QMenu* menu) {
+            QStringList items;
+            for (QAction* a : menu->actions())
+                items << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
+            return items;
+        };
+        const struct {
+            const char* title;
+            const char* name;
+            QStringList items;
+        } menus[] = {
+            {"Fichier",
+             "mnuFichier",
+             {QStringLiteral("mnuImporter"), QStringLiteral("-"),
+              QStringLiteral("mnuNouveauParcours"), QStringLiteral("mnuCharger"),
+              QStringLiteral("mnuSauvegarder"), QStringLiteral("-"), QStringLiteral("mnuQuitter")}},
+            {"Cible", "mnuCible", {QStringLiteral("mnuTesterCible")}},
+            {"Stock", "mnuStock", {QStringLiteral("mnuGestionStock")}},
+            {"Info", "mnuInfo", {QStringLiteral("mnuAide"), QStringLiteral("mnuAbout")}},
+        };
+        const QList<QAction*> bar = w.main.menuBar()->actions();
+        qsizetype next = 0;
+        for (const auto& m : menus) {
+            qsizetype at = next;
+            while (at < bar.size() && bar[at]->text() != QLatin1String(m.title))
+                ++at;
+            QVERIFY2(at < bar.size(), m.title); // missing, or before the menu it should follow
+            QVERIFY(bar[at]->menu());
+            QCOMPARE(bar[at]->menu()->objectName(), QString::fromLatin1(m.name));
+            QCOMPARE(itemsOf(bar[at]->menu()), m.items);
+            next = at + 1;
+        }
+        QCOMPARE(next, bar.size()); // nothing after "Info"
         QStringList popup;
         for (QAction* a : w.child<QMenu>("PopupMenu1")->actions())
             popup << (a->isSeparator() ? QStringLiteral("-") : a->objectName());

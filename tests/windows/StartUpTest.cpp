@@ -7,7 +7,7 @@
 #include "Aide.h"
 #include "HitZone.h"
 #include "Main.h"
-#include "Platform.h"
+#include "files/Platform.h"
 #include "Seams.h"
 #include "Stock.h"
 #include "TestCible.h"
@@ -292,7 +292,7 @@ private slots:
         QVERIFY2(QFile::exists(Binary), "build the ostrelin program first");
         {
             // Someone else's running instance would spoil the test.
-            const InstanceLock probe("Ostrelin");
+            const platform::InstanceLock probe("Ostrelin");
             if (!probe.held())
                 QSKIP("Ostrelin is running on this machine");
         }
@@ -340,7 +340,7 @@ private slots:
     void aHeldLockStopsTheProgramBeforeAnyFile()
     {
         QVERIFY(QFile::exists(Binary));
-        const InstanceLock held("Ostrelin");
+        const platform::InstanceLock held("Ostrelin");
         if (!held.held())
             QSKIP("Ostrelin is running on this machine");
         QTemporaryDir dir;

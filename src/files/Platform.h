@@ -1,0 +1,84 @@
+#pragma once
+
+// Every call to the operating system that neither standard C++ nor Qt offers is made here,
+// behind an interface of standard C++ only: this is the one file to write again for another
+// system. Failures are errno values (<cerrno>), thrown as FileError; an implementation for
+// another system maps its own error codes onto them.
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ostrelin::platform
+{
+
+// An open file, closed when the object goes away.
+class File
+{
+public:
+    // Opens an existing file for reading. Throws FileError.
+    static File OpenForReading(const std::filesystem::path& name);
+    // Creates a new, empty file for writing, with the permissions a new file gets by default;
+    // std::nullopt when an entry of that name exists already. Throws FileError otherwise.
+    static std::optional<File> CreateNew(const std::filesystem::path& name);
+
+    File(File&& other) noexcept;
+    File& operator=(File&& other) noexcept;
+    ~File();
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+
+    // Up to `size` bytes into `buffer`; 0 at the end of the file. Throws FileError.
+    std::size_t read(char* buffer, std::size_t size);
+    // Writes every byte. Throws FileError (ENOSPC on a full disk).
+    void write(std::string_view bytes);
+    // Puts what was written on the disk itself. Throws FileError.
+    void flushToDisk();
+    // Closes the file and reports a failure of the close, where some file systems report a
+    // write error. Throws FileError.
+    void close();
+
+private:
+    explicit File(int descriptor) : m_descriptor(descriptor) {}
+    int m_descriptor = -1;
+};
+
+// 0 when the user may write the existing file or folder `name` (a folder: create files in
+// it), otherwise the errno value saying why not (EACCES, EROFS, ENOENT...).
+int WriteAccess(const std::filesystem::path& name);
+
+// Renames `from` over `to` in one step: at every moment `to` is either the old file or the new
+// one, whole. Throws FileError.
+void ReplaceFile(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// Makes a folder's entries (a rename just done in it) durable on the disk. Best effort: a
+// failure undoes nothing.
+void SyncFolder(const std::filesystem::path& folder) noexcept;
+
+// The user's configuration folder: $XDG_CONFIG_HOME when it holds an absolute path, else the
+// ".config" folder of the user's home ($HOME, or the home folder of the user's account).
+// Empty when no home is known.
+std::filesystem::path UserConfigFolder();
+
+// A lock held by one process of the user at a time under a name, released by the system when
+// the process ends, however it ends, so that a crash never blocks the next start. It creates no
+// file: on Linux it is a socket in the abstract namespace.
+class InstanceLock
+{
+public:
+    explicit InstanceLock(const std::string& name);
+    ~InstanceLock();
+    InstanceLock(const InstanceLock&) = delete;
+    InstanceLock& operator=(const InstanceLock&) = delete;
+
+    // False when another process holds the lock.
+    bool held() const { return m_held; }
+
+private:
+    int m_socket = -1;
+    bool m_held = false;
+};
+
+} // namespace ostrelin::platform

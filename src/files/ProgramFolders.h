@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+
+namespace ostrelin
+{
+
+// The help document's name, in AppDir or in the installation's data folder.
+inline constexpr const char* HelpFileName = "Aide.rtf";
+
+// What the start-up learns from the system about where the program lies.
+struct ProgramFolderFacts {
+    std::filesystem::path programFolder; // the program file's folder, trailing separator
+    bool programFolderWritable = true;
+    // The installation's data folder (share/ostrelin/ beside the program's bin/) is there:
+    // the program was installed, not run from its build folder or an unpacked copy.
+    bool installedDataPresent = false;
+    // The user's own folder for the program (.../ostrelin/, trailing separator), existing;
+    // empty when none is known or it could not be created.
+    std::filesystem::path userFolder;
+};
+
+// Whether the program's files belong in the user's folder rather than the program's: the
+// program folder cannot be written (an installation under /usr), or the program was installed
+// (even where its folder happens to be writable, as for root).
+bool WantsUserFolder(const ProgramFolderFacts& facts);
+
+// AppDir: the user's folder when it is wanted and there is one, else the program's folder.
+std::filesystem::path ChooseAppDir(const ProgramFolderFacts& facts);
+
+struct ProgramFolders {
+    std::filesystem::path appDir;        // AppDir, trailing separator
+    std::filesystem::path installedData; // the installation's data folder, trailing separator
+};
+
+// The installation's data folder seen from the folder of its programs ("../share/ostrelin"),
+// as the build was configured.
+std::filesystem::path InstalledDataFromProgramFolder();
+
+// Asks the system (may the program folder be written, is there an installation's data folder,
+// where is the user's configuration folder) and chooses AppDir. The user's folder,
+// $XDG_CONFIG_HOME/ostrelin/ or ~/.config/ostrelin/, is created when it is wanted and missing.
+ProgramFolders FindProgramFolders(
+    const std::filesystem::path& programFolder,
+    const std::filesystem::path& dataFromProgramFolder = InstalledDataFromProgramFolder());
+
+// The help document to read: AppDir's when there is one, else the installation's when there is
+// one, else AppDir's (whose absence the help window then reports).
+std::filesystem::path HelpFilePath(const std::filesystem::path& appDir,
+                                   const std::filesystem::path& installedData);
+
+} // namespace ostrelin

@@ -1,0 +1,194 @@
+// Where the program keeps its files: its own folder when run from a build or an unpacked copy,
+// the user's folder under the XDG configuration location when installed; the help document
+// from AppDir first, then from the installation's data folder.
+
+#include "files/ProgramFolders.h"
+#include "files/Platform.h"
+
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+using namespace ostrelin;
+using ostrelin::testing::TempDir;
+using ostrelin::testing::WriteBytes;
+namespace fs = std::filesystem;
+
+namespace
+{
+
+// Sets an environment variable (or unsets it, for nullopt) for the life of the object.
+class ScopedEnv
+{
+public:
+    ScopedEnv(const char* name, std::optional<std::string> value) : m_name(name)
+    {
+        if (const char* old = std::getenv(name))
+            m_old = old;
+        if (value)
+            ::setenv(name, value->c_str(), 1);
+        else
+            ::unsetenv(name);
+    }
+    ~ScopedEnv()
+    {
+        if (m_old)
+            ::setenv(m_name, m_old->c_str(), 1);
+        else
+            ::unsetenv(m_name);
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* m_name;
+    std::optional<std::string> m_old;
+};
+
+std::string WithSlash(const fs::path& folder)
+{
+    return (folder / "").string();
+}
+
+} // namespace
+
+TEST(ProgramFolders, ChoiceOfAppDir)
+{
+    const fs::path program = "/opt/prog/bin/";
+    const fs::path user = "/home/u/.config/ostrelin/";
+    const struct {
+        const char* what;
+        bool writable;
+        bool installed;
+        fs::path userFolder;
+        fs::path appDir;
+    } cases[] = {
+        {"build folder or unpacked copy", true, false, user, program},
+        {"installed under /usr, as a user", false, true, user, user},
+        {"installed, as root who may write /usr/bin", true, true, user, user},
+        {"a copy in a folder that cannot be written", false, false, user, user},
+        {"no user folder to be had", false, true, "", program},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProgramFolderFacts facts;
+        facts.programFolder = program;
+        facts.programFolderWritable = c.writable;
+        facts.installedDataPresent = c.installed;
+        facts.userFolder = c.userFolder;
+        EXPECT_EQ(WantsUserFolder(facts), !c.writable || c.installed);
+        EXPECT_EQ(ChooseAppDir(facts), c.appDir);
+    }
+}
+
+TEST(ProgramFolders, InstalledDataIsTheShareFolderBesideBin)
+{
+    EXPECT_EQ(InstalledDataFromProgramFolder(), fs::path("../share/ostrelin"));
+}
+
+TEST(ProgramFolders, RunFromItsBuildFolderNothingChanges)
+{
+    TempDir dir;
+    const fs::path program = dir / "build/src/windows";
+    fs::create_directories(program);
+    const ScopedEnv xdg("XDG_CONFIG_HOME", (dir / "config").string());
+
+    const ProgramFolders folders = FindProgramFolders(program);
+    EXPECT_EQ(folders.appDir.string(), WithSlash(program));
+    EXPECT_EQ(folders.installedData.string(), WithSlash(dir / "build/src/share/ostrelin"));
+    EXPECT_FALSE(fs::exists(dir / "config")); // nothing made in the user's folders
+}
+
+TEST(ProgramFolders, InstalledTheUserFolderIsCreatedAndChosen)
+{
+    TempDir dir;
+    const fs::path bin = dir / "usr/bin";
+    fs::create_directories(bin);
+    fs::create_directories(dir / "usr/share/ostrelin");
+    const ScopedEnv xdg("XDG_CONFIG_HOME", (dir / "home/.config").string());
+
+    const ProgramFolders folders = FindProgramFolders(bin / "");
+    EXPECT_EQ(folders.appDir.string(), WithSlash(dir / "home/.config/ostrelin"));
+    EXPECT_EQ(folders.installedData.string(), WithSlash(dir / "usr/share/ostrelin"));
+    ASSERT_TRUE(fs::is_directory(dir / "home/.config/ostrelin"));
+    EXPECT_EQ(fs::status(dir / "home/.config/ostrelin").permissions(), fs::perms::owner_all);
+
+    // A second start finds the folder as it left it.
+    WriteBytes(dir / "home/.config/ostrelin/Ostrelin.ini", "[Fenetre]\r\n");
+    EXPECT_EQ(FindProgramFolders(bin).appDir.string(), WithSlash(dir / "home/.config/ostrelin"));
+    EXPECT_TRUE(fs::exists(dir / "home/.config/ostrelin/Ostrelin.ini"));
+}
+
+TEST(ProgramFolders, AUserFolderThatCannotBeMadeLeavesTheProgramFolder)
+{
+    TempDir dir;
+    const fs::path bin = dir / "usr/bin";
+    fs::create_directories(bin);
+    fs::create_directories(dir / "usr/share/ostrelin");
+    WriteBytes(dir / "file", "not a folder");
+    const ScopedEnv xdg("XDG_CONFIG_HOME", (dir / "file").string());
+    EXPECT_EQ(FindProgramFolders(bin).appDir.string(), WithSlash(bin));
+}
+
+TEST(ProgramFolders, UserConfigFolderFollowsXdgThenHome)
+{
+    const struct {
+        std::optional<std::string> xdg;
+        std::optional<std::string> home;
+        std::string folder;
+    } cases[] = {
+        {"/x/config", "/home/u", "/x/config"},
+        {"relative/config", "/home/u", "/home/u/.config"}, // a relative value is ignored
+        {"", "/home/u", "/home/u/.config"},
+        {std::nullopt, "/home/u", "/home/u/.config"},
+        {std::nullopt, "/home/u/", "/home/u/.config"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.xdg.value_or("(unset)"));
+        const ScopedEnv xdg("XDG_CONFIG_HOME", c.xdg);
+        const ScopedEnv home("HOME", c.home);
+        EXPECT_EQ(platform::UserConfigFolder().lexically_normal(), fs::path(c.folder));
+    }
+    // Without $HOME, the home folder of the account.
+    const ScopedEnv xdg("XDG_CONFIG_HOME", std::nullopt);
+    const ScopedEnv home("HOME", std::nullopt);
+    const fs::path folder = platform::UserConfigFolder();
+    ASSERT_FALSE(folder.empty());
+    EXPECT_TRUE(folder.is_absolute());
+    EXPECT_EQ(folder.filename(), ".config");
+}
+
+TEST(ProgramFolders, HelpDocumentFromAppDirThenTheInstallation)
+{
+    TempDir dir;
+    const fs::path appDir = dir / "user/";
+    const fs::path installed = dir / "share/";
+    fs::create_directories(appDir);
+    fs::create_directories(installed);
+
+    // Neither: AppDir's, whose absence the help window reports.
+    EXPECT_EQ(HelpFilePath(appDir, installed), appDir / "Aide.rtf");
+    WriteBytes(installed / "Aide.rtf", "{\\rtf1 installed}");
+    EXPECT_EQ(HelpFilePath(appDir, installed), installed / "Aide.rtf");
+    EXPECT_EQ(HelpFilePath(appDir, fs::path()), appDir / "Aide.rtf");
+    WriteBytes(appDir / "Aide.rtf", "{\\rtf1 own}");
+    EXPECT_EQ(HelpFilePath(appDir, installed), appDir / "Aide.rtf");
+}
+
+TEST(Platform, WriteAccessOfFilesAndFolders)
+{
+    TempDir dir;
+    WriteBytes(dir / "file", "x");
+    EXPECT_EQ(platform::WriteAccess(dir.path()), 0);
+    EXPECT_EQ(platform::WriteAccess(dir / "file"), 0);
+    EXPECT_EQ(platform::WriteAccess(dir / "absent"), ENOENT);
+    if (::geteuid() != 0) {
+        fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
+        EXPECT_EQ(platform::WriteAccess(dir.path()), EACCES);
+        fs::permissions(dir.path(), fs::perms::owner_all);
+    }
+}
