@@ -32,6 +32,9 @@ CourseSheetView::CourseSheetView(CourseSheetModel* model, CourseSheetDelegate* d
     setObjectName(QStringLiteral("StringGrid1"));
     setHorizontalHeader(new SheetHeaderView(Qt::Horizontal, this));
     setVerticalHeader(new SheetHeaderView(Qt::Vertical, this));
+    // Sized before the model comes: its sections are then made at the cell size, and the headers
+    // have their fixed thickness from the first layout on.
+    setCellSize(80, 18);
     setModel(model);
     setItemDelegate(delegate);
     delegate->setParent(this);
@@ -65,8 +68,6 @@ CourseSheetView::CourseSheetView(CourseSheetModel* model, CourseSheetDelegate* d
     // The corner above the labels is a fixed cell too.
     if (auto* corner = findChild<QAbstractButton*>())
         corner->installEventFilter(this);
-
-    setCellSize(80, 18);
 }
 
 void CourseSheetView::setCellSize(int columnWidth, int rowHeight)

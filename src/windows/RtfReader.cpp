@@ -1231,27 +1231,34 @@ bool LoadRtfFileInto(QTextDocument& doc, const QString& path, QString* errorMess
     // French reason as every other file error of the program.
     QByteArray data;
     int error = 0;
+    bool tooLarge = false;
     errno = 0;
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(
         std::fopen(QFile::encodeName(path).constData(), "rb"), &std::fclose);
     if (!file) {
         error = errno != 0 ? errno : EIO;
     } else {
+        // One byte past the limit tells a file that is too large, without reading the rest.
         char buffer[65536];
         std::size_t count = 0;
-        while ((count = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
+        while (data.size() <= MaxRtfFileBytes &&
+               (count = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
             data.append(buffer, static_cast<qsizetype>(count));
         }
-        if (std::ferror(file.get()) != 0) {
+        if (data.size() > MaxRtfFileBytes) {
+            tooLarge = true;
+            data.clear();
+        } else if (std::ferror(file.get()) != 0) {
             error = errno != 0 ? errno : EIO; // a folder opens but cannot be read (EISDIR)
         }
     }
-    if (error != 0) {
+    if (error != 0 || tooLarge) {
         doc.clear();
         if (errorMessage != nullptr) {
+            const QString reason = tooLarge ? QStringLiteral("Fichier trop volumineux")
+                                            : QString::fromStdString(FileErrorMessage(error));
             *errorMessage = QStringLiteral("Impossible d'ouvrir le fichier \"%1\". %2")
-                                .arg(QFileInfo(path).absoluteFilePath(),
-                                     QString::fromStdString(FileErrorMessage(error)));
+                                .arg(QFileInfo(path).absoluteFilePath(), reason);
         }
         return false;
     }

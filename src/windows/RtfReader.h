@@ -35,12 +35,17 @@ namespace ostrelin::ui
 // as plain text. The document's undo stack is left empty.
 bool LoadRtfInto(QTextDocument& doc, const QByteArray& data);
 
+// The largest file LoadRtfFileInto reads: fifty times the help document. Larger files (or a
+// device that never ends) are refused rather than read, since a document of some million
+// paragraphs takes seconds to lay out and hundreds of megabytes.
+inline constexpr qsizetype MaxRtfFileBytes = 1024 * 1024;
+
 // Reads the file `path` and loads it with LoadRtfInto. When the file cannot be opened or read,
-// `doc` is left empty, `errorMessage` (when given) receives
+// or holds more than MaxRtfFileBytes, `doc` is left empty, `errorMessage` (when given) receives
 //     Impossible d'ouvrir le fichier "<full path>". <reason>
 // where the reason is the program's French text for the system's error ("Fichier introuvable",
-// "Accès au fichier refusé", ...), and the function returns false. On success it returns true
-// and leaves `errorMessage` alone.
+// "Accès au fichier refusé", ...) or "Fichier trop volumineux", and the function returns false.
+// On success it returns true and leaves `errorMessage` alone.
 bool LoadRtfFileInto(QTextDocument& doc, const QString& path, QString* errorMessage = nullptr);
 
 } // namespace ostrelin::ui

@@ -49,6 +49,15 @@ SheetHeaderView::SheetHeaderView(Qt::Orientation orientation, QWidget* parent)
     setDefaultAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
+QSize SheetHeaderView::sizeHint() const
+{
+    if (orientation() == Qt::Horizontal && minimumHeight() == maximumHeight())
+        return {defaultSectionSize(), minimumHeight()};
+    if (orientation() == Qt::Vertical && minimumWidth() == maximumWidth())
+        return {minimumWidth(), defaultSectionSize()};
+    return QHeaderView::sizeHint();
+}
+
 void SheetHeaderView::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
 {
     const QString text =

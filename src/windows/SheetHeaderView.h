@@ -13,6 +13,11 @@ class SheetHeaderView : public QHeaderView
 public:
     explicit SheetHeaderView(Qt::Orientation orientation, QWidget* parent = nullptr);
 
+    // Once the view has fixed the thickness of the heading row or label column, that thickness:
+    // Qt would otherwise measure the text of every section each time the view lays itself out,
+    // only to replace the result with the fixed thickness.
+    QSize sizeHint() const override;
+
 protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
 };

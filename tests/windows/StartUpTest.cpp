@@ -7,10 +7,10 @@
 #include "Aide.h"
 #include "HitZone.h"
 #include "Main.h"
-#include "files/Platform.h"
 #include "Seams.h"
 #include "Stock.h"
 #include "TestCible.h"
+#include "files/Platform.h"
 #include "support/WindowTestSupport.h"
 
 #include <QAbstractButton>
@@ -58,6 +58,32 @@ QProcessEnvironment offscreen()
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     return env;
+}
+
+// Whether a process of this network namespace holds the instance lock, seen in the list of
+// Unix sockets, without trying to take it (which would make a starting program give way).
+bool lockTaken()
+{
+    QFile sockets(QStringLiteral("/proc/net/unix"));
+    if (!sockets.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray name = "@Ostrelin-" + QByteArray::number(::getuid());
+    for (const QByteArray& line : sockets.readAll().split('\n'))
+        if (line.endsWith(" " + name))
+            return true;
+    return false;
+}
+
+bool waitForLockTaken(int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) {
+        if (lockTaken())
+            return true;
+        QTest::qWait(5);
+    }
+    return false;
 }
 
 bool waitForFile(const QString& path, int ms)
@@ -351,6 +377,62 @@ private slots:
         QVERIFY(p.waitForFinished(10000));
         QCOMPARE(p.exitCode(), 0);
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("Ostrelin.ini"))));
+    }
+
+    void aKilledRunKeepsTheSettingsOfTheLastOrderlyEnd()
+    {
+        // The program killed at several moments of its run, from its first steps on: each next
+        // start runs, and the settings file holds what the last orderly end wrote.
+        QVERIFY(QFile::exists(Binary));
+        {
+            const platform::InstanceLock probe("Ostrelin");
+            if (!probe.held())
+                QSKIP("Ostrelin is running on this machine");
+        }
+        QTemporaryDir dir;
+        const QString copy = copyProgram(dir);
+        QVERIFY(!copy.isEmpty());
+        AppContext context;
+        context.appDir = std::filesystem::path(QFile::encodeName(dir.path()).toStdString()) / "";
+        {
+            // The orderly end, in the program's folder.
+            OstrelinWindows windows(context);
+            windows.main().move(-4, 10);
+            windows.main().resize(1024, 800);
+        }
+        const std::filesystem::path ini = context.appDir / "Ostrelin.ini";
+        const std::string settings = readFile(ini);
+        QVERIFY(settings.find("Haut=10\r\nGauche=-4\r\nHauteur=800") != std::string::npos);
+
+        // At 120 pixels per inch the running window is 1280 wide, not 1024: anything the runs
+        // wrote into the settings would show.
+        QProcessEnvironment env = offscreen();
+        env.insert(QStringLiteral("QT_ENABLE_HIGHDPI_SCALING"), QStringLiteral("0"));
+        env.insert(QStringLiteral("QT_FONT_DPI"), QStringLiteral("120"));
+        for (const int runMs : {0, 30, 150, 600, 1500}) {
+            QProcess run;
+            run.setProcessEnvironment(env);
+            run.start(copy, QStringList());
+            QVERIFY(run.waitForStarted());
+            // Not blocked by the run killed before: it takes the guard and keeps running.
+            QVERIFY2(waitForLockTaken(10000), qPrintable(QString::number(runMs)));
+            QTest::qWait(runMs);
+            QCOMPARE(run.state(), QProcess::Running);
+            ::kill(static_cast<pid_t>(run.processId()), SIGKILL);
+            QVERIFY(run.waitForFinished(10000));
+            QCOMPARE(run.exitStatus(), QProcess::CrashExit);
+            QCOMPARE(readFile(ini), settings);
+            QStringList files = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+            files.sort();
+            QCOMPARE(files,
+                     (QStringList{QStringLiteral("Ostrelin.ini"), QStringLiteral("ostrelin")}));
+        }
+
+        AppContext next;
+        next.appDir = context.appDir;
+        OstrelinWindows again(next);
+        QCOMPARE(again.main().pos(), QPoint(-4, 10));
+        QCOMPARE(next.settingsHeight, 800);
     }
 };
 
