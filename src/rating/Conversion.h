@@ -4,11 +4,13 @@
 #include <string>
 #include <string_view>
 
-namespace ostrelin {
+namespace ostrelin
+{
 
 // A text that does not convert to a number. what() is the final French message, ready for the
 // error box; a command that meets one ends there, keeping what it already changed.
-class ConversionError : public std::runtime_error {
+class ConversionError : public std::runtime_error
+{
 public:
     explicit ConversionError(const std::string& message) : std::runtime_error(message) {}
 };

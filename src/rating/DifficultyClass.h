@@ -4,31 +4,42 @@
 #include <optional>
 #include <string_view>
 
-namespace ostrelin {
+namespace ostrelin
+{
 
 // A colour as a 24-bit value with blue in the high byte and red in the low byte.
 using TColor = std::uint32_t;
 
-constexpr int RedOf(TColor c) { return static_cast<int>(c & 0xFFu); }
-constexpr int GreenOf(TColor c) { return static_cast<int>((c >> 8) & 0xFFu); }
-constexpr int BlueOf(TColor c) { return static_cast<int>((c >> 16) & 0xFFu); }
+constexpr int RedOf(TColor c)
+{
+    return static_cast<int>(c & 0xFFu);
+}
+constexpr int GreenOf(TColor c)
+{
+    return static_cast<int>((c >> 8) & 0xFFu);
+}
+constexpr int BlueOf(TColor c)
+{
+    return static_cast<int>((c >> 16) & 0xFFu);
+}
 constexpr TColor Rgb(int r, int g, int b)
 {
     return static_cast<TColor>(r) | (static_cast<TColor>(g) << 8) | (static_cast<TColor>(b) << 16);
 }
 
-namespace colours {
+namespace colours
+{
 constexpr TColor White = 16777215;
 constexpr TColor Black = 0;
-constexpr TColor Blue = 16711680;          // RGB(0,0,255)
-constexpr TColor Navy = 8388608;           // RGB(0,0,128)
-constexpr TColor Green = 32768;            // RGB(0,128,0)
-constexpr TColor DarkGreen = 22784;        // RGB(0,89,0)
-constexpr TColor SheetBackground = 16056319;  // RGB(255,255,244)
+constexpr TColor Blue = 16711680;               // RGB(0,0,255)
+constexpr TColor Navy = 8388608;                // RGB(0,0,128)
+constexpr TColor Green = 32768;                 // RGB(0,128,0)
+constexpr TColor DarkGreen = 22784;             // RGB(0,89,0)
+constexpr TColor SheetBackground = 16056319;    // RGB(255,255,244)
 constexpr TColor SheetAltBackground = 15400959; // RGB(255,255,234)
-constexpr TColor FixedBackground = 26127;  // RGB(15,102,0)
-constexpr TColor FixedText = 2882303;      // RGB(255,250,43)
-constexpr TColor RangeBackground = 15925246; // RGB(254,255,242)
+constexpr TColor FixedBackground = 26127;       // RGB(15,102,0)
+constexpr TColor FixedText = 2882303;           // RGB(255,250,43)
+constexpr TColor RangeBackground = 15925246;    // RGB(254,255,242)
 } // namespace colours
 
 // The difficulty classes shared by targets and courses.

@@ -2,7 +2,8 @@
 
 #include <string>
 
-namespace ostrelin {
+namespace ostrelin
+{
 
 struct CourseState;
 

@@ -4,10 +4,12 @@
 #include <string>
 #include <string_view>
 
-namespace ostrelin {
+namespace ostrelin
+{
 
 // Column numbers of the course sheet.
-namespace col {
+namespace col
+{
 constexpr int Label = 0;
 constexpr int HitZone = 1;
 constexpr int Distance = 2;
@@ -24,7 +26,8 @@ constexpr int Rating = 11;
 
 // The course sheet: 12 columns by 51 rows of UTF-8 texts. Row 0 holds the headings, column 0
 // the line labels, lines 1 to 50 one target each.
-class TCourseSheet {
+class TCourseSheet
+{
 public:
     static constexpr int Columns = 12;
     static constexpr int Rows = 51;

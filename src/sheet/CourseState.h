@@ -4,7 +4,8 @@
 #include "sheet/HitZoneInventory.h"
 #include "sheet/ResultsPanel.h"
 
-namespace ostrelin {
+namespace ostrelin
+{
 
 // Everything the main window shows about the course, as one plain object: the sheet, the
 // results panel, the hit-zone inventory and the designated cell. The window binds its controls

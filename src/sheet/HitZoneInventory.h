@@ -3,7 +3,8 @@
 #include <array>
 #include <cstdint>
 
-namespace ostrelin {
+namespace ostrelin
+{
 
 class TCourseSheet;
 

@@ -4,7 +4,8 @@
 
 #include <string>
 
-namespace ostrelin {
+namespace ostrelin
+{
 
 class TCourseSheet;
 
@@ -12,13 +13,13 @@ class TCourseSheet;
 // fields and the enabled state of the three result commands (btnImprimer, btnInventaire,
 // popMenuInventaire), which always go together.
 struct ResultsPanel {
-    std::string troyerRating;      // sttTroyerRating
-    std::string classification;    // sttClassification
-    std::string nbCiblesTotal;     // sttNbCiblesTotal
-    std::string nbFacile;          // sttNbFacile
-    std::string nbModere;          // sttNbModere
-    std::string nbDifficile;       // sttNbDifficile
-    std::string nbTresDifficile;   // sttNbTresDifficile
+    std::string troyerRating;    // sttTroyerRating
+    std::string classification;  // sttClassification
+    std::string nbCiblesTotal;   // sttNbCiblesTotal
+    std::string nbFacile;        // sttNbFacile
+    std::string nbModere;        // sttNbModere
+    std::string nbDifficile;     // sttNbDifficile
+    std::string nbTresDifficile; // sttNbTresDifficile
     TColor troyerRatingBackground = colours::White;
     TColor classificationBackground = colours::White;
     TColor troyerRatingTextColour = colours::Black;

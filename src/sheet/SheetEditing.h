@@ -1,6 +1,7 @@
 #pragma once
 
-namespace ostrelin {
+namespace ostrelin
+{
 
 struct CourseState;
 class TCourseSheet;

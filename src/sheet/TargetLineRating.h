@@ -1,6 +1,7 @@
 #pragma once
 
-namespace ostrelin {
+namespace ostrelin
+{
 
 class TCourseSheet;
 

@@ -9,7 +9,8 @@
 class QTextEdit;
 class QWidget;
 
-namespace ostrelin::ui {
+namespace ostrelin::ui
+{
 
 // Prints report lines: written to a unique scratch file in appDir (Windows-1252, CR LF), loaded
 // into the hidden rich-text control as plain text, printed as one job under the title, and the

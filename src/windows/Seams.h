@@ -10,12 +10,14 @@
 class QWidget;
 class QTextDocument;
 
-namespace ostrelin::ui {
+namespace ostrelin::ui
+{
 
 // Every message box of the program goes through here, so that window tests can answer them
 // without a person: setNextAnswer() queues the button the next box returns; a queued answer also
 // records the box's text in lastMessages().
-class MessageBoxes {
+class MessageBoxes
+{
 public:
     // The error box: the French message with OK.
     static void error(QWidget* parent, const QString& message);
@@ -32,7 +34,8 @@ public:
 
 // The file dialogs, with the same kind of seam: setNextFileName() answers the next dialog (an
 // empty string cancels it).
-class FileDialogs {
+class FileDialogs
+{
 public:
     static std::optional<QString> openFile(QWidget* parent, const QString& title,
                                            const QString& folder, const QString& filter);
@@ -44,7 +47,8 @@ public:
 
 // Prints a document as one job under a title on the default printer, without a dialog. Tests may
 // replace the printer; the replacement gets the document and the title.
-class Printing {
+class Printing
+{
 public:
     using Sink = std::function<void(const QTextDocument& document, const QString& title)>;
     // Throws std::runtime_error with a French message when there is no default printer
