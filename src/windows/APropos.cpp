@@ -31,13 +31,12 @@ QPixmap ProgramPicture(const std::filesystem::path& appDir)
 
 } // namespace
 
-TfrmAbout::TfrmAbout(AppContext& context, QWidget* parent) : QDialog(parent), m_context(context)
+TfrmAbout::TfrmAbout(AppContext& context, QWidget* parent)
+    : ActivatingDialog(Refresh::OnOpening, parent), m_context(context)
 {
     setObjectName(QStringLiteral("TfrmAbout"));
     setWindowTitle(QStringLiteral("A propos"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(SecondaryWindowFlags);
 
     // A raised panel inside a lowered one.
     Panel1 = new QFrame(this);
@@ -98,12 +97,6 @@ TfrmAbout::TfrmAbout(AppContext& context, QWidget* parent) : QDialog(parent), m_
 }
 
 TfrmAbout::~TfrmAbout() = default;
-
-void TfrmAbout::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    FormActivate();
-}
 
 void TfrmAbout::FormActivate()
 {

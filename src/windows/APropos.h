@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "ActivatingDialog.h"
 
 class QFrame;
 class QLabel;
@@ -13,18 +13,15 @@ struct AppContext;
 
 // The about window: the program's picture, name and version. Created once at start-up, hidden
 // (never destroyed) when closed.
-class TfrmAbout : public QDialog
+class TfrmAbout : public ActivatingDialog
 {
     Q_OBJECT
 public:
     explicit TfrmAbout(AppContext& context, QWidget* parent = nullptr);
     ~TfrmAbout() override;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
-    void FormActivate();
+    void FormActivate() override;
     void btnFermerClick();
 
     AppContext& m_context;

@@ -34,13 +34,12 @@ void SetBackground(QWidget& widget, QPalette::ColorRole role)
 
 } // namespace
 
-TfrmAide::TfrmAide(AppContext& context, QWidget* parent) : QDialog(parent), m_context(context)
+TfrmAide::TfrmAide(AppContext& context, QWidget* parent)
+    : ActivatingDialog(Refresh::OnOpening, parent), m_context(context)
 {
     setObjectName(QStringLiteral("TfrmAide"));
     setWindowTitle(QStringLiteral("Aide"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(SecondaryWindowFlags);
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -96,9 +95,8 @@ QString TfrmAide::helpFilePath() const
         HelpFilePath(m_context.appDir, m_context.installedDataDir).string());
 }
 
-void TfrmAide::showEvent(QShowEvent* event)
+void TfrmAide::placeOnOpening()
 {
-    QDialog::showEvent(event);
     // Centred on the screen at every opening.
     if (QScreen* screen =
             this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen()) {
@@ -106,9 +104,6 @@ void TfrmAide::showEvent(QShowEvent* event)
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
     }
-    // The window is modal: it becomes active when it is opened (and again only when one of its
-    // own message boxes closes, which must not load the document a second time).
-    FormActivate();
 }
 
 void TfrmAide::FormActivate()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "ActivatingDialog.h"
 
 class QFrame;
 class QPushButton;
@@ -14,18 +14,16 @@ struct AppContext;
 // The help window: the help document "Aide.rtf" of the program folder, read again at every
 // opening and shown from its top; it can be printed. Created once at start-up, hidden (never
 // destroyed) when closed.
-class TfrmAide : public QDialog
+class TfrmAide : public ActivatingDialog
 {
     Q_OBJECT
 public:
     explicit TfrmAide(AppContext& context, QWidget* parent = nullptr);
     ~TfrmAide() override;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
-    void FormActivate();
+    void placeOnOpening() override;
+    void FormActivate() override;
     void btnImprimerClick();
     void btnFermerClick();
     QString helpFilePath() const;

@@ -410,7 +410,8 @@ void StyleField(QLabel& field, TColor background, TColor text)
 
 } // namespace
 
-TfrmProfil::TfrmProfil(AppContext& context, QWidget* parent) : QDialog(parent), m_context(context)
+TfrmProfil::TfrmProfil(AppContext& context, QWidget* parent)
+    : ActivatingDialog(Refresh::OnActivation, parent), m_context(context)
 {
     setObjectName(QStringLiteral("TfrmProfil"));
     setWindowTitle(QString::fromUtf8(ProfileWindowTitle));
@@ -478,27 +479,6 @@ TfrmProfil::TfrmProfil(AppContext& context, QWidget* parent) : QDialog(parent), 
 }
 
 TfrmProfil::~TfrmProfil() = default;
-
-void TfrmProfil::showAndActivate()
-{
-    show();
-    raise();
-    activateWindow();
-}
-
-bool TfrmProfil::event(QEvent* event)
-{
-    if (event->type() == QEvent::WindowActivate)
-        FormActivate();
-    return QDialog::event(event);
-}
-
-void TfrmProfil::showEvent(QShowEvent* event)
-{
-    // Also on showing, so that the chart is right before the window is first painted.
-    FormActivate();
-    QDialog::showEvent(event);
-}
 
 void TfrmProfil::FormActivate()
 {

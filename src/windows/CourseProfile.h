@@ -2,7 +2,8 @@
 
 #include "reports/CourseProfile.h"
 
-#include <QDialog>
+#include "ActivatingDialog.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -70,21 +71,15 @@ private:
 // "Profil du parcours": the chart and, under it, the figures a course setter looks at. Not
 // modal; refreshed each time it becomes active, from the course as the last calculation left
 // it. Created once, hidden (never destroyed) when closed; Esc and F5 close it.
-class TfrmProfil : public QDialog
+class TfrmProfil : public ActivatingDialog
 {
     Q_OBJECT
 public:
     explicit TfrmProfil(AppContext& context, QWidget* parent = nullptr);
     ~TfrmProfil() override;
 
-    // Shows the window without blocking the others and brings it to the front.
-    void showAndActivate();
     // Reads the profile from the course again and redraws.
-    void FormActivate();
-
-protected:
-    bool event(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void FormActivate() override;
 
 private:
     void btnExporterImageClick();

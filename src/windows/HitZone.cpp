@@ -34,13 +34,12 @@ QColor ToQColor(TColor c)
 
 } // namespace
 
-TfrmHitZone::TfrmHitZone(AppContext& context, QWidget* parent) : QDialog(parent), m_context(context)
+TfrmHitZone::TfrmHitZone(AppContext& context, QWidget* parent)
+    : ActivatingDialog(Refresh::OnActivation, parent), m_context(context)
 {
     setObjectName(QStringLiteral("TfrmHitZone"));
     setWindowTitle(QStringLiteral("Inventaire des cibles nécessaires"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(SecondaryWindowFlags);
 
     StringGridHZ = new QTableWidget(InventoryLines, 2, this);
     StringGridHZ->setObjectName(QStringLiteral("StringGridHZ"));
@@ -108,20 +107,6 @@ void TfrmHitZone::FormCreate()
 {
     StringGridHZ->setHorizontalHeaderLabels(
         {QStringLiteral("Diamètre de Hit Zone"), QStringLiteral("Quantité nécessaire")});
-}
-
-bool TfrmHitZone::event(QEvent* event)
-{
-    if (event->type() == QEvent::WindowActivate)
-        FormActivate();
-    return QDialog::event(event);
-}
-
-void TfrmHitZone::showEvent(QShowEvent* event)
-{
-    // Also on showing, so that the list is right before the window is first painted.
-    FormActivate();
-    QDialog::showEvent(event);
 }
 
 void TfrmHitZone::FormActivate()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "ActivatingDialog.h"
 
 class QPushButton;
 class QTableWidget;
@@ -13,20 +13,16 @@ struct AppContext;
 // The hit-zone inventory of the last calculation: each diameter the course needs with its
 // number of targets, refilled every time the window becomes active. Created once at start-up,
 // hidden (never destroyed) when closed.
-class TfrmHitZone : public QDialog
+class TfrmHitZone : public ActivatingDialog
 {
     Q_OBJECT
 public:
     explicit TfrmHitZone(AppContext& context, QWidget* parent = nullptr);
     ~TfrmHitZone() override;
 
-protected:
-    bool event(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-
 private:
     void FormCreate();
-    void FormActivate();
+    void FormActivate() override;
     void btnFermerClick();
 
     AppContext& m_context;

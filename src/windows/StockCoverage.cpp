@@ -59,7 +59,7 @@ QTableWidgetItem* Cell(const QString& text)
 } // namespace
 
 TfrmCouverture::TfrmCouverture(AppContext& context, QWidget* parent)
-    : QDialog(parent), m_context(context)
+    : ActivatingDialog(Refresh::OnActivation, parent), m_context(context)
 {
     setObjectName(QStringLiteral("TfrmCouverture"));
     setWindowTitle(QString::fromUtf8(CoverageWindowTitle));
@@ -181,26 +181,6 @@ TfrmCouverture::TfrmCouverture(AppContext& context, QWidget* parent)
 }
 
 TfrmCouverture::~TfrmCouverture() = default;
-
-void TfrmCouverture::showAndActivate()
-{
-    show();
-    raise();
-    activateWindow();
-}
-
-bool TfrmCouverture::event(QEvent* event)
-{
-    if (event->type() == QEvent::WindowActivate)
-        FormActivate();
-    return QDialog::event(event);
-}
-
-void TfrmCouverture::showEvent(QShowEvent* event)
-{
-    FormActivate();
-    QDialog::showEvent(event);
-}
 
 void TfrmCouverture::FormActivate()
 {

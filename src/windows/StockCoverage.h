@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "ActivatingDialog.h"
 
 class QGroupBox;
 class QLabel;
@@ -18,21 +18,15 @@ struct AppContext;
 // shortfall, shortfalls in red, with a summary line; stock values that are not whole numbers
 // listed apart. Not modal; refreshed each time it becomes active. Created once, hidden (never
 // destroyed) when closed; Esc and F6 close it.
-class TfrmCouverture : public QDialog
+class TfrmCouverture : public ActivatingDialog
 {
     Q_OBJECT
 public:
     explicit TfrmCouverture(AppContext& context, QWidget* parent = nullptr);
     ~TfrmCouverture() override;
 
-    // Shows the window without blocking the others and brings it to the front.
-    void showAndActivate();
     // Compares the inventory with the stock again and refills the window.
-    void FormActivate();
-
-protected:
-    bool event(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void FormActivate() override;
 
 private:
     void btnFermerClick();

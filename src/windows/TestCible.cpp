@@ -166,14 +166,12 @@ std::string BoxValue(const QLineEdit& box)
 } // namespace
 
 TfrmTestCible::TfrmTestCible(AppContext& context, QWidget* parent)
-    : QDialog(parent), m_context(context)
+    : ActivatingDialog(Refresh::OnOpening, parent), m_context(context)
 {
     setObjectName(QStringLiteral("TfrmTestCible"));
     setWindowTitle(
         QStringLiteral("Tester l'influence des paramètres d'une cible sur son Troyer Rating"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(SecondaryWindowFlags);
 
     // Top row: target, position, slope, light.
     GroupBox1 = MakeGroup(this, "GroupBox1", QStringLiteral("[ Cible ]"), Navy);
@@ -359,14 +357,6 @@ TfrmTestCible::TfrmTestCible(AppContext& context, QWidget* parent)
 }
 
 TfrmTestCible::~TfrmTestCible() = default;
-
-void TfrmTestCible::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    // The window is modal: it becomes active when it is opened (and again only when one of its
-    // own message boxes closes, which must keep the test on screen).
-    FormActivate();
-}
 
 void TfrmTestCible::FormActivate()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "ActivatingDialog.h"
 
 class QGroupBox;
 class QLabel;
@@ -16,7 +16,7 @@ struct AppContext;
 // The target tester: one target's Troyer Rating and class, shown again at every key released in
 // its two boxes and at every choice of its radio buttons. It keeps nothing between openings.
 // Created once at start-up, hidden (never destroyed) when closed.
-class TfrmTestCible : public QDialog
+class TfrmTestCible : public ActivatingDialog
 {
     Q_OBJECT
 public:
@@ -28,11 +28,8 @@ public:
     // Empties both result fields, white backgrounds, black texts.
     void ClearTargetTest();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
-    void FormActivate();
+    void FormActivate() override;
     void mskDiametreClick();
     void mskDistanceClick();
     void btnFermerClick();

@@ -10,29 +10,23 @@
 #include "files/TextFile.h"
 #include "sheet/CourseSheet.h"
 
+#include "FaultSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
 using namespace ostrelin;
+using ostrelin::faults::ReadAll;
 
 namespace
 {
-
-std::string ReadAll(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 enum class Disk { Tmpfs, Simulated };
 

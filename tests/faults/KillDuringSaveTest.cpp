@@ -6,6 +6,8 @@
 #include "files/StockSheet.h"
 #include "sheet/CourseSheet.h"
 
+#include "FaultSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -13,24 +15,16 @@
 #include <fstream>
 #include <functional>
 #include <random>
-#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
 using namespace ostrelin;
+using ostrelin::faults::ReadAll;
 
 namespace
 {
-
-std::string ReadAll(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 fs::path FreshFolder(const std::string& name)
 {

@@ -1,5 +1,6 @@
 #include "APropos.h"
 #include "AppContext.h"
+#include "support/WindowTestSupport.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -8,6 +9,7 @@
 #include <memory>
 
 using namespace ostrelin::ui;
+using namespace ostrelin::ui::test;
 
 class AboutTest : public QObject
 {
@@ -23,18 +25,8 @@ private slots:
     void functionKeysDoNotCloseIt();
 
 private:
-    template <typename T> T* child(const char* name)
-    {
-        T* found = m_window->findChild<T*>(QString::fromLatin1(name));
-        if (found == nullptr)
-            qFatal("no control %s", name);
-        return found;
-    }
-    void open()
-    {
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    }
+    template <typename T> T* child(const char* name) { return findControl<T>(*m_window, name); }
+    void open() { showAndWaitActive(*m_window); }
 
     std::unique_ptr<AppContext> m_context;
     std::unique_ptr<TfrmAbout> m_window;

@@ -1,6 +1,7 @@
 #include "Aide.h"
 #include "AppContext.h"
 #include "Seams.h"
+#include "support/WindowTestSupport.h"
 
 #include <QApplication>
 #include <QFile>
@@ -14,6 +15,7 @@
 #include <memory>
 
 using namespace ostrelin::ui;
+using namespace ostrelin::ui::test;
 
 namespace
 {
@@ -48,25 +50,10 @@ private slots:
     void escapeAndF1CloseTheWindow();
 
 private:
-    template <typename T> T* child(const char* name)
-    {
-        T* found = m_window->findChild<T*>(QString::fromLatin1(name));
-        if (found == nullptr)
-            qFatal("no control %s", name);
-        return found;
-    }
+    template <typename T> T* child(const char* name) { return findControl<T>(*m_window, name); }
     QString helpPath() const { return m_dir->filePath(QStringLiteral("Aide.rtf")); }
-    void writeHelp(const QByteArray& bytes)
-    {
-        QFile file(helpPath());
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes);
-    }
-    void open()
-    {
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    }
+    void writeHelp(const QByteArray& bytes) { writeBytes(helpPath(), bytes); }
+    void open() { showAndWaitActive(*m_window); }
     QTextEdit* text() { return child<QTextEdit>("RichEdit"); }
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -173,12 +160,7 @@ void AideTest::printsTheWholeDocumentUnderItsPath()
 
 void AideTest::escapeAndF1CloseTheWindow_data()
 {
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<int>("key");
-    for (const char* control : {"RichEdit", "btnImprimer", "btnFermer"}) {
-        QTest::addRow("Esc in %s", control) << control << int(Qt::Key_Escape);
-        QTest::addRow("F1 in %s", control) << control << int(Qt::Key_F1);
-    }
+    addCloseKeyRows({"RichEdit", "btnImprimer", "btnFermer"}, Qt::Key_F1);
 }
 
 void AideTest::escapeAndF1CloseTheWindow()
@@ -187,10 +169,7 @@ void AideTest::escapeAndF1CloseTheWindow()
     QFETCH(int, key);
     writeHelp("{\\rtf1 Aide}");
     open();
-    auto* widget = m_window->findChild<QWidget*>(control);
-    QVERIFY(widget != nullptr);
-    widget->setFocus();
-    QTest::keyClick(widget, Qt::Key(key));
+    QVERIFY(pressKeyIn(*m_window, control, key));
     QVERIFY(!m_window->isVisible());
 }
 

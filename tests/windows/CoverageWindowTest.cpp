@@ -36,13 +36,7 @@ private slots:
     void escapeAndF6CloseTheWindow();
 
 private:
-    template <typename T> T* child(const char* name)
-    {
-        T* found = m_window->findChild<T*>(QString::fromLatin1(name));
-        if (found == nullptr)
-            qFatal("no control %s", name);
-        return found;
-    }
+    template <typename T> T* child(const char* name) { return findControl<T>(*m_window, name); }
     QTableWidget* grid() { return child<QTableWidget>("StringGridCouverture"); }
     QString cell(int row, int column) { return grid()->item(row, column)->text(); }
     QString summary() { return child<QLabel>("sttResume")->text(); }
@@ -186,12 +180,7 @@ void CoverageWindowTest::emptyInventory()
 
 void CoverageWindowTest::escapeAndF6CloseTheWindow_data()
 {
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<int>("key");
-    for (const char* control : {"StringGridCouverture", "btnFermer"}) {
-        QTest::addRow("Esc in %s", control) << control << int(Qt::Key_Escape);
-        QTest::addRow("F6 in %s", control) << control << int(Qt::Key_F6);
-    }
+    addCloseKeyRows({"StringGridCouverture", "btnFermer"}, Qt::Key_F6);
 }
 
 void CoverageWindowTest::escapeAndF6CloseTheWindow()
@@ -200,10 +189,7 @@ void CoverageWindowTest::escapeAndF6CloseTheWindow()
     QFETCH(int, key);
     calculate();
     open();
-    auto* widget = m_window->findChild<QWidget*>(control);
-    QVERIFY(widget != nullptr);
-    widget->setFocus();
-    QTest::keyClick(widget, Qt::Key(key));
+    QVERIFY(pressKeyIn(*m_window, control, key));
     QVERIFY(!m_window->isVisible());
 
     open();

@@ -1,5 +1,6 @@
 #include "HitZone.h"
 #include "AppContext.h"
+#include "support/WindowTestSupport.h"
 
 #include <QHeaderView>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 
 using namespace ostrelin;
 using namespace ostrelin::ui;
+using namespace ostrelin::ui::test;
 
 namespace
 {
@@ -47,11 +49,7 @@ private:
     {
         return m_window->findChild<QTableWidget*>(QStringLiteral("StringGridHZ"));
     }
-    void open()
-    {
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    }
+    void open() { showAndWaitActive(*m_window); }
     QString cell(int row, int column) // row 1 to 50 as in the list, under the headings
     {
         return grid()->item(row - 1, column)->text();
@@ -142,12 +140,7 @@ void HitZoneTest::refillsWhenItBecomesActiveAgainWhileOpen()
 
 void HitZoneTest::escapeAndF2CloseTheWindow_data()
 {
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<int>("key");
-    for (const char* control : {"StringGridHZ", "btnFermer"}) {
-        QTest::addRow("Esc in %s", control) << control << int(Qt::Key_Escape);
-        QTest::addRow("F2 in %s", control) << control << int(Qt::Key_F2);
-    }
+    addCloseKeyRows({"StringGridHZ", "btnFermer"}, Qt::Key_F2);
 }
 
 void HitZoneTest::escapeAndF2CloseTheWindow()
@@ -155,10 +148,7 @@ void HitZoneTest::escapeAndF2CloseTheWindow()
     QFETCH(QString, control);
     QFETCH(int, key);
     open();
-    auto* widget = m_window->findChild<QWidget*>(control);
-    QVERIFY(widget != nullptr);
-    widget->setFocus();
-    QTest::keyClick(widget, Qt::Key(key));
+    QVERIFY(pressKeyIn(*m_window, control, key));
     QVERIFY(!m_window->isVisible());
 
     // And the button closes it too.

@@ -46,13 +46,7 @@ struct Window {
         }
     }
     CourseState& course() { return test.context.course; }
-    template <typename T> T* child(const char* name)
-    {
-        T* w = main.findChild<T*>(QString::fromUtf8(name));
-        if (!w)
-            qFatal("no control %s", name);
-        return w;
-    }
+    template <typename T> T* child(const char* name) { return findControl<T>(main, name); }
     CourseSheetView* sheet() { return child<CourseSheetView>("StringGrid1"); }
     void sheetChanged() { static_cast<CourseSheetModel*>(sheet()->model())->sheetChanged(); }
     QString text(const char* label) { return child<QLabel>(label)->text(); }

@@ -1,5 +1,6 @@
 #include "PrintTextReport.h"
 #include "Seams.h"
+#include "support/WindowTestSupport.h"
 
 #include "files/FileError.h"
 
@@ -15,17 +16,10 @@
 
 using namespace ostrelin;
 using namespace ostrelin::ui;
+using namespace ostrelin::ui::test;
 
 namespace
 {
-
-QByteArray ReadBytes(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<missing>");
-    return file.readAll();
-}
 
 std::filesystem::path ToPath(const QString& path)
 {
@@ -109,7 +103,7 @@ void PrintTextReportTest::theScratchFileHoldsWindows1252LinesAndIsRemovedAfterwa
         during = filesInAppDir();
         for (const QString& name : during) {
             if (name.startsWith(QStringLiteral("tempo-")))
-                bytes = ReadBytes(m_dir->filePath(name));
+                bytes = readBytes(m_dir->filePath(name));
         }
     });
     PrintTextReport(m_hidden, {"Réducteur", "à genou"}, QStringLiteral("Stock de cibles FT"),
@@ -119,7 +113,7 @@ void PrintTextReportTest::theScratchFileHoldsWindows1252LinesAndIsRemovedAfterwa
                                "ducteur\r\n\xe0 genou\r\n"));
     QCOMPARE(filesInAppDir(),
              (QStringList{QStringLiteral("tempo.dat"), QStringLiteral("tempo.stk")}));
-    QCOMPARE(ReadBytes(m_dir->filePath(QStringLiteral("tempo.dat"))), QByteArray("mon parcours"));
+    QCOMPARE(readBytes(m_dir->filePath(QStringLiteral("tempo.dat"))), QByteArray("mon parcours"));
 }
 
 void PrintTextReportTest::aFailedPrintRemovesTheScratchFileToo()

@@ -42,13 +42,7 @@ private slots:
     void escapeAndF5CloseTheWindow();
 
 private:
-    template <typename T> T* child(const char* name)
-    {
-        T* found = m_window->findChild<T*>(QString::fromLatin1(name));
-        if (found == nullptr)
-            qFatal("no control %s", name);
-        return found;
-    }
+    template <typename T> T* child(const char* name) { return findControl<T>(*m_window, name); }
     QString field(const char* name) { return child<QLabel>(name)->text(); }
     ProfileChart* chart() { return child<ProfileChart>("chartProfil"); }
     void open()
@@ -241,12 +235,7 @@ void ProfileWindowTest::aFailedExportShowsTheFileError()
 
 void ProfileWindowTest::escapeAndF5CloseTheWindow_data()
 {
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<int>("key");
-    for (const char* control : {"chartProfil", "btnExporterImage", "btnFermer"}) {
-        QTest::addRow("Esc in %s", control) << control << int(Qt::Key_Escape);
-        QTest::addRow("F5 in %s", control) << control << int(Qt::Key_F5);
-    }
+    addCloseKeyRows({"chartProfil", "btnExporterImage", "btnFermer"}, Qt::Key_F5);
 }
 
 void ProfileWindowTest::escapeAndF5CloseTheWindow()
@@ -254,10 +243,7 @@ void ProfileWindowTest::escapeAndF5CloseTheWindow()
     QFETCH(QString, control);
     QFETCH(int, key);
     open();
-    auto* widget = m_window->findChild<QWidget*>(control);
-    QVERIFY(widget != nullptr);
-    widget->setFocus();
-    QTest::keyClick(widget, Qt::Key(key));
+    QVERIFY(pressKeyIn(*m_window, control, key));
     QVERIFY(!m_window->isVisible());
 
     open();

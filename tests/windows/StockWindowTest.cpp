@@ -1,6 +1,7 @@
 #include "AppContext.h"
 #include "Seams.h"
 #include "Stock.h"
+#include "support/WindowTestSupport.h"
 
 #include "files/StockSheet.h"
 
@@ -24,24 +25,10 @@
 
 using namespace ostrelin;
 using namespace ostrelin::ui;
+using namespace ostrelin::ui::test;
 
 namespace
 {
-
-QByteArray ReadBytes(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<missing>");
-    return file.readAll();
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
 
 // Types any characters, also those that QTest::keyClicks cannot send.
 void TypeText(QWidget* widget, const QString& text)
@@ -90,13 +77,7 @@ private slots:
     void printsTheStockReportAfterConfirmation();
 
 private:
-    template <typename T> T* child(const char* name)
-    {
-        T* found = m_window->findChild<T*>(QString::fromLatin1(name));
-        if (found == nullptr)
-            qFatal("no control %s", name);
-        return found;
-    }
+    template <typename T> T* child(const char* name) { return findControl<T>(*m_window, name); }
     QString path(const char* name) const { return m_dir->filePath(QString::fromLatin1(name)); }
     void create();
     void open();
@@ -182,7 +163,7 @@ void StockWindowTest::fillLines(int count)
 
 void StockWindowTest::loadsTheStockFileInUseAtStartUp()
 {
-    WriteBytes(path("club.stk"), TwoTargets);
+    writeBytes(path("club.stk"), TwoTargets);
     m_context->stock.lastStockFile = path("club.stk").toStdString();
     create();
     open();
@@ -220,7 +201,7 @@ void StockWindowTest::aStockFileThatCannotBeReadAtStartUpGivesAnEmptySheet()
 
 void StockWindowTest::writesTheSheetBackAtTheEnd()
 {
-    WriteBytes(path("club.stk"), TwoTargets);
+    writeBytes(path("club.stk"), TwoTargets);
     m_context->stock.lastStockFile = path("club.stk").toStdString();
     create();
     open();
@@ -233,13 +214,13 @@ void StockWindowTest::writesTheSheetBackAtTheEnd()
     QCOMPARE(cell(1, 3), std::string("Sanglier"));
     m_window->close();
     m_window.reset();
-    QCOMPARE(ReadBytes(path("club.stk")), TwoTargets + "||Sanglier||45||-||\r\n");
+    QCOMPARE(readBytes(path("club.stk")), TwoTargets + "||Sanglier||45||-||\r\n");
     QVERIFY(MessageBoxes::lastMessages().isEmpty());
 }
 
 void StockWindowTest::aFailedWriteBackIsToldAndTheProgramEnds()
 {
-    WriteBytes(path("club.stk"), TwoTargets);
+    writeBytes(path("club.stk"), TwoTargets);
     m_context->stock.lastStockFile = path("club.stk").toStdString();
     create();
     // The folder of the stock file goes away during the run.
@@ -379,7 +360,7 @@ void StockWindowTest::draggingALineRenumbersTheLabels()
 
 void StockWindowTest::keepsItsStateBetweenOpenings()
 {
-    WriteBytes(path("club.stk"), TwoTargets);
+    writeBytes(path("club.stk"), TwoTargets);
     m_context->stock.lastStockFile = path("club.stk").toStdString();
     create();
     open();
@@ -446,8 +427,8 @@ void StockWindowTest::cellEditorsRefuseWhatAFileCannotHold()
 
 void StockWindowTest::theStockCommandsAskForTheirFiles()
 {
-    WriteBytes(path("club.stk"), TwoTargets);
-    WriteBytes(path("autre.stk"), "||Pie||30||-||\r\n");
+    writeBytes(path("club.stk"), TwoTargets);
+    writeBytes(path("autre.stk"), "||Pie||30||-||\r\n");
     m_context->stock.lastStockFile = path("club.stk").toStdString();
     create();
     open();
@@ -468,7 +449,7 @@ void StockWindowTest::theStockCommandsAskForTheirFiles()
     // Save under a name without the extension: ".stk" is added and the file is in use.
     FileDialogs::setNextFileName(path("neuf"));
     child<QAction>("mnuSauvegarderStock")->trigger();
-    QCOMPARE(ReadBytes(path("neuf.stk")), QByteArray("||Pie||30||-||\r\n"));
+    QCOMPARE(readBytes(path("neuf.stk")), QByteArray("||Pie||30||-||\r\n"));
     QCOMPARE(child<QLabel>("sttFilename")->text(), QStringLiteral("neuf.stk"));
 
     // New stock: empty sheet, no file in use.
@@ -498,7 +479,7 @@ void StockWindowTest::theStockCommandsAskForTheirFiles()
 
 void StockWindowTest::printsTheStockReportAfterConfirmation()
 {
-    WriteBytes(path("club.stk"), TwoTargets);
+    writeBytes(path("club.stk"), TwoTargets);
     m_context->stock.lastStockFile = path("club.stk").toStdString();
     create();
     open();

@@ -1,6 +1,7 @@
 #include "TestCible.h"
 #include "AppContext.h"
 #include "Seams.h"
+#include "support/WindowTestSupport.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <memory>
 
 using namespace ostrelin::ui;
+using namespace ostrelin::ui::test;
 
 namespace
 {
@@ -42,13 +44,7 @@ private slots:
     void escapeAndF3CloseTheWindowFromAnyControl();
 
 private:
-    template <typename T> T* child(const char* name)
-    {
-        T* found = m_window->findChild<T*>(QString::fromLatin1(name));
-        if (found == nullptr)
-            qFatal("no control %s", name);
-        return found;
-    }
+    template <typename T> T* child(const char* name) { return findControl<T>(*m_window, name); }
     void open();
     // Types into a box as a user does: a click selects its two positions, then the keys.
     void type(const char* box, const QString& keys);
@@ -76,8 +72,7 @@ void TestCibleTest::cleanup()
 
 void TestCibleTest::open()
 {
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    showAndWaitActive(*m_window);
 }
 
 void TestCibleTest::type(const char* box, const QString& keys)
@@ -356,12 +351,7 @@ void TestCibleTest::aClickSelectsTheTwoEntryPositions()
 
 void TestCibleTest::escapeAndF3CloseTheWindowFromAnyControl_data()
 {
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<int>("key");
-    for (const char* control : {"mskDiametre", "mskDistance", "rdoVentGenant", "btnFermer"}) {
-        QTest::addRow("Esc in %s", control) << control << int(Qt::Key_Escape);
-        QTest::addRow("F3 in %s", control) << control << int(Qt::Key_F3);
-    }
+    addCloseKeyRows({"mskDiametre", "mskDistance", "rdoVentGenant", "btnFermer"}, Qt::Key_F3);
 }
 
 void TestCibleTest::escapeAndF3CloseTheWindowFromAnyControl()
@@ -369,10 +359,7 @@ void TestCibleTest::escapeAndF3CloseTheWindowFromAnyControl()
     QFETCH(QString, control);
     QFETCH(int, key);
     open();
-    auto* widget = m_window->findChild<QWidget*>(control);
-    QVERIFY(widget != nullptr);
-    widget->setFocus();
-    QTest::keyClick(widget, Qt::Key(key));
+    QVERIFY(pressKeyIn(*m_window, control, key));
     QVERIFY(!m_window->isVisible());
     QVERIFY(MessageBoxes::lastMessages().isEmpty());
 }

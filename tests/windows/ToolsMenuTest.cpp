@@ -95,13 +95,7 @@ private slots:
 
 private:
     TfrmMain& main() { return m_windows->main(); }
-    template <typename T> T* child(const char* name)
-    {
-        T* found = main().findChild<T*>(QString::fromLatin1(name));
-        if (found == nullptr)
-            qFatal("no control %s", name);
-        return found;
-    }
+    template <typename T> T* child(const char* name) { return findControl<T>(main(), name); }
     bool enabled(const char* action) { return child<QAction>(action)->isEnabled(); }
     void showMain()
     {

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QKeySequence>
 #include <QTableView>
 #include <QTest>
 
@@ -61,6 +62,48 @@ std::string readFile(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void showAndWaitActive(QWidget& window)
+{
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+}
+
+void addCloseKeyRows(std::initializer_list<const char*> controls, int functionKey)
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("key");
+    const QByteArray keyName = QKeySequence(functionKey).toString().toLatin1();
+    for (const char* control : controls) {
+        QTest::addRow("Esc in %s", control) << control << int(Qt::Key_Escape);
+        QTest::addRow("%s in %s", keyName.constData(), control) << control << functionKey;
+    }
+}
+
+bool pressKeyIn(QWidget& window, const QString& control, int key)
+{
+    auto* widget = window.findChild<QWidget*>(control);
+    if (widget == nullptr)
+        return false;
+    widget->setFocus();
+    QTest::keyClick(widget, Qt::Key(key));
+    return true;
+}
+
+QByteArray readBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray("<missing>");
+    return file.readAll();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
 }
 
 } // namespace ostrelin::ui::test

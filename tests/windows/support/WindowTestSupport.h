@@ -2,9 +2,13 @@
 
 #include "AppContext.h"
 
+#include <QByteArray>
 #include <QColor>
 #include <QModelIndex>
+#include <QString>
 #include <QTemporaryDir>
+#include <QWidget>
+#include <QtGlobal>
 
 #include <filesystem>
 #include <initializer_list>
@@ -37,6 +41,31 @@ QColor cellBackground(QTableView* view, int column, int line);
 
 // A 24-bit colour of the core as a QColor.
 QColor toQColor(TColor colour);
+
+// The window's control of that name and type; stops the test run when there is none.
+template <typename T> T* findControl(const QWidget& window, const char* name)
+{
+    T* found = window.findChild<T*>(QString::fromLatin1(name));
+    if (found == nullptr)
+        qFatal("no control %s", name);
+    return found;
+}
+
+// Shows the window and fails the test unless it becomes the active one.
+void showAndWaitActive(QWidget& window);
+
+// The rows of a test of the keys that close a window: Esc, then `functionKey`, pressed in each
+// control in turn (columns "control" and "key"; rows "Esc in <control>", "F<n> in <control>").
+void addCloseKeyRows(std::initializer_list<const char*> controls, int functionKey);
+
+// Gives the focus to the window's control of that name and presses `key` in it; false when the
+// window has no such control.
+bool pressKeyIn(QWidget& window, const QString& control, int key);
+
+// A file's bytes, "<missing>" when it cannot be read.
+QByteArray readBytes(const QString& path);
+// Writes bytes to a file, failing the test when it cannot be opened.
+void writeBytes(const QString& path, const QByteArray& bytes);
 
 // Writes bytes to a file.
 void writeFile(const std::filesystem::path& path, const std::string& bytes);

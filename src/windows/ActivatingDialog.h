@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QDialog>
+#include <QEvent>
+#include <QShowEvent>
+
+namespace ostrelin::ui
+{
+
+// The fixed-size frame of the secondary windows: a title, the system menu and a close button.
+inline constexpr Qt::WindowFlags SecondaryWindowFlags =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+
+// When a secondary window reads its contents again, through its FormActivate.
+enum class Refresh {
+    // Not modal: each time the window becomes active, and also on showing, before the dialog's
+    // own show handling, so that the contents are right before the window is first painted.
+    OnActivation,
+    // Modal: once per opening, after the dialog's own show handling (its position, its focus).
+    // A modal window becomes active again only when one of its own message boxes closes, which
+    // must not refresh it.
+    OnOpening,
+};
+
+// A secondary window that calls its FormActivate when it is shown and, in the Refresh mode
+// given, when it becomes active.
+class ActivatingDialog : public QDialog
+{
+public:
+    ActivatingDialog(Refresh refresh, QWidget* parent) : QDialog(parent), m_refresh(refresh) {}
+
+    // Shows the window without blocking the others and brings it to the front.
+    void showAndActivate()
+    {
+        show();
+        raise();
+        activateWindow();
+    }
+
+protected:
+    virtual void FormActivate() = 0;
+    // OnOpening only: places the window once the dialog has placed itself, before FormActivate.
+    virtual void placeOnOpening() {}
+
+    bool event(QEvent* event) override
+    {
+        if (m_refresh == Refresh::OnActivation && event->type() == QEvent::WindowActivate)
+            FormActivate();
+        return QDialog::event(event);
+    }
+
+    void showEvent(QShowEvent* event) override
+    {
+        if (m_refresh == Refresh::OnActivation) {
+            FormActivate();
+            QDialog::showEvent(event);
+        } else {
+            QDialog::showEvent(event);
+            placeOnOpening();
+            FormActivate();
+        }
+    }
+
+private:
+    Refresh m_refresh;
+};
+
+} // namespace ostrelin::ui
