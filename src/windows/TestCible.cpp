@@ -8,6 +8,7 @@
 #include "rating/Conversion.h"
 #include "rating/DifficultyClass.h"
 #include "rating/TargetRating.h"
+#include "rating/TargetTest.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -33,9 +34,6 @@ namespace
 const QString BoxMask = QStringLiteral("           ##;_");
 constexpr int BoxEntryStart = 11;
 constexpr int BoxEntryLength = 2;
-
-const QString NeutralRating = QStringLiteral("-");
-const QString NeutralClass = QStringLiteral("Sans objet");
 
 QColor ToQColor(TColor c)
 {
@@ -398,11 +396,6 @@ void TfrmTestCible::ClearTargetTest()
     showResult(QString(), QString(), colours::White, colours::Black);
 }
 
-void TfrmTestCible::showNeutralResult()
-{
-    showResult(NeutralRating, NeutralClass, colours::White, colours::Black);
-}
-
 void TfrmTestCible::showResult(const QString& rating, const QString& className, unsigned background,
                                unsigned text)
 {
@@ -416,19 +409,6 @@ void TfrmTestCible::RefreshTargetTest()
 {
     const std::string distanceText = BoxValue(*mskDistance);
     const std::string diameterText = BoxValue(*mskDiametre);
-    if (distanceText.empty() || diameterText.empty()) {
-        showNeutralResult();
-        return;
-    }
-    // A text that is no number ends here with its message; the fields keep what they showed.
-    const char separator = DecimalSeparator();
-    const double distance = StrToFloat(distanceText, separator);
-    const double diameter = StrToFloat(diameterText, separator);
-    if (diameter < 10 || diameter > 45 || distance < 7 || distance > 50) {
-        showNeutralResult();
-        return;
-    }
-
     const Position position = rdoPositionAGenou->isChecked()   ? Position::AGenou
                               : rdoPositionDebout->isChecked() ? Position::Debout
                                                                : Position::Libre;
@@ -440,18 +420,11 @@ void TfrmTestCible::RefreshTargetTest()
                                                   : Slope::None;
     const Light light = rdoObscure->isChecked() ? Light::Luminosite : Light::Normal;
 
-    const double rating = RateTarget(diameter, distance, position, wind, slope, light);
-    const std::string ratingText = FormatRating(rating, separator);
-    // The class goes by the unrounded rating, not by the text shown.
-    const auto difficulty = ClassifyTarget(rating);
-    if (!difficulty) {
-        showNeutralResult();
-        return;
-    }
-    const std::string_view name = ClassName(*difficulty);
-    showResult(QString::fromStdString(ratingText),
-               QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())),
-               ClassBackground(*difficulty), ClassTextColour(*difficulty));
+    // A text that is no number ends here with its message; the fields keep what they showed.
+    const TargetTestResult result = EvaluateTargetTest(diameterText, distanceText, position, wind,
+                                                       slope, light, DecimalSeparator());
+    showResult(QString::fromStdString(result.ratingText), QString::fromStdString(result.className),
+               result.background, result.textColour);
 }
 
 } // namespace ostrelin::ui

@@ -33,7 +33,6 @@ private:
     void mskDiametreClick();
     void mskDistanceClick();
     void btnFermerClick();
-    void showNeutralResult();
     void showResult(const QString& rating, const QString& className, unsigned background,
                     unsigned text);
 
