@@ -76,10 +76,8 @@ TfrmAbout::TfrmAbout(AppContext& context, QWidget* parent)
     innerLayout->addWidget(ProgramIcon);
     innerLayout->addLayout(texts);
 
-    btnFermer = new QPushButton(QStringLiteral("&Fermer"), this);
-    btnFermer->setObjectName(QStringLiteral("btnFermer"));
-    btnFermer->setCursor(Qt::PointingHandCursor);
-    btnFermer->setDefault(true);
+    btnFermer = NewWindowButton(this, QStringLiteral("&Fermer"), QStringLiteral("btnFermer"),
+                                EnterKey::Pressed);
     connect(btnFermer, &QPushButton::clicked, this, [this] { btnFermerClick(); });
 
     auto* layout = new QVBoxLayout(this);

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QEvent>
+#include <QPushButton>
 #include <QShowEvent>
 
 namespace ostrelin::ui
@@ -11,6 +12,27 @@ namespace ostrelin::ui
 inline constexpr Qt::WindowFlags SecondaryWindowFlags =
     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
     Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+
+// How a window's button reacts to Enter.
+enum class EnterKey {
+    Ignored,  // Qt's usual auto-default behaviour
+    NotTaken, // never pressed by Enter
+    Pressed,  // the window's default button
+};
+
+// A button of a secondary window: its caption, its object name and the hand pointer.
+inline QPushButton* NewWindowButton(QWidget* parent, const QString& caption, const QString& name,
+                                    EnterKey enter = EnterKey::Ignored)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setCursor(Qt::PointingHandCursor);
+    if (enter == EnterKey::NotTaken)
+        button->setAutoDefault(false);
+    else if (enter == EnterKey::Pressed)
+        button->setDefault(true);
+    return button;
+}
 
 // When a secondary window reads its contents again, through its FormActivate.
 enum class Refresh {

@@ -61,14 +61,10 @@ TfrmAide::TfrmAide(AppContext& context, QWidget* parent)
     panelLayout->setContentsMargins(4, 4, 4, 4);
     panelLayout->addWidget(RichEdit);
 
-    btnImprimer = new QPushButton(QStringLiteral("&Imprimer l'aide"), this);
-    btnImprimer->setObjectName(QStringLiteral("btnImprimer"));
-    btnImprimer->setCursor(Qt::PointingHandCursor);
-    btnImprimer->setAutoDefault(false);
-    btnFermer = new QPushButton(QStringLiteral("&Fermer"), this);
-    btnFermer->setObjectName(QStringLiteral("btnFermer"));
-    btnFermer->setCursor(Qt::PointingHandCursor);
-    btnFermer->setAutoDefault(false);
+    btnImprimer = NewWindowButton(this, QStringLiteral("&Imprimer l'aide"),
+                                  QStringLiteral("btnImprimer"), EnterKey::NotTaken);
+    btnFermer = NewWindowButton(this, QStringLiteral("&Fermer"), QStringLiteral("btnFermer"),
+                                EnterKey::NotTaken);
     connect(btnImprimer, &QPushButton::clicked, this, [this] { btnImprimerClick(); });
     connect(btnFermer, &QPushButton::clicked, this, [this] { btnFermerClick(); });
 

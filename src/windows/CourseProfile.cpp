@@ -452,14 +452,11 @@ TfrmProfil::TfrmProfil(AppContext& context, QWidget* parent)
     figures->setColumnStretch(1, 1);
     figures->setColumnStretch(4, 1);
 
-    btnExporterImage = new QPushButton(QStringLiteral("&Exporter l'image..."), this);
-    btnExporterImage->setObjectName(QStringLiteral("btnExporterImage"));
-    btnExporterImage->setCursor(Qt::PointingHandCursor);
+    btnExporterImage = NewWindowButton(this, QStringLiteral("&Exporter l'image..."),
+                                       QStringLiteral("btnExporterImage"));
     connect(btnExporterImage, &QPushButton::clicked, this, [this] { btnExporterImageClick(); });
-    btnFermer = new QPushButton(QStringLiteral("&Fermer"), this);
-    btnFermer->setObjectName(QStringLiteral("btnFermer"));
-    btnFermer->setCursor(Qt::PointingHandCursor);
-    btnFermer->setDefault(true);
+    btnFermer = NewWindowButton(this, QStringLiteral("&Fermer"), QStringLiteral("btnFermer"),
+                                EnterKey::Pressed);
     connect(btnFermer, &QPushButton::clicked, this, [this] { btnFermerClick(); });
 
     auto* layout = new QVBoxLayout(this);

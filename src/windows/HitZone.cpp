@@ -80,9 +80,7 @@ TfrmHitZone::TfrmHitZone(AppContext& context, QWidget* parent)
                                    StringGridHZ->verticalScrollBar()->sizeHint().width() + frame,
                                headings->height() + VisibleLines * RowHeight + frame);
 
-    btnFermer = new QPushButton(QStringLiteral("&Fermer"), this);
-    btnFermer->setObjectName(QStringLiteral("btnFermer"));
-    btnFermer->setCursor(Qt::PointingHandCursor);
+    btnFermer = NewWindowButton(this, QStringLiteral("&Fermer"), QStringLiteral("btnFermer"));
     connect(btnFermer, &QPushButton::clicked, this, [this] { btnFermerClick(); });
 
     auto* layout = new QVBoxLayout(this);

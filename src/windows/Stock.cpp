@@ -1,5 +1,7 @@
 #include "Stock.h"
 
+#include "ActivatingDialog.h"
+
 #include "Accessibility.h"
 #include "AppContext.h"
 #include "CellValidator.h"
@@ -367,14 +369,10 @@ TfrmStock::TfrmStock(AppContext& context, QWidget* parent) : QDialog(parent), m_
     mnuPopEffacerLigne->setObjectName(QStringLiteral("mnuPopEffacerLigne"));
     StringGrid1->popupMenu = PopupMenuStk;
 
-    btnImprimer = new QPushButton(QStringLiteral("&Imprimer"), this);
-    btnImprimer->setObjectName(QStringLiteral("btnImprimer"));
-    btnImprimer->setCursor(Qt::PointingHandCursor);
-    btnImprimer->setAutoDefault(false);
-    btnFermer = new QPushButton(QStringLiteral("&Fermer"), this);
-    btnFermer->setObjectName(QStringLiteral("btnFermer"));
-    btnFermer->setCursor(Qt::PointingHandCursor);
-    btnFermer->setDefault(true);
+    btnImprimer = NewWindowButton(this, QStringLiteral("&Imprimer"), QStringLiteral("btnImprimer"),
+                                  EnterKey::NotTaken);
+    btnFermer = NewWindowButton(this, QStringLiteral("&Fermer"), QStringLiteral("btnFermer"),
+                                EnterKey::Pressed);
 
     // The stock report goes through this control; it is never shown.
     RichEdit1 = new QTextEdit(this);

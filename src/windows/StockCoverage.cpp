@@ -150,10 +150,8 @@ TfrmCouverture::TfrmCouverture(AppContext& context, QWidget* parent)
     apartLayout->addWidget(apartNote);
     apartLayout->addWidget(lstAPart);
 
-    btnFermer = new QPushButton(QStringLiteral("&Fermer"), this);
-    btnFermer->setObjectName(QStringLiteral("btnFermer"));
-    btnFermer->setCursor(Qt::PointingHandCursor);
-    btnFermer->setDefault(true);
+    btnFermer = NewWindowButton(this, QStringLiteral("&Fermer"), QStringLiteral("btnFermer"),
+                                EnterKey::Pressed);
     connect(btnFermer, &QPushButton::clicked, this, [this] { btnFermerClick(); });
 
     auto* layout = new QVBoxLayout(this);

@@ -308,10 +308,8 @@ TfrmTestCible::TfrmTestCible(AppContext& context, QWidget* parent)
         Label1->setPalette(palette);
     }
 
-    btnFermer = new QPushButton(QStringLiteral("&Fermer"), this);
-    btnFermer->setObjectName(QStringLiteral("btnFermer"));
-    btnFermer->setCursor(Qt::PointingHandCursor);
-    btnFermer->setAutoDefault(false);
+    btnFermer = NewWindowButton(this, QStringLiteral("&Fermer"), QStringLiteral("btnFermer"),
+                                EnterKey::NotTaken);
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(GroupBox1, 0, 0);
