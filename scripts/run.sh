@@ -5,9 +5,4 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh build
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DOSTRELIN_BUILD_TESTS=OFF
 cmake --build build/release -j"$(nproc)"
-if [ -x build/release/src/windows/ostrelin ]; then
-    exec build/release/src/windows/ostrelin
-else
-    echo "La fenêtre principale n'existe pas encore ; voici l'outil en ligne de commande :"
-    exec build/release/src/cli/ostrelin-report --help
-fi
+exec build/release/src/windows/ostrelin "$@"
