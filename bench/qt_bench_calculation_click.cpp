@@ -1,7 +1,7 @@
 // "Calculer Parcours" on 50 filled lines, from the click to the repainted window.
 
-#include "AppContext.h"
-#include "Main.h"
+#include "app/AppContext.h"
+#include "main/TfrmMain.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -2,7 +2,7 @@
 // (QTextDocument::setHtml) on the same content, in the same run. The reader should take at most
 // 1.5 times as long as setHtml; the ratio is printed at the end.
 
-#include "RtfReader.h"
+#include "richtext/RtfReader.h"
 
 #include <QByteArray>
 #include <QGuiApplication>

@@ -2,7 +2,7 @@
 // with a measuring hook that the program itself never has: at its first shown frame it prints
 // the time (nanoseconds of CLOCK_REALTIME) on standard output and ends.
 
-#include "StartUp.h"
+#include "app/StartUp.h"
 
 #include <QCoreApplication>
 

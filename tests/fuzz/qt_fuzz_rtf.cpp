@@ -2,7 +2,7 @@
 // when they do not start like RTF, by putting the header in front) and as the file itself,
 // then laid out as the help window would show them.
 
-#include "RtfReader.h"
+#include "richtext/RtfReader.h"
 
 #include <QByteArray>
 #include <QGuiApplication>

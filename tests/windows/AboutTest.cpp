@@ -1,5 +1,5 @@
-#include "APropos.h"
-#include "AppContext.h"
+#include "dialogs/TfrmAbout.h"
+#include "app/AppContext.h"
 #include "support/WindowTestSupport.h"
 
 #include <QLabel>

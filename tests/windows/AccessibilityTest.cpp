@@ -2,16 +2,16 @@
 // documented controls, the result fields read with their content and announcing its changes,
 // and the grids' column headings.
 
-#include "Accessibility.h"
-#include "APropos.h"
-#include "Aide.h"
-#include "CourseProfile.h"
-#include "HitZone.h"
-#include "Main.h"
-#include "StartUp.h"
-#include "Stock.h"
-#include "StockCoverage.h"
-#include "TestCible.h"
+#include "common/Accessibility.h"
+#include "dialogs/TfrmAbout.h"
+#include "dialogs/TfrmAide.h"
+#include "dialogs/TfrmProfil.h"
+#include "dialogs/TfrmHitZone.h"
+#include "main/TfrmMain.h"
+#include "app/StartUp.h"
+#include "dialogs/TfrmStock.h"
+#include "dialogs/TfrmCouverture.h"
+#include "dialogs/TfrmTestCible.h"
 #include "sheet/CourseCalculation.h"
 #include "support/WindowTestSupport.h"
 

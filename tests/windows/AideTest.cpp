@@ -1,6 +1,6 @@
-#include "Aide.h"
-#include "AppContext.h"
-#include "Seams.h"
+#include "dialogs/TfrmAide.h"
+#include "app/AppContext.h"
+#include "app/Seams.h"
 #include "support/WindowTestSupport.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 // with the shortfalls in red, the summary line, the values listed apart, the refresh on
 // activation from the stock sheet as it stands, and the keys that close it.
 
-#include "StockCoverage.h"
+#include "dialogs/TfrmCouverture.h"
 #include "sheet/CourseCalculation.h"
 #include "support/WindowTestSupport.h"
 

@@ -3,13 +3,13 @@
 // malformed. Each save failure is told with its French box, leaves every file on disk as it
 // was, and the program goes on working.
 
-#include "Aide.h"
-#include "AppContext.h"
-#include "Main.h"
-#include "RtfReader.h"
-#include "Seams.h"
-#include "StartUp.h"
-#include "Stock.h"
+#include "dialogs/TfrmAide.h"
+#include "app/AppContext.h"
+#include "main/TfrmMain.h"
+#include "richtext/RtfReader.h"
+#include "app/Seams.h"
+#include "app/StartUp.h"
+#include "dialogs/TfrmStock.h"
 #include "files/TextFile.h"
 #include "support/WindowTestSupport.h"
 

@@ -1,5 +1,5 @@
-#include "HitZone.h"
-#include "AppContext.h"
+#include "dialogs/TfrmHitZone.h"
+#include "app/AppContext.h"
 #include "support/WindowTestSupport.h"
 
 #include <QHeaderView>

@@ -2,10 +2,10 @@
 // refusal, the wind buttons and their timer, the course commands with their dialogs, printing
 // and the popup menu. Dialogs and message boxes are answered through the seams.
 
-#include "CourseSheetModel.h"
-#include "CourseSheetView.h"
-#include "Main.h"
-#include "Seams.h"
+#include "grid/CourseSheetModel.h"
+#include "grid/CourseSheetView.h"
+#include "main/TfrmMain.h"
+#include "app/Seams.h"
 #include "files/CourseFile.h"
 #include "sheet/CourseCalculation.h"
 #include "support/WindowTestSupport.h"

@@ -2,10 +2,10 @@
 // file dialog seam: the file written, its text read back with pdftotext (poppler-utils), its
 // document title with pdfinfo, the extension rule, cancelling and failing.
 
-#include "PdfExport.h"
-#include "CsvExport.h"
-#include "PrintTextReport.h"
-#include "Seams.h"
+#include "output/PdfExport.h"
+#include "output/CsvExport.h"
+#include "output/PrintTextReport.h"
+#include "app/Seams.h"
 #include "files/FileError.h"
 #include "reports/CourseCsvFile.h"
 #include "reports/Reports.h"

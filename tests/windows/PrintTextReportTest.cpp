@@ -1,5 +1,5 @@
-#include "PrintTextReport.h"
-#include "Seams.h"
+#include "output/PrintTextReport.h"
+#include "app/Seams.h"
 #include "support/WindowTestSupport.h"
 
 #include "files/FileError.h"

@@ -2,8 +2,8 @@
 // heights and class colours, the course line), the refresh on activation, the image export
 // through the file dialog seam, and the keys that close it.
 
-#include "CourseProfile.h"
-#include "Seams.h"
+#include "dialogs/TfrmProfil.h"
+#include "app/Seams.h"
 #include "files/FileError.h"
 #include "rating/DifficultyClass.h"
 #include "sheet/CourseCalculation.h"

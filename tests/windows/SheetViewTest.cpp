@@ -2,11 +2,11 @@
 // line moving by dragging a label, the cell editor's character filter, and the painting of the
 // cells (column colours, rating classes, fixed heading row and label column).
 
-#include "CellValidator.h"
-#include "CourseSheetModel.h"
-#include "CourseSheetView.h"
-#include "Main.h"
-#include "SheetLook.h"
+#include "grid/CellValidator.h"
+#include "grid/CourseSheetModel.h"
+#include "grid/CourseSheetView.h"
+#include "main/TfrmMain.h"
+#include "grid/SheetLook.h"
 #include "support/WindowTestSupport.h"
 
 #include <QAction>

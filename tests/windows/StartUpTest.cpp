@@ -2,14 +2,14 @@
 // menu items and keys, the focus back on "Calculer Parcours", the settings written at the end
 // and read at the next start, Qt's texts in French, and the real program started twice.
 
-#include "StartUp.h"
-#include "APropos.h"
-#include "Aide.h"
-#include "HitZone.h"
-#include "Main.h"
-#include "Seams.h"
-#include "Stock.h"
-#include "TestCible.h"
+#include "app/StartUp.h"
+#include "dialogs/TfrmAbout.h"
+#include "dialogs/TfrmAide.h"
+#include "dialogs/TfrmHitZone.h"
+#include "main/TfrmMain.h"
+#include "app/Seams.h"
+#include "dialogs/TfrmStock.h"
+#include "dialogs/TfrmTestCible.h"
 #include "files/Platform.h"
 #include "support/WindowTestSupport.h"
 

@@ -1,6 +1,6 @@
-#include "AppContext.h"
-#include "Seams.h"
-#include "Stock.h"
+#include "app/AppContext.h"
+#include "app/Seams.h"
+#include "dialogs/TfrmStock.h"
 #include "support/WindowTestSupport.h"
 
 #include "files/StockSheet.h"

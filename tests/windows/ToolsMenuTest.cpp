@@ -3,16 +3,16 @@
 // results as the printout does, the PDF and CSV exports through the file dialog seam, and what a
 // screen reader hears of the main window's controls and menus.
 
-#include "APropos.h"
-#include "Aide.h"
-#include "CourseProfile.h"
-#include "HitZone.h"
-#include "Main.h"
-#include "Seams.h"
-#include "StartUp.h"
-#include "Stock.h"
-#include "StockCoverage.h"
-#include "TestCible.h"
+#include "dialogs/TfrmAbout.h"
+#include "dialogs/TfrmAide.h"
+#include "dialogs/TfrmProfil.h"
+#include "dialogs/TfrmHitZone.h"
+#include "main/TfrmMain.h"
+#include "app/Seams.h"
+#include "app/StartUp.h"
+#include "dialogs/TfrmStock.h"
+#include "dialogs/TfrmCouverture.h"
+#include "dialogs/TfrmTestCible.h"
 #include "reports/CourseCsvFile.h"
 #include "support/WindowTestSupport.h"
 

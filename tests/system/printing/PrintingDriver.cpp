@@ -7,11 +7,11 @@
 //
 // FOLDER is the program folder (settings, scratch files) and holds the course and stock files.
 
-#include "AppContext.h"
-#include "Main.h"
-#include "Seams.h"
-#include "StartUp.h"
-#include "Stock.h"
+#include "app/AppContext.h"
+#include "main/TfrmMain.h"
+#include "app/Seams.h"
+#include "app/StartUp.h"
+#include "dialogs/TfrmStock.h"
 
 #include <QAction>
 #include <QApplication>

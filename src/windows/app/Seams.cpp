@@ -1,0 +1,214 @@
+#include "app/Seams.h"
+
+#include <QAbstractButton>
+#include <QFileDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTextDocument>
+
+#include <deque>
+#include <exception>
+#include <stdexcept>
+
+namespace ostrelin::ui
+{
+
+namespace
+{
+
+// The caption of every message box: the program's own name.
+const QString ProgramTitle = QStringLiteral("Ostrelin");
+
+std::deque<QMessageBox::StandardButton>& queuedAnswers()
+{
+    static std::deque<QMessageBox::StandardButton> answers;
+    return answers;
+}
+
+QStringList& recordedMessages()
+{
+    static QStringList messages;
+    return messages;
+}
+
+std::deque<QString>& queuedFileNames()
+{
+    static std::deque<QString> names;
+    return names;
+}
+
+Printing::Sink& printSink()
+{
+    static Printing::Sink sink;
+    return sink;
+}
+
+// A queued answer, if a test queued one; the message is recorded with it.
+std::optional<QMessageBox::StandardButton> takeAnswer(const QString& message)
+{
+    auto& answers = queuedAnswers();
+    if (answers.empty())
+        return std::nullopt;
+    const auto answer = answers.front();
+    answers.pop_front();
+    recordedMessages().append(message);
+    return answer;
+}
+
+// Messages break their lines with a carriage return alone; the label wants line feeds.
+QString displayText(QString message)
+{
+    message.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    message.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return message;
+}
+
+void showOkBox(QWidget* parent, QMessageBox::Icon icon, const QString& message)
+{
+    if (takeAnswer(message))
+        return;
+    QMessageBox box(icon, ProgramTitle, displayText(message), QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+// Filters are written "description|pattern"; Qt wants the patterns in parentheses, and hides
+// them again from the list so that the description shows exactly as written.
+QString qtFilter(const QString& filter)
+{
+    const qsizetype bar = filter.indexOf(QLatin1Char('|'));
+    if (bar < 0)
+        return filter;
+    QString patterns = filter.mid(bar + 1);
+    patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+    return filter.left(bar) + QStringLiteral(" (") + patterns + QLatin1Char(')');
+}
+
+std::optional<QString> takeFileName()
+{
+    auto& names = queuedFileNames();
+    if (names.empty())
+        return std::nullopt;
+    QString name = names.front();
+    names.pop_front();
+    return name;
+}
+
+std::optional<QString> runFileDialog(QWidget* parent, const QString& title, const QString& folder,
+                                     const QString& filter, bool forSaving)
+{
+    if (auto queued = takeFileName()) {
+        if (queued->isEmpty())
+            return std::nullopt;
+        return queued;
+    }
+    QFileDialog dialog(parent, title, folder, qtFilter(filter));
+    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails |
+                      QFileDialog::DontConfirmOverwrite);
+    if (forSaving) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+    dialog.setSizeGripEnabled(true);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty() || files.first().isEmpty())
+        return std::nullopt;
+    return files.first();
+}
+
+} // namespace
+
+void MessageBoxes::error(QWidget* parent, const QString& message)
+{
+    showOkBox(parent, QMessageBox::Critical, message);
+}
+
+void MessageBoxes::information(QWidget* parent, const QString& message)
+{
+    showOkBox(parent, QMessageBox::Information, message);
+}
+
+bool MessageBoxes::confirmPrinting(QWidget* parent)
+{
+    const QString text = QStringLiteral("Confirmez-vous l'impression ?");
+    if (auto answer = takeAnswer(text))
+        return *answer == QMessageBox::Yes;
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirmation"), text,
+                    QMessageBox::Yes | QMessageBox::No, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Oui"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("&Non"));
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void MessageBoxes::setNextAnswer(QMessageBox::StandardButton answer)
+{
+    queuedAnswers().push_back(answer);
+}
+
+QStringList MessageBoxes::lastMessages()
+{
+    return recordedMessages();
+}
+
+void MessageBoxes::clearLastMessages()
+{
+    recordedMessages().clear();
+}
+
+std::optional<QString> FileDialogs::openFile(QWidget* parent, const QString& title,
+                                             const QString& folder, const QString& filter)
+{
+    return runFileDialog(parent, title, folder, filter, false);
+}
+
+std::optional<QString> FileDialogs::saveFile(QWidget* parent, const QString& title,
+                                             const QString& folder, const QString& filter)
+{
+    return runFileDialog(parent, title, folder, filter, true);
+}
+
+void FileDialogs::setNextFileName(const QString& fileName)
+{
+    queuedFileNames().push_back(fileName);
+}
+
+void Printing::printDocument(const QTextDocument& document, const QString& title)
+{
+    if (printSink()) {
+        printSink()(document, title);
+        return;
+    }
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull())
+        throw std::runtime_error("Aucune imprimante par défaut n'est disponible.");
+    QPrinter printer(info);
+    printer.setDocName(title);
+    document.print(&printer);
+    if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted)
+        throw std::runtime_error("L'impression a échoué.");
+}
+
+void Printing::setSink(Sink sink)
+{
+    printSink() = std::move(sink);
+}
+
+void RunGuarded(QWidget* parent, const std::function<void()>& body)
+{
+    try {
+        body();
+    } catch (const std::exception& e) {
+        MessageBoxes::error(parent, QString::fromUtf8(e.what()));
+    } catch (...) {
+        MessageBoxes::error(parent, QStringLiteral("Erreur inattendue"));
+    }
+}
+
+} // namespace ostrelin::ui

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "dialogs/ActivatingDialog.h"
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+namespace ostrelin::ui
+{
+
+struct AppContext;
+
+// The about window: the program's picture, name and version. Created once at start-up, hidden
+// (never destroyed) when closed.
+class TfrmAbout : public ActivatingDialog
+{
+    Q_OBJECT
+public:
+    explicit TfrmAbout(AppContext& context, QWidget* parent = nullptr);
+    ~TfrmAbout() override;
+
+private:
+    void FormActivate() override;
+    void btnFermerClick();
+
+    AppContext& m_context;
+    QFrame* Panel1 = nullptr;
+    QLabel* ProgramIcon = nullptr;
+    QLabel* ProductName = nullptr;
+    QLabel* lblVersion = nullptr;
+    QPushButton* btnFermer = nullptr;
+};
+
+} // namespace ostrelin::ui

@@ -1,0 +1,128 @@
+#include "dialogs/TfrmAide.h"
+
+#include "common/Accessibility.h"
+#include "app/AppContext.h"
+#include "richtext/RtfReader.h"
+#include "app/Seams.h"
+#include "dialogs/WindowKeyPreview.h"
+#include "files/ProgramFolders.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace ostrelin::ui
+{
+
+namespace
+{
+
+const QColor PanelBackground(255, 255, 244);
+
+void SetBackground(QWidget& widget, QPalette::ColorRole role)
+{
+    QPalette palette = widget.palette();
+    palette.setColor(role, PanelBackground);
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(true);
+}
+
+} // namespace
+
+TfrmAide::TfrmAide(AppContext& context, QWidget* parent)
+    : ActivatingDialog(Refresh::OnOpening, parent), m_context(context)
+{
+    setObjectName(QStringLiteral("TfrmAide"));
+    setWindowTitle(QStringLiteral("Aide"));
+    setWindowFlags(SecondaryWindowFlags);
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel1->setLineWidth(2);
+    SetBackground(*Panel1, QPalette::Window);
+
+    RichEdit = new QTextEdit(Panel1);
+    RichEdit->setObjectName(QStringLiteral("RichEdit"));
+    RichEdit->setReadOnly(true);
+    RichEdit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    RichEdit->setFrameShape(QFrame::NoFrame);
+    RichEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    RichEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    RichEdit->viewport()->setCursor(Qt::IBeamCursor);
+    SetBackground(*RichEdit, QPalette::Base);
+    SetBackground(*RichEdit->viewport(), QPalette::Base);
+    auto* panelLayout = new QVBoxLayout(Panel1);
+    panelLayout->setContentsMargins(4, 4, 4, 4);
+    panelLayout->addWidget(RichEdit);
+
+    btnImprimer = NewWindowButton(this, QStringLiteral("&Imprimer l'aide"),
+                                  QStringLiteral("btnImprimer"), EnterKey::NotTaken);
+    btnFermer = NewWindowButton(this, QStringLiteral("&Fermer"), QStringLiteral("btnFermer"),
+                                EnterKey::NotTaken);
+    connect(btnImprimer, &QPushButton::clicked, this, [this] { btnImprimerClick(); });
+    connect(btnFermer, &QPushButton::clicked, this, [this] { btnFermerClick(); });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Panel1, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(btnImprimer);
+    buttons->addStretch();
+    buttons->addWidget(btnFermer);
+    layout->addLayout(buttons);
+    setFixedSize(760, 620);
+
+    // Esc and F1 (the key that opens the window) close it from any control.
+    new WindowKeyPreview(*this, {Qt::Key_Escape, Qt::Key_F1}, [this] { close(); });
+    ApplyAccessibility(*this);
+}
+
+TfrmAide::~TfrmAide() = default;
+
+QString TfrmAide::helpFilePath() const
+{
+    // AppDir's document first; an installed program finds its own in the installation's data.
+    return QString::fromStdString(
+        HelpFilePath(m_context.appDir, m_context.installedDataDir).string());
+}
+
+void TfrmAide::placeOnOpening()
+{
+    // Centred on the screen at every opening.
+    if (QScreen* screen =
+            this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+void TfrmAide::FormActivate()
+{
+    RichEdit->clear();
+    QString message;
+    if (!LoadRtfFileInto(*RichEdit->document(), helpFilePath(), &message))
+        MessageBoxes::error(this, message);
+    // The document is read from its top every time.
+    RichEdit->moveCursor(QTextCursor::Start);
+    RichEdit->verticalScrollBar()->setValue(0);
+    RichEdit->horizontalScrollBar()->setValue(0);
+    btnFermer->setFocus();
+}
+
+void TfrmAide::btnImprimerClick()
+{
+    RunGuarded(this, [this] { Printing::printDocument(*RichEdit->document(), helpFilePath()); });
+}
+
+void TfrmAide::btnFermerClick()
+{
+    close();
+}
+
+} // namespace ostrelin::ui

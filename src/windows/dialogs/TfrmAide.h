@@ -1,0 +1,38 @@
+#pragma once
+
+#include "dialogs/ActivatingDialog.h"
+
+class QFrame;
+class QPushButton;
+class QTextEdit;
+
+namespace ostrelin::ui
+{
+
+struct AppContext;
+
+// The help window: the help document "Aide.rtf" of the program folder, read again at every
+// opening and shown from its top; it can be printed. Created once at start-up, hidden (never
+// destroyed) when closed.
+class TfrmAide : public ActivatingDialog
+{
+    Q_OBJECT
+public:
+    explicit TfrmAide(AppContext& context, QWidget* parent = nullptr);
+    ~TfrmAide() override;
+
+private:
+    void placeOnOpening() override;
+    void FormActivate() override;
+    void btnImprimerClick();
+    void btnFermerClick();
+    QString helpFilePath() const;
+
+    AppContext& m_context;
+    QFrame* Panel1 = nullptr;
+    QTextEdit* RichEdit = nullptr;
+    QPushButton* btnImprimer = nullptr;
+    QPushButton* btnFermer = nullptr;
+};
+
+} // namespace ostrelin::ui

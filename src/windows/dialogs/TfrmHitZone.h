@@ -1,0 +1,33 @@
+#pragma once
+
+#include "dialogs/ActivatingDialog.h"
+
+class QPushButton;
+class QTableWidget;
+
+namespace ostrelin::ui
+{
+
+struct AppContext;
+
+// The hit-zone inventory of the last calculation: each diameter the course needs with its
+// number of targets, refilled every time the window becomes active. Created once at start-up,
+// hidden (never destroyed) when closed.
+class TfrmHitZone : public ActivatingDialog
+{
+    Q_OBJECT
+public:
+    explicit TfrmHitZone(AppContext& context, QWidget* parent = nullptr);
+    ~TfrmHitZone() override;
+
+private:
+    void FormCreate();
+    void FormActivate() override;
+    void btnFermerClick();
+
+    AppContext& m_context;
+    QTableWidget* StringGridHZ = nullptr;
+    QPushButton* btnFermer = nullptr;
+};
+
+} // namespace ostrelin::ui

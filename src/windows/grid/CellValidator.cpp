@@ -1,0 +1,20 @@
+#include "grid/CellValidator.h"
+
+#include "files/StorableText.h"
+
+namespace ostrelin::ui
+{
+
+CellValidator::CellValidator(QObject* parent) : QValidator(parent) {}
+
+bool CellValidator::isAcceptable(const QString& text)
+{
+    return CheckStorableText(text.toStdString(), FieldForbidden).problem == TextProblem::None;
+}
+
+QValidator::State CellValidator::validate(QString& input, int& /*pos*/) const
+{
+    return isAcceptable(input) ? Acceptable : Invalid;
+}
+
+} // namespace ostrelin::ui

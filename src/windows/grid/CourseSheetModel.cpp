@@ -1,0 +1,101 @@
+#include "grid/CourseSheetModel.h"
+
+#include "grid/CellValidator.h"
+#include "sheet/CourseState.h"
+
+namespace ostrelin::ui
+{
+
+CourseSheetModel::CourseSheetModel(CourseState& state, QObject* parent)
+    : QAbstractTableModel(parent), m_state(state)
+{
+}
+
+int CourseSheetModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : TCourseSheet::Lines;
+}
+
+int CourseSheetModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : TCourseSheet::Columns - 1;
+}
+
+QVariant CourseSheetModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
+        return {};
+    if (role != Qt::DisplayRole && role != Qt::EditRole)
+        return {};
+    return QString::fromStdString(m_state.sheet.cell(sheetColumn(index), sheetRow(index)));
+}
+
+bool CourseSheetModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
+        return false;
+    const QString text = value.toString();
+    if (!CellValidator::isAcceptable(text))
+        return false;
+    std::string utf8 = text.toStdString();
+    if (m_state.sheet.cell(sheetColumn(index), sheetRow(index)) == utf8)
+        return true;
+    m_state.sheet.setCell(sheetColumn(index), sheetRow(index), std::move(utf8));
+    emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+    return true;
+}
+
+QVariant CourseSheetModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole || section < 0)
+        return {};
+    if (orientation == Qt::Horizontal) {
+        if (section >= columnCount())
+            return {};
+        return QString::fromStdString(m_state.sheet.cell(section + 1, 0));
+    }
+    if (section >= rowCount())
+        return {};
+    return QString::fromStdString(m_state.sheet.cell(0, section + 1));
+}
+
+Qt::ItemFlags CourseSheetModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (sheetColumn(index) != col::Rating)
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+QModelIndex CourseSheetModel::indexOf(int sheetColumn, int sheetRow) const
+{
+    return index(sheetRow - 1, sheetColumn - 1);
+}
+
+void CourseSheetModel::sheetChanged()
+{
+    emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
+void CourseSheetModel::labelsChanged()
+{
+    emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+    emit headerDataChanged(Qt::Vertical, 0, rowCount() - 1);
+}
+
+void CourseSheetModel::cellChanged(int sheetColumn, int sheetRow)
+{
+    const QModelIndex i = indexOf(sheetColumn, sheetRow);
+    if (i.isValid())
+        emit dataChanged(i, i);
+}
+
+void CourseSheetModel::ratingsChanged()
+{
+    const int c = col::Rating - 1;
+    emit dataChanged(index(0, c), index(rowCount() - 1, c));
+}
+
+} // namespace ostrelin::ui

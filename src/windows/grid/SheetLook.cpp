@@ -1,0 +1,44 @@
+#include "grid/SheetLook.h"
+
+#include "rating/Conversion.h"
+#include "sheet/CourseSheet.h"
+
+namespace ostrelin::ui
+{
+
+std::optional<CellLook> DataCellLook(const TCourseSheet& sheet, int column, int row,
+                                     char decimalSeparator)
+{
+    if (row <= 0 || column <= 0 || row >= TCourseSheet::Rows || column >= TCourseSheet::Columns)
+        return std::nullopt;
+
+    if (column == col::Rating) {
+        const std::string_view text = sheet.trimmed(column, row);
+        if (text.empty())
+            return CellLook{colours::White, colours::Black};
+        double value = 0.0;
+        try {
+            value = StrToFloat(text, decimalSeparator);
+        } catch (const ConversionError&) {
+            return std::nullopt; // only the calculation writes here; never fail a paint
+        }
+        const auto cls = ClassifyTarget(value);
+        if (!cls)
+            return std::nullopt;
+        return CellLook{ClassBackground(*cls), ClassTextColour(*cls)};
+    }
+
+    // Columns alternate by group: hit zone, positions and slope on the pale background in
+    // black; distance, wind and light on the deeper one in blue.
+    switch (column) {
+    case col::Distance:
+    case col::Venteux:
+    case col::VenteuxPP:
+    case col::Luminosite:
+        return CellLook{colours::SheetAltBackground, colours::Blue};
+    default:
+        return CellLook{colours::SheetBackground, colours::Black};
+    }
+}
+
+} // namespace ostrelin::ui

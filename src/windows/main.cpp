@@ -1,6 +1,0 @@
-#include "StartUp.h"
-
-int main(int argc, char** argv)
-{
-    return ostrelin::ui::RunOstrelin(argc, argv);
-}

@@ -1,0 +1,858 @@
+#include "main/TfrmMain.h"
+
+#include "dialogs/TfrmAbout.h"
+#include "common/Accessibility.h"
+#include "dialogs/TfrmAide.h"
+#include "app/AppContext.h"
+#include "dialogs/TfrmProfil.h"
+#include "grid/CourseSheetDelegate.h"
+#include "grid/CourseSheetModel.h"
+#include "grid/CourseSheetView.h"
+#include "output/CsvExport.h"
+#include "dialogs/TfrmHitZone.h"
+#include "output/PdfExport.h"
+#include "output/PrintTextReport.h"
+#include "app/Seams.h"
+#include "dialogs/TfrmStock.h"
+#include "dialogs/TfrmCouverture.h"
+#include "dialogs/TfrmTestCible.h"
+#include "files/CourseFile.h"
+#include "files/Import.h"
+#include "files/Settings.h"
+#include "reports/Reports.h"
+#include "sheet/CourseCalculation.h"
+#include "sheet/SheetEditing.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace ostrelin::ui
+{
+
+const DialogText TfrmMain::OpenDialog1 = {"Désignez le fichier \"Parcours FT\"  à ouvrir",
+                                          "Parcours FT (*.dat)|*.dat"};
+const DialogText TfrmMain::OpenDialog2 = {"Désignez le fichier stock de cibles à ouvrir",
+                                          "Stock de cible FT [*.stk)|*.stk"};
+const DialogText TfrmMain::SaveDialog1 = {"Indiqiquez le fichier Parcours FT à créer...",
+                                          "Parcours FT [*.dat)|*.dat"};
+
+namespace
+{
+
+constexpr int FirstWindInterval = 3000;
+constexpr int LaterWindInterval = 1000;
+
+QColor qColor(TColor c)
+{
+    return QColor(RedOf(c), GreenOf(c), BlueOf(c));
+}
+
+QString fromUtf8(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+std::filesystem::path toPath(const QString& name)
+{
+    return std::filesystem::path(QFile::encodeName(name).toStdString());
+}
+
+QString fromPath(const std::filesystem::path& path)
+{
+    return QFile::decodeName(QByteArray::fromStdString(path.string()));
+}
+
+std::optional<std::filesystem::path> toPath(const std::optional<QString>& name)
+{
+    if (!name)
+        return std::nullopt;
+    return toPath(*name);
+}
+
+// The font of the window and of the sheet: 8 points, "MS Sans Serif" where it exists, else a
+// sans-serif face of about its width, so that the headings fit their 80-pixel columns. Chosen
+// once among the installed families: a list of families to fall back through would be looked up
+// again for every font made from it.
+QFont windowFont()
+{
+    static const QString family = [] {
+        // A family that several foundries provide is listed as "Name [Foundry]".
+        const QStringList installed = QFontDatabase::families();
+        for (const char* name :
+             {"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arial", "Nimbus Sans"}) {
+            const QString family = QString::fromLatin1(name);
+            for (const QString& listed : installed) {
+                if (listed == family || listed.startsWith(family + QStringLiteral(" [")))
+                    return family;
+            }
+        }
+        return QString();
+    }();
+    QFont font;
+    if (!family.isEmpty())
+        font.setFamily(family);
+    font.setPointSize(8);
+    return font;
+}
+
+void setColours(QLabel* label, TColor background, TColor text)
+{
+    QPalette palette = label->palette();
+    if (palette.color(QPalette::Window) == qColor(background) &&
+        palette.color(QPalette::WindowText) == qColor(text))
+        return;
+    palette.setColor(QPalette::Window, qColor(background));
+    palette.setColor(QPalette::WindowText, qColor(text));
+    label->setPalette(palette);
+}
+
+QLabel* makeCell(QWidget* parent, const QString& text, TColor background, TColor textColour,
+                 bool bold, Qt::Alignment alignment)
+{
+    auto* label = new QLabel(text, parent);
+    label->setAutoFillBackground(true);
+    setColours(label, background, textColour);
+    label->setAlignment(alignment);
+    if (bold) {
+        QFont font = label->font();
+        font.setBold(true);
+        label->setFont(font);
+    }
+    return label;
+}
+
+} // namespace
+
+QString TfrmMain::ProgramTitle(const QString& versionText)
+{
+    return QStringLiteral("Programme d'aide à la création d'un parcours FT ou HFT  -  version ") +
+           versionText;
+}
+
+TfrmMain::TfrmMain(AppContext& context, QWidget* parent)
+    : QMainWindow(parent), m_context(context), m_decimalSeparator(DecimalSeparator())
+{
+    setObjectName(QStringLiteral("TfrmMain"));
+
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    m_dpi = screen ? qRound(screen->logicalDotsPerInch()) : 96;
+    m_scale = m_dpi / 96.0;
+
+    setFont(windowFont());
+    createControls();
+    createMenus();
+    resize(DesignWidth, DesignHeight);
+
+    // The settings file: created when missing, then read. A failure leaves the defaults.
+    RunGuarded(this, [this] { CreateDefaultSettings(m_context.appDir); });
+    applySettings();
+    RunGuarded(this, [this] { m_context.versionText = fromUtf8(GetVersionText()); });
+    setWindowTitle(ProgramTitle(m_context.versionText));
+
+    layOut();
+
+    CourseState& course = m_context.course;
+    course.sheet.writeLabels();
+    course.sheet.writeHeadings();
+    ResetResults(course);
+    clearWindButtons();
+    Timer->stop();
+    m_model->labelsChanged();
+    refreshAll();
+    StringGrid1->setCurrentCellQuietly(col::HitZone, 1);
+    ApplyAccessibility(*this);
+}
+
+TfrmMain::~TfrmMain()
+{
+    // FormDestroy. The secondary windows are gone already, so the stock file in use is final.
+    WindowGeometry geometry;
+    geometry.top = y();
+    geometry.left = x();
+    geometry.width = width();
+    geometry.height = height();
+    RunGuarded(nullptr, [this, &geometry] {
+        SaveSettings(m_context.appDir, geometry, m_context.stock.lastStockFile);
+    });
+}
+
+void TfrmMain::setSecondaryWindows(const SecondaryWindows& windows)
+{
+    m_windows = windows;
+}
+
+int TfrmMain::scaled(int pixels) const
+{
+    return RoundHalfEven(pixels * m_scale);
+}
+
+void TfrmMain::applySettings()
+{
+    LoadedSettings settings;
+    RunGuarded(this, [this, &settings] { settings = LoadSettings(m_context.appDir); });
+    move(settings.geometry.left, settings.geometry.top);
+    resize(settings.geometry.width, height());
+    m_context.settingsHeight = settings.geometry.height;
+    m_context.stock.lastStockFile = settings.lastStockFile;
+}
+
+void TfrmMain::createControls()
+{
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("ClientArea"));
+    setCentralWidget(m_client);
+    m_client->installEventFilter(this);
+
+    // Positions inside the group boxes are drawn for 96 pixels per inch and scaled like the rest.
+    const auto place = [this](QWidget* w, int left, int top, int width, int height) {
+        w->setGeometry(scaled(left), scaled(top), scaled(width), scaled(height));
+    };
+
+    Label6 = new QLabel(QStringLiteral("Remplissez le tableau, une ligne par  cible."), m_client);
+    Label6->setObjectName(QStringLiteral("Label6"));
+    {
+        QFont font = Label6->font();
+        font.setBold(true);
+        Label6->setFont(font);
+        QPalette palette = Label6->palette();
+        palette.setColor(QPalette::WindowText, qColor(colours::DarkGreen));
+        Label6->setPalette(palette);
+    }
+
+    m_model = new CourseSheetModel(m_context.course, this);
+    m_delegate = new CourseSheetDelegate(m_context.course, m_decimalSeparator, this);
+    StringGrid1 = new CourseSheetView(m_model, m_delegate, m_client);
+    {
+        QPalette palette = StringGrid1->palette();
+        palette.setColor(QPalette::Base, qColor(colours::SheetBackground));
+        palette.setColor(QPalette::Text, Qt::black);
+        StringGrid1->setPalette(palette);
+        StringGrid1->setCellSize(scaled(DesignColumnWidth), scaled(DesignRowHeight));
+    }
+    connect(StringGrid1, &CourseSheetView::selectCell, this, &TfrmMain::StringGrid1SelectCell);
+    connect(StringGrid1, &CourseSheetView::exitCell, this, &TfrmMain::StringGrid1ExitCell);
+    connect(StringGrid1, &CourseSheetView::keyDown, this, &TfrmMain::StringGrid1KeyDown);
+    connect(StringGrid1, &CourseSheetView::lineDragged, this, [this](int from, int to) {
+        RunGuarded(this, [this, from, to] { m_context.course.sheet.moveRow(from, to); });
+        StringGrid1RowMoved();
+    });
+    connect(StringGrid1, &CourseSheetView::popupRequested, this,
+            [this](const QPoint& pos) { PopupMenu1->popup(pos); });
+
+    // The legend of the course classes.
+    GroupBoxRef = new QGroupBox(QStringLiteral("[Troyer Rating d'un parcours ]"), m_client);
+    GroupBoxRef->setObjectName(QStringLiteral("GroupBoxRef"));
+    GroupBoxRef->setToolTip(QStringLiteral(
+        "Le Troyer Rating d'un parcours est différent du Troyer Rating d'une cible !..."));
+    {
+        const Qt::Alignment centred = Qt::AlignCenter;
+        QLabel* title1 = makeCell(GroupBoxRef, QStringLiteral("Classification"), colours::Green,
+                                  colours::White, true, centred);
+        QLabel* title2 = makeCell(GroupBoxRef, QStringLiteral("Troyer Rating"), colours::Green,
+                                  colours::White, true, centred);
+        place(title1, 8, 20, 104, 19);
+        place(title2, 113, 20, 88, 19);
+        struct Entry {
+            TDifficultyClass cls;
+            const char* range;
+        };
+        const Entry entries[] = {{TDifficultyClass::Facile, "0 - 24"},
+                                 {TDifficultyClass::Modere, "25 - 29"},
+                                 {TDifficultyClass::Difficile, "30 - 35"},
+                                 {TDifficultyClass::TresDifficile, "36+"}};
+        int top = 40;
+        for (const Entry& e : entries) {
+            QLabel* name = makeCell(GroupBoxRef, fromUtf8(std::string(ClassName(e.cls))),
+                                    ClassBackground(e.cls), ClassTextColour(e.cls), false, centred);
+            QLabel* range = makeCell(GroupBoxRef, QString::fromUtf8(e.range),
+                                     colours::RangeBackground, colours::Black, false, centred);
+            place(name, 8, top, 104, 19);
+            place(range, 113, top, 88, 19);
+            top += 20;
+        }
+        auto* footnote = new QLabel(QStringLiteral("Référence pour un parcours"), GroupBoxRef);
+        footnote->setObjectName(QStringLiteral("lblReferenceParcours"));
+        footnote->setAlignment(Qt::AlignCenter);
+        place(footnote, 8, 122, 193, 16);
+    }
+
+    // The statistics.
+    GroupBoxStat = new QGroupBox(QStringLiteral("[ Statistiques ]"), m_client);
+    GroupBoxStat->setObjectName(QStringLiteral("GroupBoxStat"));
+    {
+        const char* captions[] = {
+            "Nb total de cibles : ", "Nb de cibles faciles : ", "Nb de cibles modérées : ",
+            "Nb de cibles difficiles : ", "Nb de cibles très difficiles : "};
+        QLabel** fields[] = {&sttNbCiblesTotal, &sttNbFacile, &sttNbModere, &sttNbDifficile,
+                             &sttNbTresDifficile};
+        const char* names[] = {"sttNbCiblesTotal", "sttNbFacile", "sttNbModere", "sttNbDifficile",
+                               "sttNbTresDifficile"};
+        for (int i = 0; i < 5; ++i) {
+            auto* caption = new QLabel(QString::fromUtf8(captions[i]), GroupBoxStat);
+            caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            place(caption, 8, 22 + 23 * i, 184, 17);
+            auto* field = new QLabel(GroupBoxStat);
+            field->setObjectName(QString::fromUtf8(names[i]));
+            QFont font = field->font();
+            font.setBold(true);
+            field->setFont(font);
+            field->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            place(field, 196, 22 + 23 * i, 52, 17);
+            *fields[i] = field;
+        }
+    }
+
+    // The global wind buttons.
+    GroupBoxVent = new QGroupBox(QStringLiteral("[ Positionner globalement un vent ]"), m_client);
+    GroupBoxVent->setObjectName(QStringLiteral("GroupBoxVent"));
+    {
+        rdoVentPasGenant = new QRadioButton(QStringLiteral("Pas gênant"), GroupBoxVent);
+        rdoVentPasGenant->setObjectName(QStringLiteral("rdoVentPasGenant"));
+        rdoVentGenant = new QRadioButton(QStringLiteral("Gênant"), GroupBoxVent);
+        rdoVentGenant->setObjectName(QStringLiteral("rdoVentGenant"));
+        rdoTresGenant = new QRadioButton(QStringLiteral("Très gênant"), GroupBoxVent);
+        rdoTresGenant->setObjectName(QStringLiteral("rdoTresGenant"));
+        place(rdoVentPasGenant, 40, 20, 120, 20);
+        place(rdoVentGenant, 190, 20, 120, 20);
+        place(rdoTresGenant, 330, 20, 130, 20);
+        // A click on a button that is not selected yet selects it and runs its handler; a click
+        // on the selected one changes nothing and runs nothing.
+        connect(rdoVentPasGenant, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                rdoVentPasGenantClick();
+        });
+        connect(rdoVentGenant, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                rdoVentGenantClick();
+        });
+        connect(rdoTresGenant, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                rdoTresGenantClick();
+        });
+    }
+
+    // The course results.
+    GroupBoxResultat =
+        new QGroupBox(QStringLiteral("[ Résultats des calculs pour votre parcours ]"), m_client);
+    GroupBoxResultat->setObjectName(QStringLiteral("GroupBoxResultat"));
+    {
+        auto* title1 = new QLabel(QStringLiteral("Troyer Rating"), GroupBoxResultat);
+        title1->setAlignment(Qt::AlignCenter);
+        place(title1, 16, 18, 200, 16);
+        auto* title2 = new QLabel(QStringLiteral("Classification du Parcours"), GroupBoxResultat);
+        title2->setAlignment(Qt::AlignCenter);
+        place(title2, 250, 18, 208, 16);
+        const auto field = [this, &place](const char* name, int left, int width) {
+            auto* label = new QLabel(GroupBoxResultat);
+            label->setObjectName(QString::fromUtf8(name));
+            label->setAutoFillBackground(true);
+            label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+            label->setAlignment(Qt::AlignCenter);
+            QFont font = label->font();
+            font.setBold(true);
+            label->setFont(font);
+            place(label, left, 38, width, 34);
+            return label;
+        };
+        sttTroyerRating = field("sttTroyerRating", 16, 200);
+        sttClassification = field("sttClassification", 250, 208);
+    }
+
+    btnInventaire = new QPushButton(QStringLiteral("In&ventaire cibles nécessaires"), m_client);
+    btnInventaire->setObjectName(QStringLiteral("btnInventaire"));
+    btnCalculer = new QPushButton(QStringLiteral("&Calculer Parcours"), m_client);
+    btnCalculer->setObjectName(QStringLiteral("btnCalculer"));
+    btnImprimer = new QPushButton(QStringLiteral("&Imprimer Parcours"), m_client);
+    btnImprimer->setObjectName(QStringLiteral("btnImprimer"));
+    connect(btnInventaire, &QPushButton::clicked, this, &TfrmMain::btnInventaireClick);
+    connect(btnCalculer, &QPushButton::clicked, this, &TfrmMain::btnCalculerClick);
+    connect(btnImprimer, &QPushButton::clicked, this, &TfrmMain::btnImprimerClick);
+
+    Timer = new QTimer(this);
+    Timer->setObjectName(QStringLiteral("Timer"));
+    Timer->setTimerType(Qt::PreciseTimer);
+    Timer->setInterval(FirstWindInterval);
+    connect(Timer, &QTimer::timeout, this, &TfrmMain::TimerTimer);
+}
+
+void TfrmMain::createMenus()
+{
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("mnuMain"));
+
+    const auto item = [this](QMenu* menu, const char* name, const char* caption,
+                             const QKeySequence& shortcut, void (TfrmMain::*handler)()) {
+        QAction* action = menu->addAction(QString::fromUtf8(caption));
+        action->setObjectName(QString::fromUtf8(name));
+        if (!shortcut.isEmpty())
+            action->setShortcut(shortcut);
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+
+    QMenu* fichier = bar->addMenu(QStringLiteral("Fichier"));
+    fichier->setObjectName(QStringLiteral("mnuFichier"));
+    item(fichier, "mnuImporter", "Importer cibles depuis un stock...",
+         QKeySequence(Qt::CTRL | Qt::Key_I), &TfrmMain::mnuImporterClick);
+    fichier->addSeparator();
+    item(fichier, "mnuNouveauParcours", "Nouveau parcours...", QKeySequence(Qt::CTRL | Qt::Key_N),
+         &TfrmMain::mnuNouveauParcoursClick);
+    item(fichier, "mnuCharger", "Charger parcours...", QKeySequence(Qt::CTRL | Qt::Key_O),
+         &TfrmMain::mnuChargerClick);
+    item(fichier, "mnuSauvegarder", "Sauvegarder parcours...", QKeySequence(Qt::CTRL | Qt::Key_S),
+         &TfrmMain::mnuSauvegarderClick);
+    fichier->addSeparator();
+    item(fichier, "mnuQuitter", "&Quitter", QKeySequence(Qt::CTRL | Qt::Key_Q),
+         &TfrmMain::mnuQuitterClick);
+
+    QMenu* cible = bar->addMenu(QStringLiteral("Cible"));
+    cible->setObjectName(QStringLiteral("mnuCible"));
+    item(cible, "mnuTesterCible", "Tester cible...", QKeySequence(Qt::Key_F3),
+         &TfrmMain::mnuTesterCibleClick);
+
+    QMenu* stock = bar->addMenu(QStringLiteral("Stock"));
+    stock->setObjectName(QStringLiteral("mnuStock"));
+    item(stock, "mnuGestionStock", "Gestion du stock des cibles FT...", QKeySequence(Qt::Key_F4),
+         &TfrmMain::mnuGestionStockClick);
+
+    // The course setter's tools, between the stock and the help menus.
+    QMenu* outils = bar->addMenu(QStringLiteral("Outils"));
+    outils->setObjectName(QStringLiteral("mnuOutils"));
+    mnuProfil = item(outils, "mnuProfil", "Profil du parcours...", QKeySequence(Qt::Key_F5),
+                     &TfrmMain::mnuProfilClick);
+    item(outils, "mnuCouverture", "Couverture par le stock...", QKeySequence(Qt::Key_F6),
+         &TfrmMain::mnuCouvertureClick);
+    outils->addSeparator();
+    mnuExporterParcoursPdf =
+        item(outils, "mnuExporterParcoursPdf", "Exporter le parcours en PDF...", QKeySequence(),
+             &TfrmMain::mnuExporterParcoursPdfClick);
+    item(outils, "mnuExporterStockPdf", "Exporter le stock en PDF...", QKeySequence(),
+         &TfrmMain::mnuExporterStockPdfClick);
+    mnuExporterParcoursCsv =
+        item(outils, "mnuExporterParcoursCsv", "Exporter le parcours en CSV...", QKeySequence(),
+             &TfrmMain::mnuExporterParcoursCsvClick);
+
+    QMenu* info = bar->addMenu(QStringLiteral("Info"));
+    info->setObjectName(QStringLiteral("mnuInfo"));
+    item(info, "mnuAide", "Aide...", QKeySequence(Qt::Key_F1), &TfrmMain::mnuAideClick);
+    item(info, "mnuAbout", "A propos...", QKeySequence(), &TfrmMain::mnuAboutClick);
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    mnuSuppressionLigne = item(PopupMenu1, "mnuSuppressionLigne", "Effacer la ligne désignée",
+                               QKeySequence(), &TfrmMain::mnuSuppressionLigneClick);
+    PopupMenu1->addSeparator();
+    popMenuInventaire = item(PopupMenu1, "popMenuInventaire", "Inventaire cibles requises...",
+                             QKeySequence(Qt::Key_F2), &TfrmMain::popMenuInventaireClick);
+    // The popup's shortcut works whenever the main window is active.
+    addAction(popMenuInventaire);
+}
+
+void TfrmMain::layOut()
+{
+    m_design = DesignLayout();
+    if (m_dpi == 96) {
+        // Width fixed at 1024; the sheet follows the height, the rest the bottom edge.
+        setMinimumSize(DesignWidth, MinWindowHeight);
+        setMaximumWidth(DesignWidth);
+        m_designClientHeight = DesignHeight - menuBar()->sizeHint().height();
+        m_layout = m_design;
+        placeControls(AnchorToBottom(m_design, m_designClientHeight, m_designClientHeight));
+        resize(DesignWidth, std::max(m_context.settingsHeight, MinWindowHeight));
+        return;
+    }
+    MainLayout laidOut = ToolkitScaled(m_design, m_scale);
+    laidOut.windowWidth = width();
+    laidOut.windowHeight = height();
+    m_layout = ArrangeForDensity(laidOut, m_scale);
+    setMinimumSize(MinWindowWidth, MinWindowHeight);
+    StringGrid1->setMaximumHeight(MaxSheetHeightScaled);
+    placeControls(m_layout);
+    resize(m_layout.windowWidth, m_layout.windowHeight);
+}
+
+void TfrmMain::placeControls(const MainLayout& l)
+{
+    const auto set = [](QWidget* w, const ControlRect& r) {
+        w->setGeometry(r.left, r.top, r.width, r.height);
+    };
+    set(Label6, l.label6);
+    set(StringGrid1, l.sheet);
+    set(GroupBoxRef, l.groupBoxRef);
+    set(GroupBoxStat, l.groupBoxStat);
+    set(GroupBoxVent, l.groupBoxVent);
+    set(GroupBoxResultat, l.groupBoxResultat);
+    set(btnInventaire, l.btnInventaire);
+    set(btnCalculer, l.btnCalculer);
+    set(btnImprimer, l.btnImprimer);
+}
+
+bool TfrmMain::eventFilter(QObject* object, QEvent* event)
+{
+    if (object == m_client && event->type() == QEvent::Resize && m_dpi == 96 &&
+        m_designClientHeight > 0) {
+        m_layout = AnchorToBottom(m_design, m_designClientHeight, m_client->height());
+        m_layout.windowWidth = width();
+        m_layout.windowHeight = height();
+        placeControls(m_layout);
+    }
+    return QMainWindow::eventFilter(object, event);
+}
+
+void TfrmMain::refreshSheet()
+{
+    m_model->sheetChanged();
+}
+
+void TfrmMain::refreshPanel()
+{
+    const ResultsPanel& p = m_context.course.panel;
+    sttTroyerRating->setText(fromUtf8(p.troyerRating));
+    sttClassification->setText(fromUtf8(p.classification));
+    setColours(sttTroyerRating, p.troyerRatingBackground, p.troyerRatingTextColour);
+    setColours(sttClassification, p.classificationBackground, p.classificationTextColour);
+    sttNbCiblesTotal->setText(fromUtf8(p.nbCiblesTotal));
+    sttNbFacile->setText(fromUtf8(p.nbFacile));
+    sttNbModere->setText(fromUtf8(p.nbModere));
+    sttNbDifficile->setText(fromUtf8(p.nbDifficile));
+    sttNbTresDifficile->setText(fromUtf8(p.nbTresDifficile));
+    btnImprimer->setEnabled(p.resultCommandsEnabled);
+    btnInventaire->setEnabled(p.resultCommandsEnabled);
+    popMenuInventaire->setEnabled(p.resultCommandsEnabled);
+    // The profile and the course exports read the results, as the printout does.
+    for (QAction* action : {mnuProfil, mnuExporterParcoursPdf, mnuExporterParcoursCsv})
+        action->setEnabled(p.resultCommandsEnabled);
+}
+
+void TfrmMain::refreshAll()
+{
+    refreshSheet();
+    refreshPanel();
+}
+
+void TfrmMain::clearWindButtons()
+{
+    // Unselects all three without running their handlers.
+    for (QRadioButton* b : {rdoVentPasGenant, rdoVentGenant, rdoTresGenant}) {
+        const QSignalBlocker blocker(b);
+        b->setAutoExclusive(false);
+        b->setChecked(false);
+        b->setAutoExclusive(true);
+    }
+}
+
+void TfrmMain::startWindTimer()
+{
+    // Enabling a running timer does not restart its countdown.
+    if (!Timer->isActive())
+        Timer->start();
+}
+
+void TfrmMain::showModal(QDialog* window)
+{
+    if (!window)
+        return;
+    if (window->isVisible())
+        window->hide();
+    window->exec();
+}
+
+void TfrmMain::showModeless(QDialog* window)
+{
+    if (!window)
+        return;
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void TfrmMain::reportDroppedLines(long long dropped, bool imported)
+{
+    if (dropped <= 0)
+        return;
+    QString text;
+    if (dropped == 1) {
+        text = imported ? QStringLiteral("Le fichier contient une cible de plus que les 50 lignes "
+                                         "du parcours : elle n'a pas été importée.")
+                        : QStringLiteral("Le fichier contient une cible de plus que les 50 lignes "
+                                         "du parcours : elle n'a pas été chargée.");
+    } else {
+        text = (imported ? QStringLiteral("Le fichier contient %1 cibles de plus que les 50 lignes "
+                                          "du parcours : elles n'ont pas été importées.")
+                         : QStringLiteral("Le fichier contient %1 cibles de plus que les 50 lignes "
+                                          "du parcours : elles n'ont pas été chargées."))
+                   .arg(dropped);
+    }
+    MessageBoxes::information(this, text);
+}
+
+// --- Commands ---------------------------------------------------------------------------------
+
+void TfrmMain::btnCalculerClick()
+{
+    RunGuarded(this, [this] {
+        CalculationOutcome outcome;
+        try {
+            outcome = CalculateCourse(m_context.course, m_decimalSeparator);
+        } catch (...) {
+            refreshAll(); // what the calculation changed before it failed stays changed
+            throw;
+        }
+        refreshAll();
+        if (!outcome.accepted) {
+            // Queued before the message: when the box closes, the faulty cell is current, in
+            // editing, its whole text selected.
+            const int column = outcome.focusColumn;
+            const int line = outcome.line;
+            QTimer::singleShot(0, this, [this, column, line] { openRefusedCell(column, line); });
+            MessageBoxes::information(this, fromUtf8(outcome.message));
+        }
+    });
+}
+
+void TfrmMain::openRefusedCell(int column, int line)
+{
+    StringGrid1->requestEdit(column, line);
+    m_refusedCellEditor = StringGrid1->cellEditor();
+}
+
+QTextEdit& TfrmMain::richEdit()
+{
+    // The hidden rich-text control the course report is printed through, made when first
+    // needed: it is the heaviest control of the window and nothing shows it.
+    if (!RichEdit1) {
+        RichEdit1 = new QTextEdit(m_client);
+        RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
+        RichEdit1->setReadOnly(true);
+        RichEdit1->hide();
+    }
+    return *RichEdit1;
+}
+
+void TfrmMain::btnImprimerClick()
+{
+    RunGuarded(this, [this] {
+        if (!MessageBoxes::confirmPrinting(this))
+            return;
+        PrintTextReport(richEdit(), CourseReportLines(m_context.course),
+                        QString::fromUtf8(CourseReportTitle), m_context.appDir);
+    });
+}
+
+void TfrmMain::btnInventaireClick()
+{
+    showModal(m_windows.hitZone);
+}
+
+void TfrmMain::popMenuInventaireClick()
+{
+    showModeless(m_windows.hitZone);
+}
+
+void TfrmMain::mnuImporterClick()
+{
+    RunGuarded(this, [this] {
+        const auto chosen = FileDialogs::openFile(this, QString::fromUtf8(OpenDialog2.title),
+                                                  fromPath(m_context.appDir),
+                                                  QString::fromUtf8(OpenDialog2.filter));
+        const ImportOutcome outcome = ImportFromStock(m_context.course, toPath(chosen));
+        refreshAll();
+        if (outcome.imported)
+            reportDroppedLines(outcome.droppedLines, true);
+    });
+    refreshAll();
+}
+
+void TfrmMain::mnuNouveauParcoursClick()
+{
+    RunGuarded(this, [this] { NewCourse(m_context.course); });
+    refreshAll();
+}
+
+void TfrmMain::mnuChargerClick()
+{
+    RunGuarded(this, [this] {
+        const auto chosen = FileDialogs::openFile(this, QString::fromUtf8(OpenDialog1.title),
+                                                  fromPath(m_context.appDir),
+                                                  QString::fromUtf8(OpenDialog1.filter));
+        const LoadOutcome outcome = LoadCourse(m_context.course, toPath(chosen));
+        if (!outcome.loaded)
+            return;
+        clearWindButtons();
+        refreshAll();
+        reportDroppedLines(outcome.droppedLines, false);
+    });
+    refreshAll();
+}
+
+void TfrmMain::mnuSauvegarderClick()
+{
+    RunGuarded(this, [this] {
+        const auto chosen = FileDialogs::saveFile(this, QString::fromUtf8(SaveDialog1.title),
+                                                  fromPath(m_context.appDir),
+                                                  QString::fromUtf8(SaveDialog1.filter));
+        SaveCourse(m_context.course, toPath(chosen), m_context.appDir);
+    });
+}
+
+void TfrmMain::mnuQuitterClick()
+{
+    close();
+}
+
+void TfrmMain::mnuTesterCibleClick()
+{
+    showModal(m_windows.testCible);
+}
+
+void TfrmMain::mnuGestionStockClick()
+{
+    showModeless(m_windows.stock);
+}
+
+void TfrmMain::mnuProfilClick()
+{
+    if (m_windows.profil)
+        m_windows.profil()->showAndActivate();
+}
+
+void TfrmMain::mnuCouvertureClick()
+{
+    if (m_windows.couverture)
+        m_windows.couverture()->showAndActivate();
+}
+
+void TfrmMain::mnuExporterParcoursPdfClick()
+{
+    ExportCoursePdf(this, m_context);
+}
+
+void TfrmMain::mnuExporterStockPdfClick()
+{
+    ExportStockPdf(this, m_context);
+}
+
+void TfrmMain::mnuExporterParcoursCsvClick()
+{
+    ExportCourseCsv(this, m_context);
+}
+
+void TfrmMain::mnuAideClick()
+{
+    showModal(m_windows.aide);
+}
+
+void TfrmMain::mnuAboutClick()
+{
+    showModal(m_windows.about);
+}
+
+void TfrmMain::mnuSuppressionLigneClick()
+{
+    RunGuarded(this, [this] { DeleteDesignatedLine(m_context.course, m_decimalSeparator); });
+    refreshAll();
+}
+
+// --- The sheet ---------------------------------------------------------------------------------
+
+void TfrmMain::StringGrid1SelectCell(int column, int row)
+{
+    StringGrid1->setEditingEnabled(SelectCell(m_context.course, column, row));
+}
+
+void TfrmMain::StringGrid1ExitCell()
+{
+    PadSheetCells(m_context.course.sheet);
+    refreshSheet();
+}
+
+void TfrmMain::StringGrid1KeyDown(int key)
+{
+    CourseState& course = m_context.course;
+    SheetKeyDown(course, key);
+    m_model->cellChanged(course.designatedColumn, course.designatedLine);
+    m_model->ratingsChanged();
+    refreshPanel();
+}
+
+void TfrmMain::StringGrid1RowMoved()
+{
+    RelabelAfterRowMove(m_context.course.sheet);
+    m_model->labelsChanged();
+    refreshSheet();
+}
+
+void TfrmMain::rdoVentPasGenantClick()
+{
+    RunGuarded(this, [this] { SetWindPasGenant(m_context.course); });
+    refreshAll();
+    startWindTimer();
+}
+
+void TfrmMain::rdoVentGenantClick()
+{
+    RunGuarded(this, [this] { SetWindGenant(m_context.course); });
+    refreshAll();
+    startWindTimer();
+}
+
+void TfrmMain::rdoTresGenantClick()
+{
+    RunGuarded(this, [this] { SetWindTresGenant(m_context.course); });
+    refreshAll();
+    startWindTimer();
+}
+
+void TfrmMain::TimerTimer()
+{
+    Timer->stop();
+    Timer->setInterval(LaterWindInterval);
+    clearWindButtons();
+}
+
+// --- Window events -----------------------------------------------------------------------------
+
+void TfrmMain::FormActivate()
+{
+    // Back from a refused line's message, the faulty cell keeps its editor, the focus and the
+    // selection of its whole text.
+    QLineEdit* refused = m_refusedCellEditor.data();
+    m_refusedCellEditor.clear();
+    if (refused && refused == StringGrid1->cellEditor()) {
+        refused->setFocus(Qt::ActiveWindowFocusReason);
+        refused->selectAll();
+        return;
+    }
+    btnCalculer->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void TfrmMain::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+    QMainWindow::changeEvent(event);
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event)
+{
+    // Closing the main window ends the program, whatever other window is open.
+    event->accept();
+    QCoreApplication::quit();
+}
+
+} // namespace ostrelin::ui

@@ -1,0 +1,174 @@
+#pragma once
+
+#include "main/MainLayout.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <functional>
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QTextEdit;
+class QTimer;
+
+namespace ostrelin::ui
+{
+
+struct AppContext;
+class CourseSheetModel;
+class CourseSheetDelegate;
+class CourseSheetView;
+class TfrmHitZone;
+class TfrmTestCible;
+class TfrmAide;
+class TfrmAbout;
+class TfrmStock;
+class TfrmProfil;
+class TfrmCouverture;
+
+// The secondary windows the main window opens; created after it, destroyed before it. The five
+// dialogs of the program exist from the start; the two tool windows are made by the window set
+// the first time they are asked for, so these give them on demand.
+struct SecondaryWindows {
+    TfrmHitZone* hitZone = nullptr;
+    TfrmTestCible* testCible = nullptr;
+    TfrmAide* aide = nullptr;
+    TfrmAbout* about = nullptr;
+    TfrmStock* stock = nullptr;
+    std::function<TfrmProfil*()> profil;
+    std::function<TfrmCouverture*()> couverture;
+};
+
+// Title and filter ("description|pattern") of a file dialog.
+struct DialogText {
+    const char* title;
+    const char* filter;
+};
+
+// The main window: the course sheet, the results panel, the legend, the wind buttons, the
+// three commands and the menus. Its handlers call one core operation each on the course of the
+// program's context and refresh the controls from it.
+class TfrmMain : public QMainWindow
+{
+    Q_OBJECT
+public:
+    static const DialogText OpenDialog1;
+    static const DialogText OpenDialog2;
+    static const DialogText SaveDialog1;
+
+    // FormCreate: settings created and read, version text, title, layout, blank results.
+    explicit TfrmMain(AppContext& context, QWidget* parent = nullptr);
+    // FormDestroy: saves the settings.
+    ~TfrmMain() override;
+
+    void setSecondaryWindows(const SecondaryWindows& windows);
+
+    // "Programme d'aide à la création d'un parcours FT ou HFT  -  version " + versionText.
+    static QString ProgramTitle(const QString& versionText);
+
+    // The pixels per inch the layout was made for, and the layout it applied.
+    int layoutDpi() const { return m_dpi; }
+    const MainLayout& appliedLayout() const { return m_layout; }
+
+public slots:
+    void btnCalculerClick();
+    void btnImprimerClick();
+    void btnInventaireClick();
+    void popMenuInventaireClick();
+    void mnuImporterClick();
+    void mnuNouveauParcoursClick();
+    void mnuChargerClick();
+    void mnuSauvegarderClick();
+    void mnuQuitterClick();
+    void mnuTesterCibleClick();
+    void mnuGestionStockClick();
+    void mnuProfilClick();
+    void mnuCouvertureClick();
+    void mnuExporterParcoursPdfClick();
+    void mnuExporterStockPdfClick();
+    void mnuExporterParcoursCsvClick();
+    void mnuAideClick();
+    void mnuAboutClick();
+    void mnuSuppressionLigneClick();
+    void StringGrid1SelectCell(int column, int row);
+    void StringGrid1ExitCell();
+    void StringGrid1KeyDown(int key);
+    void StringGrid1RowMoved();
+    void rdoVentPasGenantClick();
+    void rdoVentGenantClick();
+    void rdoTresGenantClick();
+    void TimerTimer();
+    void FormActivate();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* object, QEvent* event) override;
+
+private:
+    void createControls();
+    void createMenus();
+    void applySettings();
+    void layOut();
+    void placeControls(const MainLayout& layout);
+    void refreshSheet();
+    void refreshPanel();
+    void refreshAll();
+    void clearWindButtons();
+    void startWindTimer();
+    void reportDroppedLines(long long dropped, bool imported);
+    void openRefusedCell(int column, int line);
+    void showModal(QDialog* window);
+    void showModeless(QDialog* window);
+    QTextEdit& richEdit();
+    int scaled(int pixels) const;
+
+    AppContext& m_context;
+    char m_decimalSeparator;
+    SecondaryWindows m_windows;
+    int m_dpi = 96;
+    double m_scale = 1.0;
+    MainLayout m_design;
+    MainLayout m_layout;
+    int m_designClientHeight = 0;
+    QPointer<QLineEdit> m_refusedCellEditor; // the editor opened on a refused line's cell
+
+    QWidget* m_client = nullptr;
+    CourseSheetModel* m_model = nullptr;
+    CourseSheetDelegate* m_delegate = nullptr;
+    CourseSheetView* StringGrid1 = nullptr;
+    QLabel* Label6 = nullptr;
+    QGroupBox* GroupBoxRef = nullptr;
+    QGroupBox* GroupBoxStat = nullptr;
+    QGroupBox* GroupBoxVent = nullptr;
+    QGroupBox* GroupBoxResultat = nullptr;
+    QLabel* sttTroyerRating = nullptr;
+    QLabel* sttClassification = nullptr;
+    QLabel* sttNbCiblesTotal = nullptr;
+    QLabel* sttNbFacile = nullptr;
+    QLabel* sttNbModere = nullptr;
+    QLabel* sttNbDifficile = nullptr;
+    QLabel* sttNbTresDifficile = nullptr;
+    QRadioButton* rdoVentPasGenant = nullptr;
+    QRadioButton* rdoVentGenant = nullptr;
+    QRadioButton* rdoTresGenant = nullptr;
+    QPushButton* btnInventaire = nullptr;
+    QPushButton* btnCalculer = nullptr;
+    QPushButton* btnImprimer = nullptr;
+    QTextEdit* RichEdit1 = nullptr;
+    QTimer* Timer = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    QAction* mnuSuppressionLigne = nullptr;
+    QAction* popMenuInventaire = nullptr;
+    QAction* mnuProfil = nullptr;
+    QAction* mnuExporterParcoursPdf = nullptr;
+    QAction* mnuExporterParcoursCsv = nullptr;
+};
+
+} // namespace ostrelin::ui

@@ -1,0 +1,98 @@
+#include "output/PdfExport.h"
+
+#include "app/AppContext.h"
+#include "app/Seams.h"
+
+#include "files/TextFile.h"
+#include "reports/CourseCsvFile.h"
+#include "reports/Reports.h"
+
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QTextDocument>
+#include <QTextEdit>
+
+#include <optional>
+#include <string_view>
+
+namespace ostrelin::ui
+{
+
+namespace
+{
+
+QString JoinedLines(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        if (k > 0)
+            text += '\n';
+        text += lines[k];
+    }
+    return QString::fromStdString(text);
+}
+
+void ExportReport(QWidget* parent, AppContext& context, const char* dialogTitle,
+                  const std::vector<std::string>& lines, const char* printTitle)
+{
+    const std::optional<QString> chosen = FileDialogs::saveFile(
+        parent, QString::fromUtf8(dialogTitle), QString::fromStdString(context.appDir.string()),
+        QString::fromUtf8(PdfDialogFilter));
+    if (!chosen)
+        return;
+    const std::filesystem::path target =
+        WithExtensionAdded(std::filesystem::path(chosen->toStdString()), ".pdf");
+    WriteReportPdf(lines, QString::fromUtf8(printTitle), target);
+}
+
+} // namespace
+
+QByteArray ReportPdfBytes(const std::vector<std::string>& lines, const QString& title)
+{
+    // The print path loads the lines into a hidden rich-text control as plain text and prints
+    // its document; a control of the same kind gives the same document here.
+    QTextEdit control;
+    control.setPlainText(JoinedLines(lines));
+
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setTitle(title);
+        writer.setCreator(QStringLiteral("Ostrelin"));
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageOrientation(QPageLayout::Portrait);
+        control.document()->print(&writer);
+    }
+    buffer.close();
+    return bytes;
+}
+
+void WriteReportPdf(const std::vector<std::string>& lines, const QString& title,
+                    const std::filesystem::path& name)
+{
+    const QByteArray bytes = ReportPdfBytes(lines, title);
+    WriteFileAtomically(
+        name, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+void ExportCoursePdf(QWidget* parent, AppContext& context)
+{
+    RunGuarded(parent, [&] {
+        ExportReport(parent, context, CoursePdfDialogTitle, CourseReportLines(context.course),
+                     CourseReportTitle);
+    });
+}
+
+void ExportStockPdf(QWidget* parent, AppContext& context)
+{
+    RunGuarded(parent, [&] {
+        ExportReport(parent, context, StockPdfDialogTitle, StockReportLines(context.stock),
+                     StockReportTitle);
+    });
+}
+
+} // namespace ostrelin::ui

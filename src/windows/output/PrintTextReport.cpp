@@ -1,0 +1,47 @@
+#include "output/PrintTextReport.h"
+
+#include "app/Seams.h"
+
+#include "files/ScratchFile.h"
+#include "files/TextFile.h"
+#include "files/Windows1252.h"
+
+#include <QTextEdit>
+
+namespace ostrelin::ui
+{
+
+namespace
+{
+
+// The scratch file read back as the rich-text control loads a file that is not rich text:
+// Windows-1252 lines, one paragraph each.
+QString ReadPlainText(const std::filesystem::path& name)
+{
+    LineReader reader(name);
+    std::string text;
+    std::string line;
+    bool first = true;
+    while (reader.readLine(line)) {
+        if (!first)
+            text += '\n';
+        first = false;
+        AppendWindows1252AsUtf8(text, line);
+    }
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+void PrintTextReport(QTextEdit& hiddenRichEdit, const std::vector<std::string>& lines,
+                     const QString& title, const std::filesystem::path& appDir)
+{
+    // A file of its own name in the program folder, removed when this returns or throws, so
+    // that a user's file is never overwritten or deleted.
+    const ScratchFile scratch(appDir, ".dat");
+    WriteTextFile(scratch.path(), lines);
+    hiddenRichEdit.setPlainText(ReadPlainText(scratch.path()));
+    Printing::printDocument(*hiddenRichEdit.document(), title);
+}
+
+} // namespace ostrelin::ui
