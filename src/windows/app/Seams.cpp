@@ -1,5 +1,7 @@
 #include "app/Seams.h"
 
+#include "common/CoreBridge.h"
+
 #include <QAbstractButton>
 #include <QFileDialog>
 #include <QPrinter>
@@ -162,16 +164,23 @@ void MessageBoxes::clearLastMessages()
     recordedMessages().clear();
 }
 
-std::optional<QString> FileDialogs::openFile(QWidget* parent, const QString& title,
-                                             const QString& folder, const QString& filter)
+std::optional<std::filesystem::path> FileDialogs::openFile(QWidget* parent, const DialogText& text,
+                                                           const std::filesystem::path& folder)
 {
-    return runFileDialog(parent, title, folder, filter, false);
+    return FromQPath(runFileDialog(parent, QString::fromUtf8(text.title), ToQPath(folder),
+                                   QString::fromUtf8(text.filter), false));
 }
 
-std::optional<QString> FileDialogs::saveFile(QWidget* parent, const QString& title,
-                                             const QString& folder, const QString& filter)
+std::optional<std::filesystem::path> FileDialogs::saveFile(QWidget* parent, const DialogText& text,
+                                                           const std::filesystem::path& folder,
+                                                           ExtensionRule extension)
 {
-    return runFileDialog(parent, title, folder, filter, true);
+    const auto chosen =
+        FromQPath(runFileDialog(parent, QString::fromUtf8(text.title), ToQPath(folder),
+                                QString::fromUtf8(text.filter), true));
+    if (!chosen)
+        return std::nullopt;
+    return extension(*chosen);
 }
 
 void FileDialogs::setNextFileName(const QString& fileName)

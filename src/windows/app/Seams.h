@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 
@@ -32,15 +33,27 @@ public:
     static void clearLastMessages();
 };
 
+// Title and filter ("description|pattern") of a file dialog, as the program words them.
+struct DialogText {
+    const char* title;
+    const char* filter;
+};
+
+// What a save dialog does to the name the user confirmed: the extension of its kind of file,
+// appended by the rule of that kind.
+using ExtensionRule = std::filesystem::path (*)(const std::filesystem::path& chosen);
+
 // The file dialogs, with the same kind of seam: setNextFileName() answers the next dialog (an
-// empty string cancels it).
+// empty string cancels it). Each returns the chosen file as a path of the core, std::nullopt
+// when the user cancels.
 class FileDialogs
 {
 public:
-    static std::optional<QString> openFile(QWidget* parent, const QString& title,
-                                           const QString& folder, const QString& filter);
-    static std::optional<QString> saveFile(QWidget* parent, const QString& title,
-                                           const QString& folder, const QString& filter);
+    static std::optional<std::filesystem::path> openFile(QWidget* parent, const DialogText& text,
+                                                         const std::filesystem::path& folder);
+    static std::optional<std::filesystem::path> saveFile(QWidget* parent, const DialogText& text,
+                                                         const std::filesystem::path& folder,
+                                                         ExtensionRule extension);
 
     static void setNextFileName(const QString& fileName);
 };

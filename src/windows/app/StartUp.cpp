@@ -1,16 +1,17 @@
 #include "app/StartUp.h"
+#include "common/CoreBridge.h"
 
+#include "app/AppContext.h"
 #include "dialogs/TfrmAbout.h"
 #include "dialogs/TfrmAide.h"
-#include "app/AppContext.h"
-#include "dialogs/TfrmProfil.h"
-#include "dialogs/TfrmHitZone.h"
-#include "main/TfrmMain.h"
-#include "dialogs/TfrmStock.h"
 #include "dialogs/TfrmCouverture.h"
+#include "dialogs/TfrmHitZone.h"
+#include "dialogs/TfrmProfil.h"
+#include "dialogs/TfrmStock.h"
 #include "dialogs/TfrmTestCible.h"
 #include "files/Platform.h"
 #include "files/ProgramFolders.h"
+#include "main/TfrmMain.h"
 
 #include <QApplication>
 #include <QFile>
@@ -103,7 +104,7 @@ std::filesystem::path ProgramFolder()
     QString folder = QCoreApplication::applicationDirPath();
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
-    return std::filesystem::path(QFile::encodeName(folder).toStdString());
+    return FromQPath(folder);
 }
 
 void InstallFrenchTranslations(QCoreApplication& application)

@@ -1,7 +1,9 @@
 #include "dialogs/TfrmAbout.h"
+#include "common/CoreBridge.h"
+#include "common/WindowLook.h"
 
-#include "common/Accessibility.h"
 #include "app/AppContext.h"
+#include "common/Accessibility.h"
 #include "dialogs/WindowKeyPreview.h"
 
 #include <QFrame>
@@ -25,7 +27,7 @@ QPixmap ProgramPicture(const std::filesystem::path& appDir)
 {
     QPixmap picture(QStringLiteral(":/ostrelin.png"));
     if (picture.isNull())
-        picture.load(QString::fromStdString((appDir / "ostrelin.png").string()));
+        picture.load(ToQPath(appDir / "ostrelin.png"));
     return picture;
 }
 
@@ -82,11 +84,7 @@ TfrmAbout::TfrmAbout(AppContext& context, QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Panel1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnFermer);
-    buttons->addStretch();
-    layout->addLayout(buttons);
+    layout->addLayout(NewButtonRow({btnFermer}, ButtonsAt::Centre));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     // Esc closes it from any control; it has no function key of its own.

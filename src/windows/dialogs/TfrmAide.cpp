@@ -1,11 +1,13 @@
 #include "dialogs/TfrmAide.h"
+#include "common/CoreBridge.h"
+#include "common/WindowLook.h"
 
-#include "common/Accessibility.h"
 #include "app/AppContext.h"
-#include "richtext/RtfReader.h"
 #include "app/Seams.h"
+#include "common/Accessibility.h"
 #include "dialogs/WindowKeyPreview.h"
 #include "files/ProgramFolders.h"
+#include "richtext/RtfReader.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -70,11 +72,7 @@ TfrmAide::TfrmAide(AppContext& context, QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Panel1, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(btnImprimer);
-    buttons->addStretch();
-    buttons->addWidget(btnFermer);
-    layout->addLayout(buttons);
+    layout->addLayout(NewButtonRow({btnImprimer, btnFermer}, ButtonsAt::Apart));
     setFixedSize(760, 620);
 
     // Esc and F1 (the key that opens the window) close it from any control.
@@ -87,8 +85,7 @@ TfrmAide::~TfrmAide() = default;
 QString TfrmAide::helpFilePath() const
 {
     // AppDir's document first; an installed program finds its own in the installation's data.
-    return QString::fromStdString(
-        HelpFilePath(m_context.appDir, m_context.installedDataDir).string());
+    return ToQPath(HelpFilePath(m_context.appDir, m_context.installedDataDir));
 }
 
 void TfrmAide::placeOnOpening()

@@ -1,8 +1,10 @@
 #include "dialogs/TfrmCouverture.h"
+#include "common/CoreBridge.h"
+#include "common/WindowLook.h"
 
-#include "common/Accessibility.h"
 #include "app/AppContext.h"
 #include "app/Seams.h"
+#include "common/Accessibility.h"
 #include "dialogs/WindowKeyPreview.h"
 
 #include "files/StockSheet.h"
@@ -32,21 +34,11 @@ constexpr int RowHeight = 20;
 constexpr int VisibleRows = 10;
 constexpr int ColumnWidths[Columns] = {160, 120, 120, 120};
 
-QColor ToQColor(TColor c)
-{
-    return QColor(RedOf(c), GreenOf(c), BlueOf(c));
-}
-
 const QColor CellText(0, 0, 128);
 const QColor ShortfallBackground(255, 60, 60); // the red of the very difficult class
 const QColor ShortfallText(255, 255, 255);
 const QColor MissingSummary(190, 0, 0);
 const QColor CoveredSummary(0, 110, 0);
-
-QString Utf8(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 QTableWidgetItem* Cell(const QString& text)
 {
@@ -90,25 +82,13 @@ TfrmCouverture::TfrmCouverture(AppContext& context, QWidget* parent)
 
     StringGridCouverture = new QTableWidget(0, Columns, this);
     StringGridCouverture->setObjectName(QStringLiteral("StringGridCouverture"));
-    StringGridCouverture->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    StringGridCouverture->setSelectionMode(QAbstractItemView::SingleSelection);
+    SetUpReadOnlyGrid(*StringGridCouverture, RowHeight);
     StringGridCouverture->setSelectionBehavior(QAbstractItemView::SelectRows);
-    StringGridCouverture->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    StringGridCouverture->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    StringGridCouverture->verticalHeader()->hide();
-    StringGridCouverture->verticalHeader()->setMinimumSectionSize(RowHeight);
-    StringGridCouverture->verticalHeader()->setDefaultSectionSize(RowHeight);
-    StringGridCouverture->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     StringGridCouverture->setHorizontalHeaderLabels(
         {QStringLiteral("Diamètre de Hit Zone"), QStringLiteral("Nécessaires"),
          QStringLiteral("Dans le stock"), QStringLiteral("Manquantes")});
     QHeaderView* headings = StringGridCouverture->horizontalHeader();
-    headings->setSectionResizeMode(QHeaderView::Fixed);
-    headings->setHighlightSections(false);
     headings->setFixedHeight(RowHeight + 4);
-    headings->setStyleSheet(QStringLiteral("QHeaderView::section { background-color: rgb(15,102,0);"
-                                           " color: rgb(255,250,43); font-weight: bold;"
-                                           " border: 1px solid rgb(0,0,0); }"));
     int tableWidth = 0;
     for (int c = 0; c < Columns; ++c) {
         StringGridCouverture->setColumnWidth(c, ColumnWidths[c]);
@@ -162,11 +142,7 @@ TfrmCouverture::TfrmCouverture(AppContext& context, QWidget* parent)
     layout->addWidget(StringGridCouverture);
     layout->addWidget(sttResume);
     layout->addWidget(GroupBoxAPart);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnFermer);
-    buttons->addStretch();
-    layout->addLayout(buttons);
+    layout->addLayout(NewButtonRow({btnFermer}, ButtonsAt::Centre));
     layout->setSizeConstraint(QLayout::SetFixedSize);
     GroupBoxAPart->setFixedWidth(StringGridCouverture->width());
     sttResume->setFixedWidth(StringGridCouverture->width());
@@ -183,8 +159,9 @@ TfrmCouverture::~TfrmCouverture() = default;
 void TfrmCouverture::FormActivate()
 {
     const StockState& stock = m_context.stock;
-    sttFichierStock->setText(stock.lastStockFile.empty() ? QStringLiteral("-")
-                                                         : Utf8(FileNamePart(stock.lastStockFile)));
+    sttFichierStock->setText(stock.lastStockFile.empty()
+                                 ? QStringLiteral("-")
+                                 : ToQString(FileNamePart(stock.lastStockFile)));
 
     const StockCoverage coverage = BuildStockCoverage(m_context.course.inventory, stock);
     StringGridCouverture->setRowCount(static_cast<int>(coverage.rows.size()));
@@ -207,7 +184,7 @@ void TfrmCouverture::FormActivate()
     }
     StringGridCouverture->setCurrentItem(nullptr);
 
-    sttResume->setText(Utf8(CoverageSummary(coverage)));
+    sttResume->setText(ToQString(CoverageSummary(coverage)));
     QPalette palette = sttResume->palette();
     palette.setColor(QPalette::WindowText, coverage.rows.empty()     ? QColor(Qt::black)
                                            : coverage.totalShortfall ? MissingSummary
@@ -220,7 +197,7 @@ void TfrmCouverture::FormActivate()
             value.isReducer ? QStringLiteral("réducteur") : QStringLiteral("Hit Zone");
         lstAPart->addItem(QStringLiteral("Cible %1 (%2) : %3 « %4 »")
                               .arg(value.line)
-                              .arg(Utf8(value.silhouette), what, Utf8(value.value)));
+                              .arg(ToQString(value.silhouette), what, ToQString(value.value)));
     }
     GroupBoxAPart->setVisible(!coverage.uncounted.empty());
 }

@@ -1,7 +1,9 @@
 #include "dialogs/TfrmHitZone.h"
+#include "common/CoreBridge.h"
+#include "common/WindowLook.h"
 
-#include "common/Accessibility.h"
 #include "app/AppContext.h"
+#include "common/Accessibility.h"
 #include "dialogs/WindowKeyPreview.h"
 
 #include "rating/DifficultyClass.h"
@@ -27,11 +29,6 @@ constexpr int ColumnWidth = 150;
 constexpr int RowHeight = 18;
 constexpr int VisibleLines = 16;
 
-QColor ToQColor(TColor c)
-{
-    return QColor(RedOf(c), GreenOf(c), BlueOf(c));
-}
-
 } // namespace
 
 TfrmHitZone::TfrmHitZone(AppContext& context, QWidget* parent)
@@ -43,23 +40,11 @@ TfrmHitZone::TfrmHitZone(AppContext& context, QWidget* parent)
 
     StringGridHZ = new QTableWidget(InventoryLines, 2, this);
     StringGridHZ->setObjectName(QStringLiteral("StringGridHZ"));
-    StringGridHZ->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    StringGridHZ->setSelectionMode(QAbstractItemView::SingleSelection);
+    SetUpReadOnlyGrid(*StringGridHZ, RowHeight);
     StringGridHZ->setShowGrid(true);
-    StringGridHZ->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    StringGridHZ->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    StringGridHZ->verticalHeader()->hide();
-    StringGridHZ->verticalHeader()->setMinimumSectionSize(RowHeight);
-    StringGridHZ->verticalHeader()->setDefaultSectionSize(RowHeight);
-    StringGridHZ->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     QHeaderView* headings = StringGridHZ->horizontalHeader();
-    headings->setSectionResizeMode(QHeaderView::Fixed);
     headings->setDefaultSectionSize(ColumnWidth);
     headings->setFixedHeight(RowHeight + 2);
-    headings->setHighlightSections(false);
-    headings->setStyleSheet(QStringLiteral("QHeaderView::section { background-color: rgb(15,102,0);"
-                                           " color: rgb(255,250,43); font-weight: bold;"
-                                           " border: 1px solid rgb(0,0,0); }"));
     QFont cellFont = StringGridHZ->font();
     cellFont.setBold(true);
     StringGridHZ->setFont(cellFont);
@@ -85,11 +70,7 @@ TfrmHitZone::TfrmHitZone(AppContext& context, QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(StringGridHZ);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnFermer);
-    buttons->addStretch();
-    layout->addLayout(buttons);
+    layout->addLayout(NewButtonRow({btnFermer}, ButtonsAt::Centre));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     // Esc and F2 (the key that opens the window) close it from any control.

@@ -1,8 +1,10 @@
 #include "dialogs/TfrmProfil.h"
+#include "common/CoreBridge.h"
+#include "common/WindowLook.h"
 
-#include "common/Accessibility.h"
 #include "app/AppContext.h"
 #include "app/Seams.h"
+#include "common/Accessibility.h"
 #include "dialogs/WindowKeyPreview.h"
 
 #include "files/TextFile.h"
@@ -33,11 +35,6 @@ namespace ostrelin::ui
 namespace
 {
 
-QColor ToQColor(TColor c)
-{
-    return QColor(RedOf(c), GreenOf(c), BlueOf(c));
-}
-
 const QColor PlotBackground(255, 255, 255);
 const QColor ChartBackground = ToQColor(colours::SheetBackground);
 const QColor GridColour(225, 225, 215);
@@ -59,11 +56,6 @@ QString ClassText(TDifficultyClass c)
 {
     const std::string_view name = ClassName(c);
     return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-}
-
-QString Utf8(const std::string& text)
-{
-    return QString::fromStdString(text);
 }
 
 // A colour dark enough to read as text or a thin line on white.
@@ -182,7 +174,7 @@ ProfileChart::Geometry ProfileChart::geometry(const QRect& area) const
     // Value labels above the bars: across when they fit in a slot, upright otherwise.
     double widestValue = 0;
     for (const ProfileBar& bar : bars)
-        widestValue = std::max(widestValue, smallFm.horizontalAdvance(Utf8(bar.shown)));
+        widestValue = std::max(widestValue, smallFm.horizontalAdvance(ToQString(bar.shown)));
     g.uprightValues = widestValue + 2 > g.slot;
     const double labelRoom = (g.uprightValues ? widestValue : smallFm.height()) + 6;
 
@@ -341,7 +333,7 @@ void ProfileChart::paint(QPainter& painter, const QRect& area) const
         painter.setPen(QPen(CourseLineColour, 2.5));
         painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
         labels.push_back(
-            {y, QStringLiteral("Parcours ") + Utf8(m_profile.courseRating), CourseLineColour});
+            {y, QStringLiteral("Parcours ") + ToQString(m_profile.courseRating), CourseLineColour});
     }
     SpreadLabels(labels, boldFm.height(), plot.top() + boldFm.height() / 2, plot.bottom());
     painter.setFont(bold);
@@ -358,7 +350,7 @@ void ProfileChart::paint(QPainter& painter, const QRect& area) const
         const ProfileBar& bar = bars[static_cast<std::size_t>(k)];
         const QRectF shape = g.bar(k, bar.value);
         const double centre = shape.center().x();
-        const QString value = Utf8(bar.shown);
+        const QString value = ToQString(bar.shown);
         const double width = smallFm.horizontalAdvance(value);
         painter.save();
         if (g.uprightValues) {
@@ -462,11 +454,7 @@ TfrmProfil::TfrmProfil(AppContext& context, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(chartProfil, 1);
     layout->addLayout(figures);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(btnExporterImage);
-    buttons->addStretch();
-    buttons->addWidget(btnFermer);
-    layout->addLayout(buttons);
+    layout->addLayout(NewButtonRow({btnExporterImage, btnFermer}, ButtonsAt::Apart));
 
     // Esc and F5 (the key that opens the window) close it from any control.
     new WindowKeyPreview(*this, {Qt::Key_Escape, Qt::Key_F5}, [this] { close(); });
@@ -494,8 +482,8 @@ void TfrmProfil::FormActivate()
 
     const std::vector<ProfileFigure> figures = ProfileFigures(profile, separator);
     for (std::size_t k = 0; k < m_figureFields.size() && k < figures.size(); ++k) {
-        m_figureLabels[k]->setText(Utf8(figures[k].label) + QStringLiteral(" :"));
-        m_figureFields[k]->setText(Utf8(figures[k].value));
+        m_figureLabels[k]->setText(ToQString(figures[k].label) + QStringLiteral(" :"));
+        m_figureFields[k]->setText(ToQString(figures[k].value));
         StyleField(*m_figureFields[k], colours::SheetBackground, Rgb(0, 0, 128));
     }
     // The extremes and the course rating on their class colours, as the sheet and the panel
@@ -525,28 +513,25 @@ QString TfrmProfil::chartDescription() const
                      .arg(profile.bars.front().line)
                      .arg(profile.bars.back().line));
     for (const ProfileBar& bar : profile.bars) {
-        QString part = QStringLiteral("Ligne %1 : %2").arg(bar.line).arg(Utf8(bar.shown));
+        QString part = QStringLiteral("Ligne %1 : %2").arg(bar.line).arg(ToQString(bar.shown));
         if (bar.cls)
             part += QStringLiteral(", ") + ClassText(*bar.cls);
         parts.append(part + QLatin1Char('.'));
     }
     if (!profile.courseRating.empty())
-        parts.append(QStringLiteral("Troyer Rating du parcours : ") + Utf8(profile.courseRating) +
-                     QLatin1Char('.'));
+        parts.append(QStringLiteral("Troyer Rating du parcours : ") +
+                     ToQString(profile.courseRating) + QLatin1Char('.'));
     return parts.join(QLatin1Char(' '));
 }
 
 void TfrmProfil::btnExporterImageClick()
 {
     RunGuarded(this, [this] {
-        const std::optional<QString> chosen =
-            FileDialogs::saveFile(this, QString::fromUtf8(ProfileImageDialogTitle),
-                                  QString::fromStdString(m_context.appDir.string()),
-                                  QString::fromUtf8(ProfileImageDialogFilter));
-        if (!chosen)
+        const auto target = FileDialogs::saveFile(
+            this, {ProfileImageDialogTitle, ProfileImageDialogFilter}, m_context.appDir,
+            [](const std::filesystem::path& p) { return WithExtensionAdded(p, ".png"); });
+        if (!target)
             return;
-        const std::filesystem::path target =
-            WithExtensionAdded(std::filesystem::path(chosen->toStdString()), ".png");
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
@@ -554,7 +539,7 @@ void TfrmProfil::btnExporterImageClick()
             throw std::runtime_error("L'image du profil n'a pas pu être créée.");
         buffer.close();
         WriteFileAtomically(
-            target, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+            *target, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     });
 }
 

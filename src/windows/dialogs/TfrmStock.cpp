@@ -1,13 +1,15 @@
 #include "dialogs/TfrmStock.h"
+#include "common/CoreBridge.h"
+#include "common/WindowLook.h"
 
 #include "dialogs/ActivatingDialog.h"
 
-#include "common/Accessibility.h"
 #include "app/AppContext.h"
+#include "app/Seams.h"
+#include "common/Accessibility.h"
+#include "dialogs/WindowKeyPreview.h"
 #include "grid/CellValidator.h"
 #include "output/PrintTextReport.h"
-#include "app/Seams.h"
-#include "dialogs/WindowKeyPreview.h"
 
 #include "files/StockSheet.h"
 #include "rating/DifficultyClass.h"
@@ -39,25 +41,16 @@ namespace ostrelin::ui
 namespace
 {
 
-const QString StockDialogFilter = QStringLiteral("Stock de cible FT [*.stk)|*.stk");
-const QString OpenDialogTitle = QStringLiteral("Désignez le fichier stock de cibles à ouvrir");
-const QString SaveDialogTitle = QStringLiteral("Indiqiquez le fichier stock de cibles à créer...");
+const DialogText OpenDialog = {"Désignez le fichier stock de cibles à ouvrir",
+                               "Stock de cible FT [*.stk)|*.stk"};
+const DialogText SaveDialog = {"Indiqiquez le fichier stock de cibles à créer...",
+                               "Stock de cible FT [*.stk)|*.stk"};
 
 constexpr int ClientWidth = 562;
 constexpr int ClientHeight = 685;
 constexpr int LabelColumnWidth = 80;
 constexpr int ColumnWidths[] = {149, 136, 152};
 constexpr int RowHeight = 18;
-
-QColor ToQColor(TColor c)
-{
-    return QColor(RedOf(c), GreenOf(c), BlueOf(c));
-}
-
-QString FromUtf8(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 } // namespace
 
@@ -88,7 +81,7 @@ public:
         switch (role) {
         case Qt::DisplayRole:
         case Qt::EditRole:
-            return FromUtf8(m_sheet.cell(index.column() + 1, index.row() + 1));
+            return ToQString(m_sheet.cell(index.column() + 1, index.row() + 1));
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
         case Qt::BackgroundRole:
@@ -110,7 +103,7 @@ public:
         if (role != Qt::EditRole || !index.isValid() || index.row() >= rowCount() ||
             index.column() >= columnCount())
             return false;
-        m_sheet.setCell(index.column() + 1, index.row() + 1, value.toString().toStdString());
+        m_sheet.setCell(index.column() + 1, index.row() + 1, FromQString(value.toString()));
         emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
         return true;
     }
@@ -129,9 +122,9 @@ public:
         if (role != Qt::DisplayRole || section < 0)
             return {};
         if (orientation == Qt::Horizontal && section < columnCount())
-            return FromUtf8(m_sheet.cell(section + 1, 0));
+            return ToQString(m_sheet.cell(section + 1, 0));
         if (orientation == Qt::Vertical && section < rowCount())
-            return FromUtf8(m_sheet.cell(0, section + 1));
+            return ToQString(m_sheet.cell(0, section + 1));
         return {};
     }
 
@@ -332,9 +325,8 @@ TfrmStock::TfrmStock(AppContext& context, QWidget* parent) : QDialog(parent), m_
     StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     StringGrid1->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     StringGrid1->viewport()->setCursor(Qt::IBeamCursor);
-    const QString headerStyle = QStringLiteral(
-        "QHeaderView::section { background-color: rgb(15,102,0); color: rgb(255,250,43);"
-        " font-weight: bold; border: 1px solid rgb(0,0,0); padding: 0px; }");
+    const QString headerStyle =
+        HeadingStyleSheet() + QStringLiteral(" QHeaderView::section { padding: 0px; }");
     QHeaderView* headings = StringGrid1->horizontalHeader();
     headings->setSectionResizeMode(QHeaderView::Fixed);
     for (int column = 0; column < 3; ++column)
@@ -387,11 +379,7 @@ TfrmStock::TfrmStock(AppContext& context, QWidget* parent) : QDialog(parent), m_
     fileRow->addWidget(sttFilename, 1);
     layout->addLayout(fileRow);
     layout->addWidget(StringGrid1, 1);
-    auto* buttonRow = new QHBoxLayout;
-    buttonRow->addWidget(btnImprimer);
-    buttonRow->addStretch();
-    buttonRow->addWidget(btnFermer);
-    layout->addLayout(buttonRow);
+    layout->addLayout(NewButtonRow({btnImprimer, btnFermer}, ButtonsAt::Apart));
     setFixedSize(ClientWidth, ClientHeight + mnuStock->sizeHint().height());
 
     FormCreate();
@@ -469,7 +457,7 @@ void TfrmStock::FormDestroy()
 
 void TfrmStock::showFileName()
 {
-    sttFilename->setText(FromUtf8(FileNamePart(m_context.stock.lastStockFile)));
+    sttFilename->setText(ToQString(FileNamePart(m_context.stock.lastStockFile)));
 }
 
 void TfrmStock::refreshGrid()
@@ -491,12 +479,7 @@ void TfrmStock::mnuChargerStockClick()
 {
     RunGuarded(this, [this] {
         m_delegate->finishEditing();
-        const std::optional<QString> chosen = FileDialogs::openFile(
-            this, OpenDialogTitle, QString::fromStdString(m_context.appDir.string()),
-            StockDialogFilter);
-        std::optional<std::filesystem::path> path;
-        if (chosen)
-            path = std::filesystem::path(chosen->toStdString());
+        const auto path = FileDialogs::openFile(this, OpenDialog, m_context.appDir);
         if (LoadStock(m_context.stock, path)) {
             refreshGrid();
             showFileName();
@@ -508,12 +491,8 @@ void TfrmStock::mnuSauvegarderStockClick()
 {
     RunGuarded(this, [this] {
         m_delegate->finishEditing();
-        const std::optional<QString> chosen = FileDialogs::saveFile(
-            this, SaveDialogTitle, QString::fromStdString(m_context.appDir.string()),
-            StockDialogFilter);
-        std::optional<std::filesystem::path> path;
-        if (chosen)
-            path = std::filesystem::path(chosen->toStdString());
+        const auto path =
+            FileDialogs::saveFile(this, SaveDialog, m_context.appDir, WithStockExtension);
         // The saved file is the stock file in use from now on; the display follows it.
         if (!SaveStock(m_context.stock, path, m_context.appDir).empty())
             showFileName();

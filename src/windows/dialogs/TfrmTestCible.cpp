@@ -1,8 +1,10 @@
 #include "dialogs/TfrmTestCible.h"
+#include "common/CoreBridge.h"
+#include "common/WindowLook.h"
 
-#include "common/Accessibility.h"
 #include "app/AppContext.h"
 #include "app/Seams.h"
+#include "common/Accessibility.h"
 #include "dialogs/WindowKeyPreview.h"
 
 #include "rating/Conversion.h"
@@ -34,11 +36,6 @@ namespace
 const QString BoxMask = QStringLiteral("           ##;_");
 constexpr int BoxEntryStart = 11;
 constexpr int BoxEntryLength = 2;
-
-QColor ToQColor(TColor c)
-{
-    return QColor(RedOf(c), GreenOf(c), BlueOf(c));
-}
 
 const QColor Maroon(128, 0, 0);
 const QColor Navy(0, 0, 128);
@@ -158,7 +155,7 @@ QRadioButton* MakeRadio(QWidget* parent, QVBoxLayout* layout, const char* name,
 // The value of a masked box: its entry positions without the fixed blanks, trimmed of spaces.
 std::string BoxValue(const QLineEdit& box)
 {
-    return box.text().mid(BoxEntryStart).trimmed().toStdString();
+    return FromQString(box.text().mid(BoxEntryStart).trimmed());
 }
 
 } // namespace
@@ -320,10 +317,7 @@ TfrmTestCible::TfrmTestCible(AppContext& context, QWidget* parent)
     layout->addWidget(GroupBox3, 1, 2, 1, 2);
     layout->addWidget(GroupBox6, 2, 0, 2, 1);
     layout->addWidget(Label1, 2, 1, 1, 3);
-    auto* buttonRow = new QHBoxLayout;
-    buttonRow->addStretch();
-    buttonRow->addWidget(btnFermer);
-    layout->addLayout(buttonRow, 3, 1, 1, 3, Qt::AlignBottom);
+    layout->addLayout(NewButtonRow({btnFermer}, ButtonsAt::Right), 3, 1, 1, 3, Qt::AlignBottom);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     // The first choice of every group, as when the window is created.
@@ -421,8 +415,8 @@ void TfrmTestCible::RefreshTargetTest()
     // A text that is no number ends here with its message; the fields keep what they showed.
     const TargetTestResult result = EvaluateTargetTest(diameterText, distanceText, position, wind,
                                                        slope, light, DecimalSeparator());
-    showResult(QString::fromStdString(result.ratingText), QString::fromStdString(result.className),
-               result.background, result.textColour);
+    showResult(ToQString(result.ratingText), ToQString(result.className), result.background,
+               result.textColour);
 }
 
 } // namespace ostrelin::ui

@@ -1,4 +1,5 @@
 #include "grid/CellValidator.h"
+#include "common/CoreBridge.h"
 
 #include "files/StorableText.h"
 
@@ -9,7 +10,7 @@ CellValidator::CellValidator(QObject* parent) : QValidator(parent) {}
 
 bool CellValidator::isAcceptable(const QString& text)
 {
-    return CheckStorableText(text.toStdString(), FieldForbidden).problem == TextProblem::None;
+    return CheckStorableText(FromQString(text), FieldForbidden).problem == TextProblem::None;
 }
 
 QValidator::State CellValidator::validate(QString& input, int& /*pos*/) const

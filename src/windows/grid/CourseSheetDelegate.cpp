@@ -1,4 +1,5 @@
 #include "grid/CourseSheetDelegate.h"
+#include "common/CoreBridge.h"
 
 #include "grid/CellValidator.h"
 #include "grid/CourseSheetModel.h"
@@ -18,11 +19,6 @@ namespace ostrelin::ui
 
 namespace
 {
-
-QColor qColor(TColor c)
-{
-    return QColor(RedOf(c), GreenOf(c), BlueOf(c));
-}
 
 // Draws text with its top-left corner at (x, y), neither aligned nor clipped to the cell. Most
 // cells hold spaces only (the padded blanks): they leave no ink and are not laid out at all.
@@ -113,16 +109,16 @@ void CourseSheetDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     if (look) {
         // The cell's own look covers the standard one whole, the selection colour included, so
         // the standard look is not drawn first.
-        painter->fillRect(r, qColor(look->background));
+        painter->fillRect(r, ToQColor(look->background));
         painter->setFont(m_boldFont);
-        painter->setPen(qColor(look->text));
+        painter->setPen(ToQColor(look->text));
         drawTextAt(painter, r.left(), r.top() + 2, text);
     } else {
         // The standard look: the sheet's background or the selection colour, regular text
         // 2 pixels in, clipped to the cell.
         const bool selected = option.state & QStyle::State_Selected;
         painter->fillRect(r, selected ? option.palette.highlight().color()
-                                      : qColor(colours::SheetBackground));
+                                      : ToQColor(colours::SheetBackground));
         painter->setFont(m_regularFont);
         painter->setPen(selected ? option.palette.highlightedText().color() : QColor(Qt::black));
         painter->setClipRect(r);

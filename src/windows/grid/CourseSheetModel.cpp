@@ -1,4 +1,5 @@
 #include "grid/CourseSheetModel.h"
+#include "common/CoreBridge.h"
 
 #include "grid/CellValidator.h"
 #include "sheet/CourseState.h"
@@ -27,7 +28,7 @@ QVariant CourseSheetModel::data(const QModelIndex& index, int role) const
         return {};
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
-    return QString::fromStdString(m_state.sheet.cell(sheetColumn(index), sheetRow(index)));
+    return ToQString(m_state.sheet.cell(sheetColumn(index), sheetRow(index)));
 }
 
 bool CourseSheetModel::setData(const QModelIndex& index, const QVariant& value, int role)
@@ -37,7 +38,7 @@ bool CourseSheetModel::setData(const QModelIndex& index, const QVariant& value, 
     const QString text = value.toString();
     if (!CellValidator::isAcceptable(text))
         return false;
-    std::string utf8 = text.toStdString();
+    std::string utf8 = FromQString(text);
     if (m_state.sheet.cell(sheetColumn(index), sheetRow(index)) == utf8)
         return true;
     m_state.sheet.setCell(sheetColumn(index), sheetRow(index), std::move(utf8));
@@ -52,11 +53,11 @@ QVariant CourseSheetModel::headerData(int section, Qt::Orientation orientation, 
     if (orientation == Qt::Horizontal) {
         if (section >= columnCount())
             return {};
-        return QString::fromStdString(m_state.sheet.cell(section + 1, 0));
+        return ToQString(m_state.sheet.cell(section + 1, 0));
     }
     if (section >= rowCount())
         return {};
-    return QString::fromStdString(m_state.sheet.cell(0, section + 1));
+    return ToQString(m_state.sheet.cell(0, section + 1));
 }
 
 Qt::ItemFlags CourseSheetModel::flags(const QModelIndex& index) const

@@ -1,4 +1,5 @@
 #include "grid/SheetHeaderView.h"
+#include "common/CoreBridge.h"
 
 #include "rating/DifficultyClass.h"
 
@@ -9,11 +10,10 @@ namespace ostrelin::ui
 
 void PaintFixedCell(QPainter* painter, const QRect& rect, const QString& text, const QFont& font)
 {
-    const auto colour = [](TColor c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); };
-    static const QColor background = colour(colours::FixedBackground);
+    static const QColor background = ToQColor(colours::FixedBackground);
     static const QColor light = background.lighter(170);
     static const QColor dark = background.darker(160);
-    static const QColor textColour = colour(colours::FixedText);
+    static const QColor textColour = ToQColor(colours::FixedText);
 
     painter->save();
     painter->fillRect(rect, background);

@@ -1,24 +1,25 @@
 #include "main/TfrmMain.h"
+#include "common/CoreBridge.h"
 
-#include "dialogs/TfrmAbout.h"
-#include "common/Accessibility.h"
-#include "dialogs/TfrmAide.h"
 #include "app/AppContext.h"
-#include "dialogs/TfrmProfil.h"
-#include "grid/CourseSheetDelegate.h"
-#include "grid/CourseSheetModel.h"
-#include "grid/CourseSheetView.h"
-#include "output/CsvExport.h"
-#include "dialogs/TfrmHitZone.h"
-#include "output/PdfExport.h"
-#include "output/PrintTextReport.h"
 #include "app/Seams.h"
-#include "dialogs/TfrmStock.h"
+#include "common/Accessibility.h"
+#include "dialogs/TfrmAbout.h"
+#include "dialogs/TfrmAide.h"
 #include "dialogs/TfrmCouverture.h"
+#include "dialogs/TfrmHitZone.h"
+#include "dialogs/TfrmProfil.h"
+#include "dialogs/TfrmStock.h"
 #include "dialogs/TfrmTestCible.h"
 #include "files/CourseFile.h"
 #include "files/Import.h"
 #include "files/Settings.h"
+#include "grid/CourseSheetDelegate.h"
+#include "grid/CourseSheetModel.h"
+#include "grid/CourseSheetView.h"
+#include "output/CsvExport.h"
+#include "output/PdfExport.h"
+#include "output/PrintTextReport.h"
 #include "reports/Reports.h"
 #include "sheet/CourseCalculation.h"
 #include "sheet/SheetEditing.h"
@@ -57,33 +58,6 @@ namespace
 constexpr int FirstWindInterval = 3000;
 constexpr int LaterWindInterval = 1000;
 
-QColor qColor(TColor c)
-{
-    return QColor(RedOf(c), GreenOf(c), BlueOf(c));
-}
-
-QString fromUtf8(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
-std::filesystem::path toPath(const QString& name)
-{
-    return std::filesystem::path(QFile::encodeName(name).toStdString());
-}
-
-QString fromPath(const std::filesystem::path& path)
-{
-    return QFile::decodeName(QByteArray::fromStdString(path.string()));
-}
-
-std::optional<std::filesystem::path> toPath(const std::optional<QString>& name)
-{
-    if (!name)
-        return std::nullopt;
-    return toPath(*name);
-}
-
 // The font of the window and of the sheet: 8 points, "MS Sans Serif" where it exists, else a
 // sans-serif face of about its width, so that the headings fit their 80-pixel columns. Chosen
 // once among the installed families: a list of families to fall back through would be looked up
@@ -113,11 +87,11 @@ QFont windowFont()
 void setColours(QLabel* label, TColor background, TColor text)
 {
     QPalette palette = label->palette();
-    if (palette.color(QPalette::Window) == qColor(background) &&
-        palette.color(QPalette::WindowText) == qColor(text))
+    if (palette.color(QPalette::Window) == ToQColor(background) &&
+        palette.color(QPalette::WindowText) == ToQColor(text))
         return;
-    palette.setColor(QPalette::Window, qColor(background));
-    palette.setColor(QPalette::WindowText, qColor(text));
+    palette.setColor(QPalette::Window, ToQColor(background));
+    palette.setColor(QPalette::WindowText, ToQColor(text));
     label->setPalette(palette);
 }
 
@@ -161,7 +135,7 @@ TfrmMain::TfrmMain(AppContext& context, QWidget* parent)
     // The settings file: created when missing, then read. A failure leaves the defaults.
     RunGuarded(this, [this] { CreateDefaultSettings(m_context.appDir); });
     applySettings();
-    RunGuarded(this, [this] { m_context.versionText = fromUtf8(GetVersionText()); });
+    RunGuarded(this, [this] { m_context.versionText = ToQString(GetVersionText()); });
     setWindowTitle(ProgramTitle(m_context.versionText));
 
     layOut();
@@ -230,7 +204,7 @@ void TfrmMain::createControls()
         font.setBold(true);
         Label6->setFont(font);
         QPalette palette = Label6->palette();
-        palette.setColor(QPalette::WindowText, qColor(colours::DarkGreen));
+        palette.setColor(QPalette::WindowText, ToQColor(colours::DarkGreen));
         Label6->setPalette(palette);
     }
 
@@ -239,7 +213,7 @@ void TfrmMain::createControls()
     StringGrid1 = new CourseSheetView(m_model, m_delegate, m_client);
     {
         QPalette palette = StringGrid1->palette();
-        palette.setColor(QPalette::Base, qColor(colours::SheetBackground));
+        palette.setColor(QPalette::Base, ToQColor(colours::SheetBackground));
         palette.setColor(QPalette::Text, Qt::black);
         StringGrid1->setPalette(palette);
         StringGrid1->setCellSize(scaled(DesignColumnWidth), scaled(DesignRowHeight));
@@ -277,7 +251,7 @@ void TfrmMain::createControls()
                                  {TDifficultyClass::TresDifficile, "36+"}};
         int top = 40;
         for (const Entry& e : entries) {
-            QLabel* name = makeCell(GroupBoxRef, fromUtf8(std::string(ClassName(e.cls))),
+            QLabel* name = makeCell(GroupBoxRef, ToQString(std::string(ClassName(e.cls))),
                                     ClassBackground(e.cls), ClassTextColour(e.cls), false, centred);
             QLabel* range = makeCell(GroupBoxRef, QString::fromUtf8(e.range),
                                      colours::RangeBackground, colours::Black, false, centred);
@@ -522,15 +496,15 @@ void TfrmMain::refreshSheet()
 void TfrmMain::refreshPanel()
 {
     const ResultsPanel& p = m_context.course.panel;
-    sttTroyerRating->setText(fromUtf8(p.troyerRating));
-    sttClassification->setText(fromUtf8(p.classification));
+    sttTroyerRating->setText(ToQString(p.troyerRating));
+    sttClassification->setText(ToQString(p.classification));
     setColours(sttTroyerRating, p.troyerRatingBackground, p.troyerRatingTextColour);
     setColours(sttClassification, p.classificationBackground, p.classificationTextColour);
-    sttNbCiblesTotal->setText(fromUtf8(p.nbCiblesTotal));
-    sttNbFacile->setText(fromUtf8(p.nbFacile));
-    sttNbModere->setText(fromUtf8(p.nbModere));
-    sttNbDifficile->setText(fromUtf8(p.nbDifficile));
-    sttNbTresDifficile->setText(fromUtf8(p.nbTresDifficile));
+    sttNbCiblesTotal->setText(ToQString(p.nbCiblesTotal));
+    sttNbFacile->setText(ToQString(p.nbFacile));
+    sttNbModere->setText(ToQString(p.nbModere));
+    sttNbDifficile->setText(ToQString(p.nbDifficile));
+    sttNbTresDifficile->setText(ToQString(p.nbTresDifficile));
     btnImprimer->setEnabled(p.resultCommandsEnabled);
     btnInventaire->setEnabled(p.resultCommandsEnabled);
     popMenuInventaire->setEnabled(p.resultCommandsEnabled);
@@ -620,7 +594,7 @@ void TfrmMain::btnCalculerClick()
             const int column = outcome.focusColumn;
             const int line = outcome.line;
             QTimer::singleShot(0, this, [this, column, line] { openRefusedCell(column, line); });
-            MessageBoxes::information(this, fromUtf8(outcome.message));
+            MessageBoxes::information(this, ToQString(outcome.message));
         }
     });
 }
@@ -667,10 +641,8 @@ void TfrmMain::popMenuInventaireClick()
 void TfrmMain::mnuImporterClick()
 {
     RunGuarded(this, [this] {
-        const auto chosen = FileDialogs::openFile(this, QString::fromUtf8(OpenDialog2.title),
-                                                  fromPath(m_context.appDir),
-                                                  QString::fromUtf8(OpenDialog2.filter));
-        const ImportOutcome outcome = ImportFromStock(m_context.course, toPath(chosen));
+        const auto chosen = FileDialogs::openFile(this, OpenDialog2, m_context.appDir);
+        const ImportOutcome outcome = ImportFromStock(m_context.course, chosen);
         refreshAll();
         if (outcome.imported)
             reportDroppedLines(outcome.droppedLines, true);
@@ -687,10 +659,8 @@ void TfrmMain::mnuNouveauParcoursClick()
 void TfrmMain::mnuChargerClick()
 {
     RunGuarded(this, [this] {
-        const auto chosen = FileDialogs::openFile(this, QString::fromUtf8(OpenDialog1.title),
-                                                  fromPath(m_context.appDir),
-                                                  QString::fromUtf8(OpenDialog1.filter));
-        const LoadOutcome outcome = LoadCourse(m_context.course, toPath(chosen));
+        const auto chosen = FileDialogs::openFile(this, OpenDialog1, m_context.appDir);
+        const LoadOutcome outcome = LoadCourse(m_context.course, chosen);
         if (!outcome.loaded)
             return;
         clearWindButtons();
@@ -703,10 +673,9 @@ void TfrmMain::mnuChargerClick()
 void TfrmMain::mnuSauvegarderClick()
 {
     RunGuarded(this, [this] {
-        const auto chosen = FileDialogs::saveFile(this, QString::fromUtf8(SaveDialog1.title),
-                                                  fromPath(m_context.appDir),
-                                                  QString::fromUtf8(SaveDialog1.filter));
-        SaveCourse(m_context.course, toPath(chosen), m_context.appDir);
+        const auto chosen =
+            FileDialogs::saveFile(this, SaveDialog1, m_context.appDir, WithCourseExtension);
+        SaveCourse(m_context.course, chosen, m_context.appDir);
     });
 }
 

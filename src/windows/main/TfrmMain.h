@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Seams.h"
 #include "main/MainLayout.h"
 
 #include <QMainWindow>
@@ -43,12 +44,6 @@ struct SecondaryWindows {
     TfrmStock* stock = nullptr;
     std::function<TfrmProfil*()> profil;
     std::function<TfrmCouverture*()> couverture;
-};
-
-// Title and filter ("description|pattern") of a file dialog.
-struct DialogText {
-    const char* title;
-    const char* filter;
 };
 
 // The main window: the course sheet, the results panel, the legend, the wind buttons, the

@@ -13,14 +13,12 @@ namespace ostrelin::ui
 void ExportCourseCsv(QWidget* parent, AppContext& context)
 {
     RunGuarded(parent, [&] {
-        const std::optional<QString> chosen = FileDialogs::saveFile(
-            parent, QString::fromUtf8(CsvDialogTitle),
-            QString::fromStdString(context.appDir.string()), QString::fromUtf8(CsvDialogFilter));
-        if (!chosen)
+        const auto target = FileDialogs::saveFile(
+            parent, {CsvDialogTitle, CsvDialogFilter}, context.appDir,
+            [](const std::filesystem::path& p) { return WithExtensionAdded(p, ".csv"); });
+        if (!target)
             return;
-        WriteCourseCsvFile(
-            context.course, DecimalSeparator(),
-            WithExtensionAdded(std::filesystem::path(chosen->toStdString()), ".csv"));
+        WriteCourseCsvFile(context.course, DecimalSeparator(), *target);
     });
 }
 

@@ -1,4 +1,5 @@
 #include "output/PdfExport.h"
+#include "common/CoreBridge.h"
 
 #include "app/AppContext.h"
 #include "app/Seams.h"
@@ -31,20 +32,18 @@ QString JoinedLines(const std::vector<std::string>& lines)
             text += '\n';
         text += lines[k];
     }
-    return QString::fromStdString(text);
+    return ToQString(text);
 }
 
 void ExportReport(QWidget* parent, AppContext& context, const char* dialogTitle,
                   const std::vector<std::string>& lines, const char* printTitle)
 {
-    const std::optional<QString> chosen = FileDialogs::saveFile(
-        parent, QString::fromUtf8(dialogTitle), QString::fromStdString(context.appDir.string()),
-        QString::fromUtf8(PdfDialogFilter));
-    if (!chosen)
+    const auto target = FileDialogs::saveFile(
+        parent, {dialogTitle, PdfDialogFilter}, context.appDir,
+        [](const std::filesystem::path& p) { return WithExtensionAdded(p, ".pdf"); });
+    if (!target)
         return;
-    const std::filesystem::path target =
-        WithExtensionAdded(std::filesystem::path(chosen->toStdString()), ".pdf");
-    WriteReportPdf(lines, QString::fromUtf8(printTitle), target);
+    WriteReportPdf(lines, QString::fromUtf8(printTitle), *target);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "output/PrintTextReport.h"
+#include "common/CoreBridge.h"
 
 #include "app/Seams.h"
 
@@ -28,7 +29,7 @@ QString ReadPlainText(const std::filesystem::path& name)
         first = false;
         AppendWindows1252AsUtf8(text, line);
     }
-    return QString::fromStdString(text);
+    return ToQString(text);
 }
 
 } // namespace

@@ -1,0 +1,52 @@
+#include "common/WindowLook.h"
+
+#include <QAbstractItemView>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QTableWidget>
+
+namespace ostrelin::ui
+{
+
+QString HeadingStyleSheet()
+{
+    return QStringLiteral("QHeaderView::section { background-color: rgb(15,102,0);"
+                          " color: rgb(255,250,43); font-weight: bold;"
+                          " border: 1px solid rgb(0,0,0); }");
+}
+
+void SetUpReadOnlyGrid(QTableWidget& grid, int rowHeight)
+{
+    grid.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid.setSelectionMode(QAbstractItemView::SingleSelection);
+    grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QHeaderView* labels = grid.verticalHeader();
+    labels->hide();
+    labels->setMinimumSectionSize(rowHeight);
+    labels->setDefaultSectionSize(rowHeight);
+    labels->setSectionResizeMode(QHeaderView::Fixed);
+    QHeaderView* headings = grid.horizontalHeader();
+    headings->setSectionResizeMode(QHeaderView::Fixed);
+    headings->setHighlightSections(false);
+    headings->setStyleSheet(HeadingStyleSheet());
+}
+
+QHBoxLayout* NewButtonRow(std::initializer_list<QWidget*> buttons, ButtonsAt at)
+{
+    auto* row = new QHBoxLayout;
+    bool first = true;
+    if (at != ButtonsAt::Apart)
+        row->addStretch();
+    for (QWidget* button : buttons) {
+        row->addWidget(button);
+        if (first && at == ButtonsAt::Apart)
+            row->addStretch();
+        first = false;
+    }
+    if (at == ButtonsAt::Centre)
+        row->addStretch();
+    return row;
+}
+
+} // namespace ostrelin::ui
