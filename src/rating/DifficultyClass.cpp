@@ -42,18 +42,42 @@ TColor ClassTextColour(TDifficultyClass c)
     return c == TDifficultyClass::TresDifficile ? colours::White : colours::Black;
 }
 
+std::array<ClassRange, 4> ClassRanges(const ClassScale& scale)
+{
+    const auto range = [](int from, int next) {
+        return std::to_string(from) + " - " + std::to_string(next - 1);
+    };
+    return {{{TDifficultyClass::Facile, range(0, scale.modere)},
+             {TDifficultyClass::Modere, range(scale.modere, scale.difficile)},
+             {TDifficultyClass::Difficile, range(scale.difficile, scale.tresDifficile)},
+             {TDifficultyClass::TresDifficile, std::to_string(scale.tresDifficile) + "+"}}};
+}
+
+std::string ClassRangesSentence(const ClassScale& scale)
+{
+    const auto between = [](std::string_view name, int from, int next) {
+        return std::string(name) + " de " + std::to_string(from) + " à " + std::to_string(next - 1);
+    };
+    return between(ClassName(TDifficultyClass::Facile), 0, scale.modere) + ", " +
+           between(ClassName(TDifficultyClass::Modere), scale.modere, scale.difficile) + ", " +
+           between(ClassName(TDifficultyClass::Difficile), scale.difficile, scale.tresDifficile) +
+           ", " + std::string(ClassName(TDifficultyClass::TresDifficile)) + " à partir de " +
+           std::to_string(scale.tresDifficile);
+}
+
 std::optional<TDifficultyClass> ClassifyTarget(double r)
 {
-    if (r > 0 && r < 20) {
+    constexpr ClassScale s = TargetScale;
+    if (r > 0 && r < s.modere) {
         return TDifficultyClass::Facile;
     }
-    if (r >= 20 && r < 30) {
+    if (r >= s.modere && r < s.difficile) {
         return TDifficultyClass::Modere;
     }
-    if (r >= 30 && r < 40) {
+    if (r >= s.difficile && r < s.tresDifficile) {
         return TDifficultyClass::Difficile;
     }
-    if (r >= 40) {
+    if (r >= s.tresDifficile) {
         return TDifficultyClass::TresDifficile;
     }
     return std::nullopt;
@@ -61,19 +85,20 @@ std::optional<TDifficultyClass> ClassifyTarget(double r)
 
 std::optional<TDifficultyClass> ClassifyCourse(double m)
 {
+    constexpr ClassScale s = CourseScale;
     if (m == 0) {
         return TDifficultyClass::SansObjet;
     }
-    if (m > 0 && m < 25) {
+    if (m > 0 && m < s.modere) {
         return TDifficultyClass::Facile;
     }
-    if (m >= 25 && m < 30) {
+    if (m >= s.modere && m < s.difficile) {
         return TDifficultyClass::Modere;
     }
-    if (m >= 30 && m < 36) {
+    if (m >= s.difficile && m < s.tresDifficile) {
         return TDifficultyClass::Difficile;
     }
-    if (m >= 36) {
+    if (m >= s.tresDifficile) {
         return TDifficultyClass::TresDifficile;
     }
     return std::nullopt;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace ostrelin
@@ -48,6 +50,27 @@ enum class TDifficultyClass { Facile, Modere, Difficile, TresDifficile, SansObje
 std::string_view ClassName(TDifficultyClass c);
 TColor ClassBackground(TDifficultyClass c);
 TColor ClassTextColour(TDifficultyClass c);
+
+// Where a scale of classes starts each class above "Facile": whole ratings, so that the class
+// ranges read "0 - 19", "20 - 29"... The classifiers below and every legend use these.
+struct ClassScale {
+    int modere;
+    int difficile;
+    int tresDifficile;
+};
+inline constexpr ClassScale TargetScale{20, 30, 40};
+inline constexpr ClassScale CourseScale{25, 30, 36};
+
+// One class of a scale and the ratings it covers, as a legend shows them: "0 - 24", "36+".
+struct ClassRange {
+    TDifficultyClass cls;
+    std::string text;
+};
+std::array<ClassRange, 4> ClassRanges(const ClassScale& scale);
+
+// The scale in words, for screen readers: "Facile de 0 à 24, Modéré de 25 à 29, Difficile de 30
+// à 35, Très difficile à partir de 36".
+std::string ClassRangesSentence(const ClassScale& scale);
 
 // Target classes at 20, 30 and 40; a rating of 0 or less (or not a number) has no class.
 std::optional<TDifficultyClass> ClassifyTarget(double r);

@@ -217,5 +217,40 @@ TEST(RatingTest, ClassNamesAndColours)
     EXPECT_EQ(ClassBackground(TDifficultyClass::TresDifficile), 3947775u);
 }
 
+// The legends show the ranges of the same scales the classifiers use: each range's first value
+// is classed in it, and the value before it in the class below.
+TEST(RatingTest, ClassRangesFollowTheClassifiers)
+{
+    struct Case {
+        ClassScale scale;
+        std::optional<TDifficultyClass> (*classify)(double);
+        std::array<const char*, 4> texts;
+        const char* sentence;
+    };
+    const Case cases[] = {
+        {TargetScale,
+         ClassifyTarget,
+         {"0 - 19", "20 - 29", "30 - 39", "40+"},
+         "Facile de 0 à 19, Modéré de 20 à 29, Difficile de 30 à 39, Très difficile à partir de "
+         "40"},
+        {CourseScale,
+         ClassifyCourse,
+         {"0 - 24", "25 - 29", "30 - 35", "36+"},
+         "Facile de 0 à 24, Modéré de 25 à 29, Difficile de 30 à 35, Très difficile à partir de "
+         "36"},
+    };
+    for (const Case& c : cases) {
+        const auto ranges = ClassRanges(c.scale);
+        const int starts[] = {c.scale.modere, c.scale.difficile, c.scale.tresDifficile};
+        for (std::size_t k = 0; k < ranges.size(); ++k)
+            EXPECT_EQ(ranges[k].text, c.texts[k]);
+        for (std::size_t k = 0; k < 3; ++k) {
+            EXPECT_EQ(c.classify(starts[k]), ranges[k + 1].cls);
+            EXPECT_EQ(c.classify(starts[k] - 0.01), ranges[k].cls);
+        }
+        EXPECT_EQ(ClassRangesSentence(c.scale), c.sentence);
+    }
+}
+
 } // namespace
 } // namespace ostrelin
