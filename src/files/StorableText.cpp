@@ -64,6 +64,14 @@ std::string UnsavableCellMessage(int line, int column, std::string_view heading,
            Description(check) + ".";
 }
 
+std::string UnpastableCellMessage(int line, int column, std::string_view heading,
+                                  const TextCheck& check)
+{
+    return "Collage impossible : le texte destiné à la cellule de la ligne " +
+           std::to_string(line) + ", colonne " + std::to_string(column) + " (" +
+           std::string(heading) + ") contient " + Description(check) + ". Rien n'a été collé.";
+}
+
 std::string UnsavableLineMessage(int line, const TextCheck& check)
 {
     return "Écriture impossible : la ligne " + std::to_string(line) + " du fichier contient " +

@@ -32,6 +32,10 @@ TextCheck CheckStorableText(std::string_view utf8, std::string_view forbidden);
 // The French message for a cell that cannot be stored: names its line and column.
 std::string UnsavableCellMessage(int line, int column, std::string_view heading,
                                  const TextCheck& check);
+// The French message for a text pasted into a cell that could not be stored: names the line and
+// column it would have gone to; nothing is pasted.
+std::string UnpastableCellMessage(int line, int column, std::string_view heading,
+                                  const TextCheck& check);
 // The French message for a line of a file that cannot be written.
 std::string UnsavableLineMessage(int line, const TextCheck& check);
 

@@ -1,0 +1,101 @@
+#include "files/UserState.h"
+
+#include "files/FileError.h"
+#include "files/TextFile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <string_view>
+
+namespace ostrelin
+{
+
+namespace
+{
+
+// The file holds its paths as their bytes (UTF-8 on Linux), one "key=value" a line.
+constexpr std::string_view CourseKey = "parcours=";
+constexpr std::string_view FolderKey = "dossier.";
+
+bool StartsWith(std::string_view text, std::string_view prefix)
+{
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+bool Storable(const std::string& text)
+{
+    return !text.empty() && text.find_first_of("\r\n\x1A") == std::string::npos;
+}
+
+void ReadLine(UserState& state, std::string_view line)
+{
+    if (StartsWith(line, CourseKey)) {
+        if (state.recentCourses.size() < UserState::MaxRecentCourses)
+            state.recentCourses.emplace_back(std::string(line.substr(CourseKey.size())));
+        return;
+    }
+    if (!StartsWith(line, FolderKey))
+        return;
+    const std::string_view rest = line.substr(FolderKey.size());
+    const std::size_t equals = rest.find('=');
+    if (equals == std::string_view::npos || equals == 0 || equals + 1 == rest.size())
+        return;
+    state.lastFolders[std::string(rest.substr(0, equals))] =
+        std::filesystem::path(std::string(rest.substr(equals + 1)));
+}
+
+} // namespace
+
+std::filesystem::path UserStatePath(const std::filesystem::path& appDir)
+{
+    return appDir / "Ostrelin-recents.txt";
+}
+
+UserState ReadUserState(const std::filesystem::path& file)
+{
+    UserState state;
+    std::error_code error;
+    if (!std::filesystem::exists(file, error))
+        return state;
+    LineReader reader(file);
+    std::string line;
+    // Only short lines can be ours: a longer one is passed over without being held.
+    constexpr std::size_t LongestLine = 8192;
+    while (reader.readLineStart(line, LongestLine)) {
+        if (line.size() < LongestLine)
+            ReadLine(state, line);
+    }
+    return state;
+}
+
+void WriteUserState(const std::filesystem::path& file, const UserState& state)
+{
+    std::string bytes;
+    for (const auto& course : state.recentCourses) {
+        const std::string name = course.string();
+        if (Storable(name))
+            bytes.append(CourseKey).append(name).append("\n");
+    }
+    for (const auto& [kind, folder] : state.lastFolders) {
+        const std::string name = folder.string();
+        if (Storable(name) && Storable(kind) && kind.find('=') == std::string::npos)
+            bytes.append(FolderKey).append(kind).append("=").append(name).append("\n");
+    }
+    WriteFileAtomically(file, bytes);
+}
+
+void AddRecentCourse(UserState& state, const std::filesystem::path& course)
+{
+    RemoveRecentCourse(state, course);
+    state.recentCourses.insert(state.recentCourses.begin(), course);
+    if (state.recentCourses.size() > UserState::MaxRecentCourses)
+        state.recentCourses.resize(UserState::MaxRecentCourses);
+}
+
+void RemoveRecentCourse(UserState& state, const std::filesystem::path& course)
+{
+    auto& list = state.recentCourses;
+    list.erase(std::remove(list.begin(), list.end(), course), list.end());
+}
+
+} // namespace ostrelin

@@ -1,0 +1,163 @@
+#include "sheet/SheetClipboard.h"
+#include "files/StockSheet.h"
+#include "sheet/CourseSheet.h"
+#include "sheet/SheetLines.h"
+#include "sheet/UndoHistory.h"
+
+#include <gtest/gtest.h>
+
+namespace ostrelin
+{
+namespace
+{
+
+PasteArea CourseArea()
+{
+    return {col::Luminosite, TCourseSheet::Lines, [](int column) { return ColumnHeading(column); }};
+}
+
+TEST(SheetClipboard, ReadsWhatSpreadsheetsPutOnTheClipboard)
+{
+    struct Case {
+        const char* name;
+        std::string_view text;
+        TextRows rows;
+    };
+    const Case cases[] = {
+        {"two rows ended by LF, as Calc copies them",
+         "25\t30\t\tx\n40\t12\n",
+         {{"25", "30", "", "x"}, {"40", "12"}}},
+        {"CR LF and no end on the last row", "1\t2\r\n3\t4", {{"1", "2"}, {"3", "4"}}},
+        {"empty cells at both ends", "\t\t\n", {{"", "", ""}}},
+        {"a quoted cell holding a tab, a line break and a quote",
+         "\"a\tb\nc \"\"d\"\"\"\t5\n",
+         {{"a\tb\nc \"d\"", "5"}}},
+        {"a quote inside a cell is kept as it is", "12 \"x\"\t3\n", {{"12 \"x\"", "3"}}},
+        {"an empty row in the middle", "1\n\n2\n", {{"1"}, {""}, {"2"}}},
+        {"nothing", "", {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ParseTabSeparated(c.text), c.rows) << c.name;
+        // What the program copies reads back the same.
+        EXPECT_EQ(ParseTabSeparated(ToTabSeparated(c.rows)), c.rows) << c.name;
+    }
+}
+
+TEST(SheetClipboard, CopiesTrimmedCellsOfTheRange)
+{
+    TCourseSheet sheet;
+    sheet.setCell(col::HitZone, 2, "   25");
+    sheet.setCell(col::Distance, 2, "30   ");
+    sheet.setCell(col::HitZone, 3, " 40 ");
+    EXPECT_EQ(ToTabSeparated(CopiedCells(sheet, col::HitZone, 2, col::PosLibre, 3)),
+              "25\t30\t\n40\t\t\n");
+}
+
+TEST(SheetClipboard, PasteFitsTheAreaAndSaysWhatWasLeftOut)
+{
+    const PastePlan inside = PlanPaste({{"25", "30"}, {"40", "12"}}, col::HitZone, 1, CourseArea());
+    EXPECT_TRUE(inside.refusal.empty());
+    EXPECT_TRUE(inside.leftOut.empty());
+    ASSERT_EQ(inside.cells.size(), 4u);
+    EXPECT_EQ(inside.cells[3].column, col::Distance);
+    EXPECT_EQ(inside.cells[3].row, 2);
+    EXPECT_EQ(inside.cells[3].text, "12");
+
+    // Three rows from line 49: the third falls beyond line 50; a block from the light column
+    // would reach the rating column, which is left out (an empty cell there is not counted).
+    const PastePlan edge =
+        PlanPaste({{"x", "9"}, {"x", ""}, {"x", "1"}}, col::Luminosite, 49, CourseArea());
+    EXPECT_TRUE(edge.refusal.empty());
+    ASSERT_EQ(edge.cells.size(), 2u);
+    EXPECT_EQ(edge.leftOut, "Une partie du texte collé n'a pas trouvé de place et a été laissée "
+                            "de côté : 1 ligne(s) au-delà de la ligne 50, 1 cellule(s) au-delà de "
+                            "la colonne 10 (" +
+                                std::string(ColumnHeading(col::Luminosite)) + ").");
+}
+
+TEST(SheetClipboard, AnUnstorableTextRefusesTheWholePaste)
+{
+    struct Case {
+        const char* text;
+        const char* named;
+    };
+    const Case cases[] = {{"2|5", "« | »"}, {"Łódź", "« Ł »"}};
+    for (const Case& c : cases) {
+        const PastePlan plan =
+            PlanPaste({{"25", "30"}, {"40", c.text}}, col::HitZone, 7, CourseArea());
+        EXPECT_TRUE(plan.cells.empty()) << c.text;
+        EXPECT_NE(plan.refusal.find("ligne 8, colonne 2"), std::string::npos) << plan.refusal;
+        EXPECT_NE(plan.refusal.find(c.named), std::string::npos) << plan.refusal;
+    }
+}
+
+TEST(SheetLines, InsertMovesTheLinesDownUnlessTheLastIsUsed)
+{
+    TCourseSheet sheet;
+    sheet.setCell(col::HitZone, 3, "25");
+    sheet.setCell(col::HitZone, 4, "40");
+    ASSERT_TRUE(InsertBlankLine(sheet, 3));
+    EXPECT_TRUE(IsBlankLine(sheet, 3));
+    EXPECT_EQ(sheet.cell(col::HitZone, 4), "25");
+    EXPECT_EQ(sheet.cell(col::HitZone, 5), "40");
+    for (int line = 1; line <= TCourseSheet::Lines; ++line)
+        EXPECT_EQ(sheet.cell(col::Label, line), LineLabel(line));
+
+    sheet.setCell(col::Luminosite, TCourseSheet::Lines, "x");
+    const TCourseSheet full = sheet;
+    EXPECT_FALSE(InsertBlankLine(sheet, 1));
+    EXPECT_EQ(sheet, full);
+
+    TStockSheet stock;
+    stock.setCell(1, 1, "Renard");
+    ASSERT_TRUE(InsertBlankLine(stock, 1));
+    EXPECT_EQ(stock.cell(1, 2), "Renard");
+    EXPECT_EQ(stock.cell(0, 2), StockLabel(2));
+}
+
+TEST(SheetLines, StoredCellsIgnorePaddingAndRatings)
+{
+    TCourseSheet a;
+    TCourseSheet b;
+    a.setCell(col::HitZone, 1, "25");
+    b.setCell(col::HitZone, 1, "   25 ");
+    b.setCell(col::Rating, 1, "12,5");
+    EXPECT_TRUE(SameStoredCells(a, b, col::Luminosite));
+    b.setCell(col::Distance, 50, "x");
+    EXPECT_FALSE(SameStoredCells(a, b, col::Luminosite));
+}
+
+TEST(UndoHistory, UndoesAndRedoesInOrderAndForgetsRedoOnAChange)
+{
+    UndoHistory<int> history;
+    EXPECT_FALSE(history.undo(0));
+    history.record(0, 1);
+    history.record(1, 2);
+    history.record(2, 2); // no change: not recorded
+    EXPECT_EQ(history.undo(2), 1);
+    EXPECT_EQ(history.undo(1), 0);
+    EXPECT_FALSE(history.canUndo());
+    EXPECT_EQ(history.redo(0), 1);
+    history.record(1, 5); // a new change: what was undone can no longer be redone
+    EXPECT_FALSE(history.canRedo());
+    EXPECT_EQ(history.undo(5), 1);
+}
+
+TEST(UndoHistory, KeepsTheNewestLevels)
+{
+    UndoHistory<int> history;
+    const int changes = static_cast<int>(UndoHistory<int>::Levels) + 5;
+    for (int k = 0; k < changes; ++k)
+        history.record(k, k + 1);
+    int current = changes;
+    int undone = 0;
+    while (auto previous = history.undo(current)) {
+        current = *previous;
+        ++undone;
+    }
+    EXPECT_EQ(undone, static_cast<int>(UndoHistory<int>::Levels));
+    EXPECT_EQ(current, 5);
+}
+
+} // namespace
+} // namespace ostrelin

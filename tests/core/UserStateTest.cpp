@@ -1,0 +1,82 @@
+#include "files/UserState.h"
+#include "files/CourseFile.h"
+#include "files/Recovery.h"
+#include "sheet/CourseSheet.h"
+#include "sheet/CourseState.h"
+
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace ostrelin
+{
+namespace
+{
+
+using testing::ReadBytes;
+using testing::TempDir;
+using testing::WriteBytes;
+
+TEST(UserState, RecentCoursesNewestFirstOnceEachAtMostEight)
+{
+    UserState state;
+    for (int k = 1; k <= 10; ++k)
+        AddRecentCourse(state, "/p/" + std::to_string(k) + ".dat");
+    AddRecentCourse(state, "/p/5.dat");
+    ASSERT_EQ(state.recentCourses.size(), UserState::MaxRecentCourses);
+    EXPECT_EQ(state.recentCourses[0], "/p/5.dat");
+    EXPECT_EQ(state.recentCourses[1], "/p/10.dat");
+    EXPECT_EQ(state.recentCourses[7], "/p/3.dat");
+    RemoveRecentCourse(state, "/p/10.dat");
+    EXPECT_EQ(state.recentCourses[1], "/p/9.dat");
+}
+
+TEST(UserState, ReadsBackWhatItWroteAndPassesOverTheRest)
+{
+    const TempDir dir;
+    const auto file = UserStatePath(dir.path());
+    EXPECT_TRUE(ReadUserState(file).recentCourses.empty()); // no file yet
+
+    UserState state;
+    AddRecentCourse(state, dir.path() / "Épreuve d'été.dat");
+    AddRecentCourse(state, dir.path() / "a\nb.dat"); // cannot be kept on one line
+    AddRecentCourse(state, dir.path() / "club.dat");
+    state.lastFolders["parcours"] = dir.path() / "parcours";
+    WriteUserState(file, state);
+
+    const UserState back = ReadUserState(file);
+    ASSERT_EQ(back.recentCourses.size(), 2u);
+    EXPECT_EQ(back.recentCourses[0], dir.path() / "club.dat");
+    EXPECT_EQ(back.recentCourses[1], dir.path() / "Épreuve d'été.dat");
+    EXPECT_EQ(back.lastFolders.at("parcours"), dir.path() / "parcours");
+
+    WriteBytes(file, "autre chose\ndossier.=x\ndossier.stock=\n" + std::string(20000, 'z') +
+                         "\nparcours=/a.dat\n");
+    const UserState odd = ReadUserState(file);
+    ASSERT_EQ(odd.recentCourses.size(), 1u);
+    EXPECT_EQ(odd.recentCourses[0], "/a.dat");
+    EXPECT_TRUE(odd.lastFolders.empty());
+}
+
+TEST(Recovery, TheCopyIsACourseFileOfItsOwnName)
+{
+    const TempDir dir;
+    EXPECT_FALSE(HasRecoveryFile(dir.path()));
+    TCourseSheet sheet;
+    sheet.setCell(col::HitZone, 1, "25");
+    sheet.setCell(col::Distance, 1, "30");
+    WriteRecoveryFile(sheet, dir.path());
+    ASSERT_TRUE(HasRecoveryFile(dir.path()));
+    EXPECT_EQ(ReadBytes(RecoveryFilePath(dir.path())), CourseFileBytes(sheet));
+
+    CourseState state;
+    ASSERT_TRUE(LoadCourse(state, RecoveryFilePath(dir.path())).loaded);
+    EXPECT_EQ(state.sheet.trimmed(col::HitZone, 1), "25");
+
+    RemoveRecoveryFile(dir.path());
+    EXPECT_FALSE(HasRecoveryFile(dir.path()));
+    RemoveRecoveryFile(dir.path()); // nothing to remove: no error
+}
+
+} // namespace
+} // namespace ostrelin
