@@ -139,26 +139,64 @@ std::filesystem::path UserConfigFolder()
     return {};
 }
 
+namespace
+{
+
+// The lock's address: one per user, like a mutex of the user's session. A leading NUL byte puts
+// the name in the abstract namespace: no file is created, and the name disappears with the last
+// descriptor of the socket.
+struct LockAddress {
+    sockaddr_un addr{};
+    socklen_t size = 0;
+};
+
+LockAddress AddressOf(const std::string& name)
+{
+    const std::string address = name + "-" + std::to_string(::getuid());
+    LockAddress result;
+    result.addr.sun_family = AF_UNIX;
+    const std::size_t length = std::min(address.size(), sizeof(result.addr.sun_path) - 1);
+    std::memcpy(result.addr.sun_path + 1, address.data(), length);
+    result.size = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + length);
+    return result;
+}
+
+// Whether the process at the other end of a connected socket runs as this user: the abstract
+// namespace is shared by every user of the machine, so anyone could connect or listen there.
+bool PeerIsThisUser(int socket)
+{
+    ucred credentials{};
+    socklen_t size = sizeof(credentials);
+    return ::getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &credentials, &size) == 0 &&
+           credentials.uid == ::getuid();
+}
+
+void SetTimeouts(int socket)
+{
+    timeval wait{};
+    wait.tv_usec = 500000;
+    ::setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof(wait));
+    ::setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof(wait));
+}
+
+} // namespace
+
 InstanceLock::InstanceLock(const std::string& name)
 {
-    // One lock per user, like a mutex of the user's session.
-    const std::string address = name + "-" + std::to_string(::getuid());
-
     m_socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (m_socket < 0) {
         // No guard is possible; the program runs as if it were alone.
         m_held = true;
         return;
     }
-    sockaddr_un addr{};
-    addr.sun_family = AF_UNIX;
-    // A leading NUL byte puts the name in the abstract namespace: no file is created, and the
-    // name disappears with the last descriptor of the socket.
-    const std::size_t length = std::min(address.size(), sizeof(addr.sun_path) - 1);
-    std::memcpy(addr.sun_path + 1, address.data(), length);
-    const auto size = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + length);
-    if (::bind(m_socket, reinterpret_cast<const sockaddr*>(&addr), size) == 0) {
+    const LockAddress address = AddressOf(name);
+    if (::bind(m_socket, reinterpret_cast<const sockaddr*>(&address.addr), address.size) == 0) {
         m_held = true;
+        // Later starts connect to say what they were asked to open; the program takes their
+        // messages one at a time, without ever waiting for one. Should either call fail, the
+        // lock still holds; later starts are then not heard.
+        if (::listen(m_socket, 8) == 0)
+            ::fcntl(m_socket, F_SETFL, ::fcntl(m_socket, F_GETFL) | O_NONBLOCK);
         return;
     }
     // Only a name in use means another instance; any other failure lets this one run.
@@ -171,6 +209,61 @@ InstanceLock::~InstanceLock()
 {
     if (m_socket >= 0)
         ::close(m_socket);
+}
+
+std::optional<std::string> InstanceLock::receiveMessage(std::size_t limit)
+{
+    if (messageDescriptor() < 0)
+        return std::nullopt;
+    const int connection = ::accept4(m_socket, nullptr, nullptr, SOCK_CLOEXEC);
+    if (connection < 0)
+        return std::nullopt;
+    std::optional<std::string> message;
+    if (PeerIsThisUser(connection)) {
+        SetTimeouts(connection);
+        std::string bytes;
+        char buffer[4096];
+        for (;;) {
+            const ssize_t n = ::recv(connection, buffer, sizeof buffer, 0);
+            if (n == 0) {
+                message = std::move(bytes); // the sender closed: the message is whole
+                break;
+            }
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0 || bytes.size() + static_cast<std::size_t>(n) > limit)
+                break;
+            bytes.append(buffer, static_cast<std::size_t>(n));
+        }
+    }
+    ::close(connection);
+    return message;
+}
+
+bool SendToInstance(const std::string& name, std::string_view message)
+{
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (socket < 0)
+        return false;
+    const LockAddress address = AddressOf(name);
+    bool sent =
+        ::connect(socket, reinterpret_cast<const sockaddr*>(&address.addr), address.size) == 0 &&
+        PeerIsThisUser(socket);
+    if (sent) {
+        SetTimeouts(socket);
+        while (!message.empty()) {
+            const ssize_t n = ::send(socket, message.data(), message.size(), MSG_NOSIGNAL);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                sent = false;
+                break;
+            }
+            message.remove_prefix(static_cast<std::size_t>(n));
+        }
+    }
+    ::close(socket);
+    return sent;
 }
 
 } // namespace ostrelin::platform

@@ -76,9 +76,21 @@ public:
     // False when another process holds the lock.
     bool held() const { return m_held; }
 
+    // The holder of the lock hears later starts through it. A descriptor that becomes readable
+    // when a later start has a message waiting; -1 when there is no way to hear them.
+    int messageDescriptor() const { return m_held ? m_socket : -1; }
+    // The message waiting, when it comes from a process of the same user; std::nullopt when
+    // there is none, or it came from another user, or it is longer than `limit`. Waits at most
+    // half a second for a sender that is slow to write.
+    std::optional<std::string> receiveMessage(std::size_t limit = 64 * 1024);
+
 private:
     int m_socket = -1;
     bool m_held = false;
 };
+
+// A later start hands `message` to the process of the same user that holds the lock `name`.
+// False when no such process answers.
+bool SendToInstance(const std::string& name, std::string_view message);
 
 } // namespace ostrelin::platform
