@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -238,6 +239,62 @@ std::optional<std::string> InstanceLock::receiveMessage(std::size_t limit)
     }
     ::close(connection);
     return message;
+}
+
+namespace
+{
+
+// The pipe's writing end, for the signal handler: only async-signal-safe calls there.
+int g_terminationWrite = -1;
+
+extern "C" void OnTerminationSignal(int)
+{
+    const int saved = errno;
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t n = ::write(g_terminationWrite, &byte, 1);
+    errno = saved;
+}
+
+} // namespace
+
+TerminationRequests::TerminationRequests()
+{
+    int ends[2];
+    if (g_terminationWrite >= 0 || ::pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    m_read = ends[0];
+    g_terminationWrite = ends[1];
+    struct sigaction action {
+    };
+    action.sa_handler = OnTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT})
+        ::sigaction(signal, &action, nullptr);
+}
+
+TerminationRequests::~TerminationRequests()
+{
+    if (m_read < 0)
+        return;
+    struct sigaction action {
+    };
+    action.sa_handler = SIG_DFL;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT})
+        ::sigaction(signal, &action, nullptr);
+    ::close(g_terminationWrite);
+    g_terminationWrite = -1;
+    ::close(m_read);
+}
+
+bool TerminationRequests::take()
+{
+    bool any = false;
+    char bytes[64];
+    while (m_read >= 0 && ::read(m_read, bytes, sizeof bytes) > 0)
+        any = true;
+    return any;
 }
 
 bool SendToInstance(const std::string& name, std::string_view message)

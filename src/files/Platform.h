@@ -89,6 +89,26 @@ private:
     bool m_held = false;
 };
 
+// The requests to end that the system sends a program (SIGTERM, SIGHUP at the end of the
+// session, SIGINT), turned into a descriptor that becomes readable, so that the program ends in
+// order from its event loop instead of being cut off. One per process.
+class TerminationRequests
+{
+public:
+    TerminationRequests();
+    ~TerminationRequests();
+    TerminationRequests(const TerminationRequests&) = delete;
+    TerminationRequests& operator=(const TerminationRequests&) = delete;
+
+    // Readable once a request came; -1 when requests cannot be caught.
+    int descriptor() const { return m_read; }
+    // Takes the requests waiting; true when there was one.
+    bool take();
+
+private:
+    int m_read = -1;
+};
+
 // A later start hands `message` to the process of the same user that holds the lock `name`.
 // False when no such process answers.
 bool SendToInstance(const std::string& name, std::string_view message);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -81,6 +82,26 @@ TEST(InstanceLock, AnotherUsersMessageIsRefused)
     ASSERT_TRUE(WIFEXITED(status));
     ASSERT_EQ(WEXITSTATUS(status), 0);
     EXPECT_FALSE(lock.receiveMessage());
+}
+
+} // namespace
+} // namespace ostrelin::platform
+
+namespace ostrelin::platform
+{
+namespace
+{
+
+TEST(TerminationRequests, EachSignalBecomesARequestInsteadOfAnEnd)
+{
+    TerminationRequests requests;
+    ASSERT_GE(requests.descriptor(), 0);
+    EXPECT_FALSE(requests.take());
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        ASSERT_EQ(::raise(signal), 0); // the process goes on
+        EXPECT_TRUE(requests.take()) << signal;
+        EXPECT_FALSE(requests.take()) << signal;
+    }
 }
 
 } // namespace

@@ -1,0 +1,68 @@
+#include "files/CommandLine.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <system_error>
+
+namespace ostrelin
+{
+
+namespace
+{
+
+// The toolkit's options that take the next argument as their value.
+constexpr std::array<std::string_view, 12> OptionsWithValue = {
+    "-platform",        "-platformpluginpath", "-platformtheme", "-plugin",
+    "-qwindowgeometry", "-qwindowicon",        "-qwindowtitle",  "-display",
+    "-style",           "-stylesheet",         "-session",       "-geometry"};
+
+constexpr std::string_view ShowKeyword = "montrer";
+constexpr std::string_view OpenKeyword = "ouvrir\n";
+
+} // namespace
+
+std::optional<std::filesystem::path> FileArgument(const std::vector<std::string>& arguments)
+{
+    for (std::size_t k = 0; k < arguments.size(); ++k) {
+        const std::string& argument = arguments[k];
+        if (argument == "--")
+            return k + 1 < arguments.size() ? std::optional<std::filesystem::path>(arguments[k + 1])
+                                            : std::nullopt;
+        if (argument.empty())
+            continue;
+        if (argument.front() != '-')
+            return std::filesystem::path(argument);
+        const std::string_view name = std::string_view(argument).substr(
+            argument.rfind("--", 0) == 0 ? 1 : 0); // "--style" is "-style"
+        if (std::find(OptionsWithValue.begin(), OptionsWithValue.end(), name) !=
+            OptionsWithValue.end())
+            ++k;
+    }
+    return std::nullopt;
+}
+
+std::string InstanceMessage(const std::optional<std::filesystem::path>& file)
+{
+    if (!file)
+        return std::string(ShowKeyword);
+    std::error_code error;
+    std::filesystem::path absolute = std::filesystem::absolute(*file, error);
+    if (error)
+        absolute = *file;
+    return std::string(OpenKeyword) + absolute.lexically_normal().string();
+}
+
+std::optional<InstanceRequest> ReadInstanceMessage(const std::string& message)
+{
+    if (message == ShowKeyword)
+        return InstanceRequest{};
+    if (message.rfind(OpenKeyword, 0) != 0 || message.size() == OpenKeyword.size())
+        return std::nullopt;
+    const std::string name = message.substr(OpenKeyword.size());
+    if (name.find_first_of(std::string_view("\0\n", 2)) != std::string::npos)
+        return std::nullopt;
+    return InstanceRequest{std::filesystem::path(name)};
+}
+
+} // namespace ostrelin
