@@ -1,5 +1,6 @@
 #include "sheet/SheetClipboard.h"
 #include "files/StockSheet.h"
+#include "sheet/SheetChangeTracker.h"
 #include "sheet/CourseSheet.h"
 #include "sheet/SheetLines.h"
 #include "sheet/UndoHistory.h"
@@ -157,6 +158,50 @@ TEST(UndoHistory, KeepsTheNewestLevels)
     }
     EXPECT_EQ(undone, static_cast<int>(UndoHistory<int>::Levels));
     EXPECT_EQ(current, 5);
+}
+
+} // namespace
+} // namespace ostrelin
+
+namespace ostrelin
+{
+namespace
+{
+
+TEST(SheetChangeTracker, EachStoredDifferenceIsOneStepPaddingIsNone)
+{
+    TCourseSheet sheet;
+    SheetChangeTracker<TCourseSheet> tracker(sheet, col::Luminosite);
+    EXPECT_FALSE(tracker.canUndo(sheet));
+
+    sheet.setCell(col::HitZone, 1, "25");
+    EXPECT_TRUE(tracker.canUndo(sheet)); // not looked at yet, but can already be undone
+    EXPECT_TRUE(tracker.observe(sheet));
+    sheet.setCell(col::HitZone, 1, "   25"); // padded
+    sheet.setCell(col::Rating, 1, "12,5");   // rated
+    EXPECT_FALSE(tracker.observe(sheet));
+    sheet.setCell(col::Distance, 1, "30");
+    sheet.setCell(col::PosLibre, 1, "x"); // a paste: several cells, one step
+    EXPECT_TRUE(tracker.observe(sheet));
+
+    auto back = tracker.undo(sheet);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->trimmed(col::HitZone, 1), "25");
+    EXPECT_TRUE(back->isBlank(col::Distance, 1));
+    EXPECT_TRUE(tracker.canRedo(*back));
+    back = tracker.undo(*back);
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(back->isBlank(col::HitZone, 1));
+    EXPECT_FALSE(tracker.undo(*back));
+
+    auto forward = tracker.redo(*back);
+    ASSERT_TRUE(forward);
+    EXPECT_EQ(forward->trimmed(col::HitZone, 1), "25");
+    // A change after an undo: the steps undone are gone.
+    forward->setCell(col::HitZone, 2, "40");
+    EXPECT_FALSE(tracker.canRedo(*forward));
+    EXPECT_TRUE(tracker.observe(*forward));
+    EXPECT_FALSE(tracker.redo(*forward));
 }
 
 } // namespace

@@ -1,0 +1,69 @@
+#pragma once
+
+// Undo and redo for every kind of change of a sheet, whoever makes it: the window shows the
+// tracker the sheet after each command, key or edit, and each difference in what a file keeps
+// becomes one step of the history. Padding a cell or writing ratings is no step of its own.
+
+#include "sheet/SheetLines.h"
+#include "sheet/UndoHistory.h"
+
+#include <optional>
+
+namespace ostrelin
+{
+
+template <typename Sheet> class SheetChangeTracker
+{
+public:
+    // `lastColumn`: the last column a file keeps (the course's ratings are not kept).
+    SheetChangeTracker(const Sheet& sheet, int lastColumn) : m_last(sheet), m_lastColumn(lastColumn)
+    {
+    }
+
+    // The sheet as it is now; true when it changed since the last look, a new step recorded.
+    bool observe(const Sheet& now)
+    {
+        if (SameStoredCells(now, m_last, m_lastColumn)) {
+            m_last = now;
+            return false;
+        }
+        m_history.record(m_last, now);
+        m_last = now;
+        return true;
+    }
+
+    bool canUndo(const Sheet& now) const
+    {
+        return m_history.canUndo() || !SameStoredCells(now, m_last, m_lastColumn);
+    }
+    bool canRedo(const Sheet& now) const
+    {
+        return m_history.canRedo() && SameStoredCells(now, m_last, m_lastColumn);
+    }
+
+    // The sheet before the last change (a change not yet looked at counts as the last one);
+    // std::nullopt when there is nothing to undo.
+    std::optional<Sheet> undo(const Sheet& now)
+    {
+        observe(now);
+        auto previous = m_history.undo(now);
+        if (previous)
+            m_last = *previous;
+        return previous;
+    }
+    std::optional<Sheet> redo(const Sheet& now)
+    {
+        observe(now);
+        auto next = m_history.redo(now);
+        if (next)
+            m_last = *next;
+        return next;
+    }
+
+private:
+    UndoHistory<Sheet> m_history;
+    Sheet m_last;
+    int m_lastColumn;
+};
+
+} // namespace ostrelin
