@@ -34,11 +34,10 @@ enum class MarkCell { Blank, Mark, Other };
 // A cell of a mark group: a mark, blank, or anything else (which makes the group faulty).
 MarkCell ClassifyMarkCell(const TCourseSheet& sheet, int column, int line)
 {
-    const std::string_view text = sheet.trimmed(column, line);
-    if (text.empty()) {
+    if (sheet.isBlank(column, line)) {
         return MarkCell::Blank;
     }
-    return text == "x" ? MarkCell::Mark : MarkCell::Other;
+    return sheet.isMark(column, line) ? MarkCell::Mark : MarkCell::Other;
 }
 
 // True when no cell of columns first..last is Other and the marks number between min and max.
