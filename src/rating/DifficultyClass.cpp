@@ -44,19 +44,20 @@ TColor ClassTextColour(TDifficultyClass c)
 
 std::optional<TDifficultyClass> ClassifyTarget(double r)
 {
-    if (r > 0 && r < 20) {
+    // Zero, negative and not-a-number ratings have no target class.
+    if (!(r > 0)) {
+        return std::nullopt;
+    }
+    if (r < 20) {
         return TDifficultyClass::Facile;
     }
-    if (r >= 20 && r < 30) {
+    if (r < 30) {
         return TDifficultyClass::Modere;
     }
-    if (r >= 30 && r < 40) {
+    if (r < 40) {
         return TDifficultyClass::Difficile;
     }
-    if (r >= 40) {
-        return TDifficultyClass::TresDifficile;
-    }
-    return std::nullopt;
+    return TDifficultyClass::TresDifficile;
 }
 
 std::optional<TDifficultyClass> ClassifyCourse(double m)

@@ -114,13 +114,11 @@ void TCourseSheet::padLineCells()
             if (IsPadded(c, column)) {
                 continue;
             }
-            // The trimmed text keeps its length and its mark; only its place changes.
+            // In place: what trails the trimmed text goes, the padding replaces what leads it.
+            // The trimmed text keeps its length and its mark.
             const std::size_t width = static_cast<std::size_t>(PaddingWidth(column));
-            std::string padded;
-            padded.reserve(width + c.size);
-            padded.append(width, ' ');
-            padded.append(c.text, c.lead, c.size);
-            c.text = std::move(padded);
+            c.text.resize(c.lead + c.size);
+            c.text.replace(0, c.lead, width, ' ');
             c.lead = width;
             c.leadIsSpaces = true;
         }
