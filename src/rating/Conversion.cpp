@@ -47,6 +47,12 @@ std::size_t CountDigits(std::string_view text, std::size_t from)
     return i - from;
 }
 
+// Up to this many digits, a mantissa is an integer that a double holds exactly (below 2^53), and
+// so is every power of ten up to its number of decimals.
+constexpr std::size_t MaxExactDigits = 15;
+constexpr double PowersOfTen[MaxExactDigits + 1] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                    1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
 // Built by appending: g++ 12 at -O3 warns falsely (-Wrestrict) on "'" + std::string(...).
 std::string QuotedMessage(std::string_view text, std::string_view rest)
 {
@@ -77,11 +83,18 @@ int StrToInt(std::string_view text)
     if (body.empty() || CountDigits(body, 0) != body.size()) {
         throw ConversionError(IntegerConversionMessage(text));
     }
-    // Read the magnitude in 64 bits so that -2147483648 fits before the sign is applied.
+    // Read the magnitude in 64 bits so that -2147483648 fits before the sign is applied. Up to
+    // nine digits (every hit zone of a sheet) it cannot overflow and is summed directly.
     std::int64_t magnitude = 0;
-    const auto [end, ec] = std::from_chars(body.data(), body.data() + body.size(), magnitude);
-    if (ec != std::errc() || end != body.data() + body.size()) {
-        throw ConversionError(IntegerConversionMessage(text));
+    if (body.size() <= 9) {
+        for (const char c : body) {
+            magnitude = magnitude * 10 + (c - '0');
+        }
+    } else {
+        const auto [end, ec] = std::from_chars(body.data(), body.data() + body.size(), magnitude);
+        if (ec != std::errc() || end != body.data() + body.size()) {
+            throw ConversionError(IntegerConversionMessage(text));
+        }
     }
     const std::int64_t value = negative ? -magnitude : magnitude;
     if (value < INT32_MIN || value > INT32_MAX) {
@@ -97,47 +110,70 @@ double StrToFloat(std::string_view text, char decimalSeparator)
 
     // Check the whole form first: digits, optional separator and digits (at least one digit in
     // the mantissa), optional exponent with its own optional sign. from_chars alone would also
-    // take "inf", "nan" or a point when the separator is a comma.
-    std::string normal;
-    normal.reserve(body.size());
-    std::size_t i = 0;
-    const std::size_t intDigits = CountDigits(body, i);
-    normal.append(body.substr(i, intDigits));
-    i += intDigits;
-    std::size_t fracDigits = 0;
-    if (i < body.size() && body[i] == decimalSeparator) {
-        ++i;
-        fracDigits = CountDigits(body, i);
-        normal.push_back('.');
-        normal.append(body.substr(i, fracDigits));
-        i += fracDigits;
+    // take "inf", "nan" or a point when the separator is a comma. The digits are gathered on
+    // the way; the mantissa is only used when there are few enough of them.
+    const char* p = body.data();
+    const char* const end = p + body.size();
+    std::uint64_t mantissa = 0;
+    const char* const intBegin = p;
+    for (; p != end && IsDigit(*p); ++p) {
+        mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
     }
-    if (intDigits + fracDigits == 0) {
+    const std::string_view intPart(intBegin, static_cast<std::size_t>(p - intBegin));
+    const bool hasSeparator = p != end && *p == decimalSeparator;
+    std::string_view fracPart;
+    if (hasSeparator) {
+        const char* const fracBegin = ++p;
+        for (; p != end && IsDigit(*p); ++p) {
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
+        }
+        fracPart = std::string_view(fracBegin, static_cast<std::size_t>(p - fracBegin));
+    }
+    if (intPart.empty() && fracPart.empty()) {
         throw ConversionError(FloatConversionMessage(text));
     }
-    if (i < body.size() && (body[i] == 'e' || body[i] == 'E')) {
-        normal.push_back('e');
-        ++i;
-        if (i < body.size() && (body[i] == '+' || body[i] == '-')) {
-            normal.push_back(body[i]);
-            ++i;
+    std::string_view exponent;
+    if (p != end && (*p == 'e' || *p == 'E')) {
+        const char* const expBegin = ++p;
+        if (p != end && (*p == '+' || *p == '-')) {
+            ++p;
         }
-        const std::size_t expDigits = CountDigits(body, i);
-        if (expDigits == 0) {
+        const char* const digitsBegin = p;
+        while (p != end && IsDigit(*p)) {
+            ++p;
+        }
+        if (p == digitsBegin) {
             throw ConversionError(FloatConversionMessage(text));
         }
-        normal.append(body.substr(i, expDigits));
-        i += expDigits;
+        exponent = std::string_view(expBegin, static_cast<std::size_t>(p - expBegin));
     }
-    if (i != body.size()) {
+    if (p != end) {
         throw ConversionError(FloatConversionMessage(text));
     }
 
     double value = 0.0;
-    const auto [end, ec] = std::from_chars(normal.data(), normal.data() + normal.size(), value,
-                                           std::chars_format::general);
-    if (ec != std::errc() || end != normal.data() + normal.size()) {
-        throw ConversionError(FloatConversionMessage(text));
+    if (exponent.empty() && intPart.size() + fracPart.size() <= MaxExactDigits) {
+        // The sheet's texts ("45", "19,44"): the digits make an integer below 2^53 and the
+        // power of ten is exact too, so one division gives the correctly rounded value, the one
+        // from_chars gives, without its detour through a normalised copy.
+        value = static_cast<double>(mantissa) / PowersOfTen[fracPart.size()];
+    } else {
+        std::string normal;
+        normal.reserve(body.size());
+        normal.append(intPart);
+        if (hasSeparator) {
+            normal.push_back('.');
+            normal.append(fracPart);
+        }
+        if (!exponent.empty()) {
+            normal.push_back('e');
+            normal.append(exponent);
+        }
+        const auto [last, ec] = std::from_chars(normal.data(), normal.data() + normal.size(), value,
+                                                std::chars_format::general);
+        if (ec != std::errc() || last != normal.data() + normal.size()) {
+            throw ConversionError(FloatConversionMessage(text));
+        }
     }
     return negative ? -value : value;
 }

@@ -68,19 +68,20 @@ std::string ClassRangesSentence(const ClassScale& scale)
 std::optional<TDifficultyClass> ClassifyTarget(double r)
 {
     constexpr ClassScale s = TargetScale;
-    if (r > 0 && r < s.modere) {
+    // Zero, negative and not-a-number ratings have no target class.
+    if (!(r > 0)) {
+        return std::nullopt;
+    }
+    if (r < s.modere) {
         return TDifficultyClass::Facile;
     }
-    if (r >= s.modere && r < s.difficile) {
+    if (r < s.difficile) {
         return TDifficultyClass::Modere;
     }
-    if (r >= s.difficile && r < s.tresDifficile) {
+    if (r < s.tresDifficile) {
         return TDifficultyClass::Difficile;
     }
-    if (r >= s.tresDifficile) {
-        return TDifficultyClass::TresDifficile;
-    }
-    return std::nullopt;
+    return TDifficultyClass::TresDifficile;
 }
 
 std::optional<TDifficultyClass> ClassifyCourse(double m)

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <system_error>
 
 namespace ostrelin
@@ -22,6 +23,19 @@ void AddTerm(double& multiplier, bool condition, long double term)
     if (condition) {
         multiplier = Store(static_cast<long double>(multiplier) + term);
     }
+}
+
+// The double nearest to 0.01, a little above it: an exact half between two hundredths gives a
+// quotient just below the half and goes down.
+constexpr double Hundredth = 0.01;
+
+// r in hundredths, rounded to the nearest integer, a half to the even: r / 0.01 formed in
+// extended precision. Rounded in the default rounding mode, which the program never changes;
+// rintl gives the same value as nearbyintl there, without nearbyintl's save and restore of the
+// floating-point environment (about 40 times slower here).
+long double HundredthsOf(double r)
+{
+    return std::rintl(static_cast<long double>(r) / Hundredth);
 }
 
 } // namespace
@@ -62,24 +76,51 @@ double RateTarget(double hitZoneMm, double distanceM, Position position, Wind wi
 
 double RoundToHundredth(double r)
 {
-    // p is the double nearest to 0.01, a little above it: an exact half between two hundredths
-    // gives a quotient just below the half and goes down.
-    const double p = 0.01;
-    const long double q = static_cast<long double>(r) / p;
-    // Round to nearest, a half to the even, in the default rounding mode the program never
-    // changes. rintl gives the same value as nearbyintl there, without nearbyintl's save and
-    // restore of the floating-point environment (about 40 times slower here).
-    const long double n = std::rintl(q);
-    return Store(n * p);
+    return Store(HundredthsOf(r) * Hundredth);
 }
 
 std::string FormatRating(double r, char decimalSeparator)
 {
-    // to_chars never looks at the C or C++ locale; the separator is put in afterwards.
+    const long double n = HundredthsOf(r);
+    const double rounded = Store(n * Hundredth);
+    std::string text;
+    if (std::fabs(n) < 1e15L) {
+        // The rounded rating lies within a few units in the last place of n / 100, far closer
+        // than half a unit of the 15th significant digit, and n / 100 has at most 15 of them:
+        // its digits are n's, with the separator before the last two. Writing them directly
+        // gives what to_chars gives, at a fraction of the cost.
+        char digits[24];
+        char* const end = digits + sizeof digits;
+        char* p = end;
+        auto magnitude = static_cast<std::uint64_t>(std::fabs(n));
+        const auto cents = static_cast<unsigned>(magnitude % 100);
+        magnitude /= 100;
+        if (cents != 0) {
+            if (cents % 10 != 0) {
+                *--p = static_cast<char>('0' + cents % 10);
+            }
+            *--p = static_cast<char>('0' + cents / 10);
+            *--p = decimalSeparator;
+        }
+        do {
+            *--p = static_cast<char>('0' + magnitude % 10);
+            magnitude /= 10;
+        } while (magnitude != 0);
+        // The sign of the rounded value, so that a small negative rating gives "-0" as well.
+        if (std::signbit(rounded)) {
+            *--p = '-';
+        }
+        text.assign(p, end);
+        return text;
+    }
+    // Large values and those that are not numbers. to_chars never looks at the C or C++ locale;
+    // the separator is put in afterwards.
     char buffer[64];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, RoundToHundredth(r),
-                                         std::chars_format::general, 15);
-    std::string text = ec == std::errc() ? std::string(buffer, end) : std::string();
+    const auto [end, ec] =
+        std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::general, 15);
+    if (ec == std::errc()) {
+        text.assign(buffer, end);
+    }
     for (char& c : text) {
         if (c == '.') {
             c = decimalSeparator;

@@ -8,21 +8,6 @@
 namespace ostrelin
 {
 
-namespace
-{
-
-void CheckIndexes(int column, int row)
-{
-    if (column < 0 || column >= TCourseSheet::Columns || row < 0 || row >= TCourseSheet::Rows) {
-        std::string message = "TCourseSheet: cell (";
-        message.append(std::to_string(column)).append(", ").append(std::to_string(row));
-        message.append(") is outside the sheet");
-        throw std::out_of_range(message);
-    }
-}
-
-} // namespace
-
 std::string LineLabel(int n)
 {
     // Appended rather than "..." + to_string(n), on which g++ 12 -O3 warns falsely (-Wrestrict).
@@ -67,31 +52,34 @@ TCourseSheet::TCourseSheet()
     writeLabels();
 }
 
-const std::string& TCourseSheet::cell(int column, int row) const
+void TCourseSheet::ThrowOutsideSheet(int column, int row)
 {
-    CheckIndexes(column, row);
-    return m_cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+    std::string message = "TCourseSheet: cell (";
+    message.append(std::to_string(column)).append(", ").append(std::to_string(row));
+    message.append(") is outside the sheet");
+    throw std::out_of_range(message);
 }
 
 void TCourseSheet::setCell(int column, int row, std::string text)
 {
-    CheckIndexes(column, row);
-    m_cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = std::move(text);
-}
-
-std::string_view TCourseSheet::trimmed(int column, int row) const
-{
-    return TrimmedText(cell(column, row));
-}
-
-bool TCourseSheet::isBlank(int column, int row) const
-{
-    return IsBlank(cell(column, row));
-}
-
-bool TCourseSheet::isMark(int column, int row) const
-{
-    return IsMark(cell(column, row));
+    Cell& c = at(column, row);
+    c.text = std::move(text);
+    // The same bounds as TrimmedText, noting on the way whether the front held only spaces.
+    const char* const begin = c.text.data();
+    const char* first = begin;
+    const char* last = begin + c.text.size();
+    bool onlySpaces = true;
+    while (first != last && IsTrimmedAway(*first)) {
+        onlySpaces = onlySpaces && *first == ' ';
+        ++first;
+    }
+    while (last != first && IsTrimmedAway(*(last - 1))) {
+        --last;
+    }
+    c.lead = static_cast<std::size_t>(first - begin);
+    c.size = static_cast<std::size_t>(last - first);
+    c.leadIsSpaces = onlySpaces;
+    c.mark = c.size == 1 && *first == 'x';
 }
 
 void TCourseSheet::writeLabels()
@@ -114,6 +102,25 @@ void TCourseSheet::clearLines()
     for (int n = 1; n <= Lines; ++n) {
         for (int c = 1; c < Columns; ++c) {
             setCell(c, n, std::string());
+        }
+    }
+}
+
+void TCourseSheet::padLineCells()
+{
+    for (std::size_t row = 1; row <= Lines; ++row) {
+        for (int column = col::HitZone; column <= col::Rating; ++column) {
+            Cell& c = m_cells[row][static_cast<std::size_t>(column)];
+            if (IsPadded(c, column)) {
+                continue;
+            }
+            // In place: what trails the trimmed text goes, the padding replaces what leads it.
+            // The trimmed text keeps its length and its mark.
+            const std::size_t width = static_cast<std::size_t>(PaddingWidth(column));
+            c.text.resize(c.lead + c.size);
+            c.text.replace(0, c.lead, width, ' ');
+            c.lead = width;
+            c.leadIsSpaces = true;
         }
     }
 }

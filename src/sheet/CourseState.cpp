@@ -1,7 +1,5 @@
 #include "sheet/CourseState.h"
 
-#include "sheet/CellText.h"
-
 namespace ostrelin
 {
 
@@ -26,15 +24,7 @@ void ResetResults(CourseState& state)
 
 void PadSheetCells(TCourseSheet& sheet)
 {
-    for (int line = 1; line <= TCourseSheet::Lines; ++line) {
-        for (int c = col::HitZone; c <= col::Rating; ++c) {
-            const std::string& text = sheet.cell(c, line);
-            // Most cells are padded already (the sheet pads on every cell exit): leave those.
-            if (!IsPaddedForm(c, text)) {
-                sheet.setCell(c, line, PaddedForm(c, text));
-            }
-        }
-    }
+    sheet.padLineCells();
 }
 
 } // namespace ostrelin

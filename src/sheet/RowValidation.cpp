@@ -29,34 +29,20 @@ bool IsWholeNumberInRange(std::string_view trimmed, std::int64_t low, std::int64
     return value >= low;
 }
 
-enum class MarkCell { Blank, Mark, Other };
-
-// A cell of a mark group: a mark, blank, or anything else (which makes the group faulty).
-MarkCell ClassifyMarkCell(const TCourseSheet& sheet, int column, int line)
-{
-    const std::string_view text = sheet.trimmed(column, line);
-    if (text.empty()) {
-        return MarkCell::Blank;
-    }
-    return text == "x" ? MarkCell::Mark : MarkCell::Other;
-}
-
-// True when no cell of columns first..last is Other and the marks number between min and max.
-bool GroupIsCorrect(const TCourseSheet& sheet, int line, int first, int last, int min, int max)
+// True when every cell of columns First..Last is a mark or blank and the marks number between
+// Min and Max. The cells are counted rather than branched on: the marks of a course vary from
+// line to line, which a processor predicts badly.
+template <int First, int Last, int Min, int Max>
+bool GroupIsCorrect(const TCourseSheet& sheet, int line)
 {
     int marks = 0;
-    for (int c = first; c <= last; ++c) {
-        switch (ClassifyMarkCell(sheet, c, line)) {
-        case MarkCell::Mark:
-            ++marks;
-            break;
-        case MarkCell::Other:
-            return false;
-        case MarkCell::Blank:
-            break;
-        }
+    int others = 0;
+    for (int c = First; c <= Last; ++c) {
+        const bool mark = sheet.isMark(c, line);
+        marks += mark ? 1 : 0;
+        others += !mark && !sheet.isBlank(c, line) ? 1 : 0;
     }
-    return marks >= min && marks <= max;
+    return others == 0 && marks >= Min && marks <= Max;
 }
 
 } // namespace
@@ -72,16 +58,16 @@ int ValidateRow(const TCourseSheet& sheet, int line)
         result = 2;
     }
 
-    if (!GroupIsCorrect(sheet, line, col::PosLibre, col::PosDebout, 1, 1)) {
+    if (!GroupIsCorrect<col::PosLibre, col::PosDebout, 1, 1>(sheet, line)) {
         result = 3;
     }
-    if (!GroupIsCorrect(sheet, line, col::Venteux, col::VenteuxPP, 0, 1)) {
+    if (!GroupIsCorrect<col::Venteux, col::VenteuxPP, 0, 1>(sheet, line)) {
         result = 4;
     }
-    if (!GroupIsCorrect(sheet, line, col::Denivele, col::DenivelePP, 0, 1)) {
+    if (!GroupIsCorrect<col::Denivele, col::DenivelePP, 0, 1>(sheet, line)) {
         result = 5;
     }
-    if (!GroupIsCorrect(sheet, line, col::Luminosite, col::Luminosite, 0, 1)) {
+    if (!GroupIsCorrect<col::Luminosite, col::Luminosite, 0, 1>(sheet, line)) {
         result = 6;
     }
 

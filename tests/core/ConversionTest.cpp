@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cstring>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace ostrelin
 {
@@ -33,6 +37,9 @@ TEST(ConversionTest, StrToIntAccepts)
         {"2147483647", 2147483647},
         {"-2147483648", -2147483647 - 1},
         {"0000000000000000000042", 42},
+        {"999999999", 999999999},
+        {"-000000012", -12},
+        {"1000000000", 1000000000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -75,6 +82,63 @@ TEST(ConversionTest, StrToFloatAccepts)
         SCOPED_TRACE(c.text);
         EXPECT_EQ(StrToFloat(c.text, c.separator), c.value);
     }
+}
+
+// Short mantissas are read by a division of their digits by a power of ten, longer ones and
+// exponents by from_chars: both must give the correctly rounded value to the last bit.
+TEST(ConversionTest, StrToFloatGivesTheCorrectlyRoundedValue)
+{
+    std::vector<std::string> texts = {"0",
+                                      "0,0",
+                                      "-0",
+                                      "45",
+                                      "0045",
+                                      "19,44",
+                                      "434,72",
+                                      "0,1",
+                                      "0,3",
+                                      ",000000000000001",
+                                      "999999999999999",
+                                      "99999999999999,9",
+                                      "9,99999999999999",
+                                      "9007199254740993",
+                                      "1234567890123456,7",
+                                      "0,12345678901234567890",
+                                      "000000000000000000001",
+                                      "1e2",
+                                      "-19,44"};
+    std::mt19937_64 random(6011);
+    for (int i = 0; i < 100000; ++i) {
+        const int digits = 1 + static_cast<int>(random() % 18);
+        std::string mantissa;
+        for (int d = 0; d < digits; ++d) {
+            mantissa.push_back(static_cast<char>('0' + random() % 10));
+        }
+        const auto point = static_cast<std::size_t>(random() % (mantissa.size() + 1));
+        texts.push_back(mantissa.substr(0, point) + ',' + mantissa.substr(point));
+    }
+    int mismatches = 0;
+    for (const std::string& text : texts) {
+        std::string withPoint = text;
+        for (char& c : withPoint) {
+            if (c == ',') {
+                c = '.';
+            }
+        }
+        const bool negative = withPoint.front() == '-';
+        const char* first = withPoint.data() + (negative ? 1 : 0);
+        double expected = 0;
+        std::from_chars(first, withPoint.data() + withPoint.size(), expected);
+        if (negative) {
+            expected = -expected;
+        }
+        const double value = StrToFloat(text, ',');
+        if (std::memcmp(&value, &expected, sizeof value) != 0 && ++mismatches <= 10) {
+            ADD_FAILURE() << text << " gives " << std::hexfloat << value << " instead of "
+                          << expected;
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
 }
 
 TEST(ConversionTest, StrToFloatRefusesWithTheTextInTheMessage)

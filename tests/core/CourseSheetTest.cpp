@@ -1,4 +1,5 @@
 #include "sheet/CourseSheet.h"
+#include "sheet/CellText.h"
 #include "sheet/CourseState.h"
 
 #include "SheetFixtures.h"
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 
 namespace ostrelin
 {
@@ -71,6 +73,82 @@ TEST(CourseSheetTest, MoveRowCarriesTheWholeRowAndShiftsTheOthers)
     const TCourseSheet before = sheet;
     sheet.moveRow(3, 3);
     EXPECT_EQ(sheet, before);
+}
+
+// The sheet answers trimmed, blank, mark and padded from what it noted when the text was
+// written; those answers must stay those of the cell conventions through every kind of change.
+TEST(CourseSheetTest, CellQueriesFollowTheTextThroughEveryChange)
+{
+    const std::string texts[] = {"",
+                                 "x",
+                                 "X",
+                                 "xx",
+                                 "x x",
+                                 " x\t",
+                                 "         x",
+                                 "          x",
+                                 "\t        x",
+                                 "     ",
+                                 "         ",
+                                 "  \t  ",
+                                 "45",
+                                 "     45",
+                                 "     45 ",
+                                 "     \t45",
+                                 "  4 5  ",
+                                 "\x01\x1f"
+                                 "12\r\n",
+                                 std::string("\0 x", 3),
+                                 "  Dénivelé ",
+                                 "     35,31",
+                                 std::string(40, ' ') + "long text beyond the short buffer"};
+    const auto expectConventions = [](const TCourseSheet& sheet, int column, int row) {
+        const std::string& text = sheet.cell(column, row);
+        SCOPED_TRACE("column " + std::to_string(column) + ", text '" + text + "'");
+        EXPECT_EQ(sheet.trimmed(column, row), TrimmedText(text));
+        EXPECT_EQ(sheet.isBlank(column, row), IsBlank(text));
+        EXPECT_EQ(sheet.isMark(column, row), IsMark(text));
+        EXPECT_EQ(sheet.isPadded(column, row), IsPaddedForm(column, text));
+    };
+
+    TCourseSheet sheet;
+    int line = 1;
+    for (const std::string& text : texts) {
+        for (int c = 0; c < TCourseSheet::Columns; ++c) {
+            sheet.setCell(c, line, text);
+        }
+        ++line;
+    }
+    const auto expectWholeSheet = [&] {
+        for (int row = 0; row < TCourseSheet::Rows; ++row) {
+            for (int c = 0; c < TCourseSheet::Columns; ++c) {
+                expectConventions(sheet, c, row);
+            }
+        }
+    };
+    expectWholeSheet();
+
+    sheet.moveRow(1, 20);
+    sheet.moveRow(22, 2);
+    expectWholeSheet();
+
+    const TCourseSheet copy = sheet;
+    PadSheetCells(sheet);
+    for (int row = 1; row <= TCourseSheet::Lines; ++row) {
+        for (int c = 1; c <= col::Rating; ++c) {
+            EXPECT_EQ(sheet.cell(c, row), PaddedForm(c, copy.cell(c, row)));
+        }
+    }
+    expectWholeSheet();
+
+    // Written anew, a padded text is the same cell as the one padded in place.
+    TCourseSheet rewritten;
+    for (int row = 0; row < TCourseSheet::Rows; ++row) {
+        for (int c = 0; c < TCourseSheet::Columns; ++c) {
+            rewritten.setCell(c, row, sheet.cell(c, row));
+        }
+    }
+    EXPECT_EQ(rewritten, sheet);
 }
 
 TEST(CourseSheetTest, ClearLinesKeepsLabelsAndHeadings)

@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <locale>
+#include <random>
 #include <string>
+#include <system_error>
+#include <vector>
 
 namespace ostrelin
 {
@@ -124,6 +128,75 @@ TEST(RatingTest, FormatRatingDropsTrailingZerosAndSeparator)
     EXPECT_EQ(FormatRating(56.0 / 3, ','), "18,67");
     // Fifteen significant digits at most.
     EXPECT_EQ(FormatRating(1234567890123.456, '.'), "1234567890123.46");
+}
+
+// What FormatRating is defined as: the rounded value through to_chars with 15 significant
+// digits, the point then replaced by the separator.
+std::string ReferenceRatingText(double r, char separator)
+{
+    char buffer[64];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, RoundToHundredth(r),
+                                         std::chars_format::general, 15);
+    std::string text = ec == std::errc() ? std::string(buffer, end) : std::string();
+    for (char& c : text) {
+        if (c == '.') {
+            c = separator;
+        }
+    }
+    return text;
+}
+
+// FormatRating writes the digits of the rounded hundredths itself; over every kind of value it
+// must write what to_chars writes.
+TEST(RatingTest, FormatRatingWritesTheDigitsOfTheRoundedValue)
+{
+    std::vector<double> values = {0.0,
+                                  -0.0,
+                                  -0.001,
+                                  0.004,
+                                  0.005,
+                                  0.006,
+                                  9.995,
+                                  99.995,
+                                  1e12,
+                                  9999999999999.99,
+                                  9999999999999.995,
+                                  1e13,
+                                  123456789012345.6,
+                                  1e15,
+                                  1e300,
+                                  -1e300,
+                                  std::numeric_limits<double>::infinity(),
+                                  -std::numeric_limits<double>::infinity(),
+                                  std::numeric_limits<double>::quiet_NaN(),
+                                  std::numeric_limits<double>::denorm_min()};
+    // Every hundredth of the ratings a sheet can give, each with its neighbours and the halfway
+    // points around it.
+    for (int n = -2000; n <= 60000; ++n) {
+        const double r = n / 100.0;
+        values.push_back(r);
+        values.push_back(std::nextafter(r, -1e9));
+        values.push_back(std::nextafter(r, 1e9));
+        values.push_back((n + 0.5) / 100.0);
+    }
+    // Spread over every magnitude up to where the general format turns to exponents.
+    std::mt19937_64 random(20240611);
+    std::uniform_real_distribution<double> exponent(-8.0, 16.0);
+    for (int i = 0; i < 200000; ++i) {
+        const double r = std::pow(10.0, exponent(random));
+        values.push_back(i % 2 == 0 ? r : -r);
+    }
+    int mismatches = 0;
+    for (const double r : values) {
+        for (const char separator : {',', '.'}) {
+            const std::string text = FormatRating(r, separator);
+            if (text != ReferenceRatingText(r, separator) && ++mismatches <= 10) {
+                ADD_FAILURE() << "r = " << std::hexfloat << r << ": " << text << " instead of "
+                              << ReferenceRatingText(r, separator);
+            }
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
 }
 
 // A global C++ locale with a comma must not change the text: only the parameter does.
