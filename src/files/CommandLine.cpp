@@ -65,4 +65,27 @@ std::optional<InstanceRequest> ReadInstanceMessage(const std::string& message)
     return InstanceRequest{std::filesystem::path(name)};
 }
 
+namespace
+{
+
+bool HasExtension(const std::filesystem::path& file, std::string_view extension)
+{
+    std::string found = file.extension().string();
+    for (char& c : found)
+        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return found == extension && file.stem() != "";
+}
+
+} // namespace
+
+bool IsCourseFileName(const std::filesystem::path& file)
+{
+    return HasExtension(file, ".dat");
+}
+
+bool IsStockFileName(const std::filesystem::path& file)
+{
+    return HasExtension(file, ".stk");
+}
+
 } // namespace ostrelin

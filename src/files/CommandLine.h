@@ -15,6 +15,11 @@ namespace ostrelin
 // windowing toolkit ("-platform offscreen", "-style=fusion", ...). "--" ends the options.
 std::optional<std::filesystem::path> FileArgument(const std::vector<std::string>& arguments);
 
+// Whether a file dropped on a window is of the kind it loads: a course ("*.dat") or a stock
+// ("*.stk"), whatever the case of the extension.
+bool IsCourseFileName(const std::filesystem::path& file);
+bool IsStockFileName(const std::filesystem::path& file);
+
 // The message a later start hands to the running instance: "montrer" to come to the front, or
 // "ouvrir" and the file's absolute path on a second line, so that the running instance, whose
 // working folder may differ, finds the same file.

@@ -98,4 +98,36 @@ void RemoveRecentCourse(UserState& state, const std::filesystem::path& course)
     list.erase(std::remove(list.begin(), list.end(), course), list.end());
 }
 
+std::filesystem::path DialogFolder(const DialogFolders& folders, const UserState& state,
+                                   const std::string& kind)
+{
+    if (!folders.installed)
+        return folders.appDir;
+    const auto last = state.lastFolders.find(kind);
+    std::error_code error;
+    if (last != state.lastFolders.end() && std::filesystem::is_directory(last->second, error))
+        return last->second;
+    // Never the hidden settings folder: with no documents folder known, the dialog starts where
+    // the system puts it.
+    return folders.documentsDir;
+}
+
+void RememberFolder(UserState& state, const std::string& kind, const std::filesystem::path& file)
+{
+    const std::filesystem::path folder = file.parent_path();
+    if (!folder.empty())
+        state.lastFolders[kind] = folder;
+}
+
+std::filesystem::path ProposedExportName(const std::optional<std::filesystem::path>& source,
+                                         const std::string& fallbackStem,
+                                         const std::string& extension)
+{
+    std::filesystem::path stem = source ? source->stem() : std::filesystem::path();
+    if (stem.empty())
+        stem = fallbackStem;
+    stem += extension;
+    return stem;
+}
+
 } // namespace ostrelin

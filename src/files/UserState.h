@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,5 +34,25 @@ void WriteUserState(const std::filesystem::path& file, const UserState& state);
 void AddRecentCourse(UserState& state, const std::filesystem::path& course);
 // Takes `course` out of the recent courses.
 void RemoveRecentCourse(UserState& state, const std::filesystem::path& course);
+
+// Where the file dialogs open. Run from its own folder, the program keeps its files and opens
+// its dialogs there (`appDir`); installed, its folder is the hidden settings folder, so a dialog
+// opens in the folder last used for its kind of file while that folder exists, else in the
+// user's documents folder.
+struct DialogFolders {
+    bool installed = false;             // AppDir is the user's settings folder
+    std::filesystem::path appDir;       // trailing separator
+    std::filesystem::path documentsDir; // the user's documents folder; empty when unknown
+};
+std::filesystem::path DialogFolder(const DialogFolders& folders, const UserState& state,
+                                   const std::string& kind);
+// Remembers the folder of a file the user chose in a dialog of that kind.
+void RememberFolder(UserState& state, const std::string& kind, const std::filesystem::path& file);
+
+// The name an export dialog proposes: the name of the file the exported data came from with the
+// export's extension ("club.dat" gives "club.pdf"), else `fallbackStem` with it.
+std::filesystem::path ProposedExportName(const std::optional<std::filesystem::path>& source,
+                                         const std::string& fallbackStem,
+                                         const std::string& extension);
 
 } // namespace ostrelin

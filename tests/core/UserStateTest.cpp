@@ -58,6 +58,49 @@ TEST(UserState, ReadsBackWhatItWroteAndPassesOverTheRest)
     EXPECT_TRUE(odd.lastFolders.empty());
 }
 
+TEST(UserState, DialogsOpenInTheProgramFolderOrTheLastFolderOfTheirKind)
+{
+    const TempDir dir;
+    const auto appDir = dir.path() / ".config/ostrelin/";
+    const auto documents = dir.path() / "Documents";
+    const auto club = dir.path() / "club";
+    std::filesystem::create_directories(appDir);
+    std::filesystem::create_directories(documents);
+    std::filesystem::create_directories(club);
+
+    UserState state;
+    RememberFolder(state, "parcours", club / "été.dat");
+    RememberFolder(state, "stock", dir.path() / "disparu" / "a.stk"); // removed since
+
+    const DialogFolders fromOwnFolder{false, appDir, documents};
+    EXPECT_EQ(DialogFolder(fromOwnFolder, state, "parcours"), appDir);
+
+    const DialogFolders installed{true, appDir, documents};
+    EXPECT_EQ(DialogFolder(installed, state, "parcours"), club);
+    EXPECT_EQ(DialogFolder(installed, state, "stock"), documents);
+    EXPECT_EQ(DialogFolder(installed, state, "pdf"), documents);
+    // Installed, never the hidden settings folder, even with no documents folder known.
+    EXPECT_NE(DialogFolder({true, appDir, {}}, state, "pdf"), appDir);
+}
+
+TEST(UserState, ExportNamesComeFromTheFileInUse)
+{
+    struct Case {
+        std::optional<std::filesystem::path> source;
+        const char* extension;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {std::filesystem::path("/club/Épreuve été.dat"), ".pdf", "Épreuve été.pdf"},
+        {std::filesystem::path("/club/club.stk"), ".pdf", "club.pdf"},
+        {std::filesystem::path("/club/parcours.v2.dat"), ".csv", "parcours.v2.csv"},
+        {std::nullopt, ".pdf", "parcours.pdf"},
+        {std::filesystem::path("/"), ".png", "parcours.png"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ProposedExportName(c.source, "parcours", c.extension), c.expected);
+}
+
 TEST(Recovery, TheCopyIsACourseFileOfItsOwnName)
 {
     const TempDir dir;

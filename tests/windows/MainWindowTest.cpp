@@ -2,11 +2,11 @@
 // refusal, the wind buttons and their timer, the course commands with their dialogs, printing
 // and the popup menu. Dialogs and message boxes are answered through the seams.
 
+#include "app/Seams.h"
+#include "files/CourseFile.h"
 #include "grid/CourseSheetModel.h"
 #include "grid/CourseSheetView.h"
 #include "main/TfrmMain.h"
-#include "app/Seams.h"
-#include "files/CourseFile.h"
 #include "sheet/CourseCalculation.h"
 #include "support/WindowTestSupport.h"
 
@@ -205,7 +205,13 @@ private slots:
              "mnuFichier",
              {QStringLiteral("mnuImporter"), QStringLiteral("-"),
               QStringLiteral("mnuNouveauParcours"), QStringLiteral("mnuCharger"),
-              QStringLiteral("mnuSauvegarder"), QStringLiteral("-"), QStringLiteral("mnuQuitter")}},
+              QStringLiteral("mnuSauvegarder"), QString() /* the recent courses' submenu */,
+              QStringLiteral("-"), QStringLiteral("mnuQuitter")}},
+            {"Édition",
+             "mnuEdition",
+             {QStringLiteral("mnuAnnuler"), QStringLiteral("mnuRetablir"), QStringLiteral("-"),
+              QStringLiteral("mnuCouper"), QStringLiteral("mnuCopier"), QStringLiteral("mnuColler"),
+              QStringLiteral("-"), QStringLiteral("mnuInsererLigne")}},
             {"Cible", "mnuCible", {QStringLiteral("mnuTesterCible")}},
             {"Stock", "mnuStock", {QStringLiteral("mnuGestionStock")}},
             {"Info", "mnuInfo", {QStringLiteral("mnuAide"), QStringLiteral("mnuAbout")}},
@@ -214,7 +220,7 @@ private slots:
         qsizetype next = 0;
         for (const auto& m : menus) {
             qsizetype at = next;
-            while (at < bar.size() && bar[at]->text() != QLatin1String(m.title))
+            while (at < bar.size() && bar[at]->text() != QString::fromUtf8(m.title))
                 ++at;
             QVERIFY2(at < bar.size(), m.title); // missing, or before the menu it should follow
             QVERIFY(bar[at]->menu());
@@ -227,7 +233,8 @@ private slots:
         for (QAction* a : w.child<QMenu>("PopupMenu1")->actions())
             popup << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
         QCOMPARE(popup, (QStringList{QStringLiteral("mnuSuppressionLigne"), QStringLiteral("-"),
-                                     QStringLiteral("popMenuInventaire")}));
+                                     QStringLiteral("popMenuInventaire"),
+                                     QStringLiteral("mnuInsererLigne")}));
     }
 
     void startsBlankWithCommandsDisabledAndFocusOnCalculer()
@@ -515,13 +522,15 @@ private slots:
         QCOMPARE(readFile(w.test.file("mon parcours.dat")),
                  std::string("||35||40||-||x||-||x||-||-||-||-||\r\n"));
 
-        // Cancelled: nothing is left in the program's folder.
+        // Cancelled: nothing is left in the program's folder (beside the settings, the list of
+        // recent courses now holds the saved one).
         FileDialogs::setNextFileName(QString());
         w.trigger("mnuSauvegarder");
         QStringList left = QDir(w.test.dir.path()).entryList(QDir::Files);
         left.sort();
         QCOMPARE(left,
-                 (QStringList{QStringLiteral("Ostrelin.ini"), QStringLiteral("mon parcours.dat")}));
+                 (QStringList{QStringLiteral("Ostrelin-recents.txt"),
+                              QStringLiteral("Ostrelin.ini"), QStringLiteral("mon parcours.dat")}));
 
         // A text a course file cannot hold is refused with its message; nothing is written.
         w.course().sheet.setCell(1, 2, "4Ω");

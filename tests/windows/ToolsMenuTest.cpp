@@ -3,16 +3,16 @@
 // results as the printout does, the PDF and CSV exports through the file dialog seam, and what a
 // screen reader hears of the main window's controls and menus.
 
-#include "dialogs/TfrmAbout.h"
-#include "dialogs/TfrmAide.h"
-#include "dialogs/TfrmProfil.h"
-#include "dialogs/TfrmHitZone.h"
-#include "main/TfrmMain.h"
 #include "app/Seams.h"
 #include "app/StartUp.h"
-#include "dialogs/TfrmStock.h"
+#include "dialogs/TfrmAbout.h"
+#include "dialogs/TfrmAide.h"
 #include "dialogs/TfrmCouverture.h"
+#include "dialogs/TfrmHitZone.h"
+#include "dialogs/TfrmProfil.h"
+#include "dialogs/TfrmStock.h"
 #include "dialogs/TfrmTestCible.h"
+#include "main/TfrmMain.h"
 #include "reports/CourseCsvFile.h"
 #include "support/WindowTestSupport.h"
 
@@ -359,16 +359,14 @@ void ToolsMenuTest::screenReaderNamesOfTheMainWindow()
     QCOMPARE(NameOf(main().menuBar()), QStringLiteral("Menu principal"));
     QCOMPARE(
         EntryNames(main().menuBar()),
-        (QStringList{QStringLiteral("Fichier"), QStringLiteral("Cible"), QStringLiteral("Stock"),
-                     QStringLiteral("Outils"), QStringLiteral("Info")}));
+        (QStringList{QStringLiteral("Fichier"), QStringLiteral("Édition"), QStringLiteral("Cible"),
+                     QStringLiteral("Stock"), QStringLiteral("Outils"), QStringLiteral("Info")}));
     const struct {
         const char* menu;
         const char* name;
-    } menus[] = {{"mnuFichier", "Menu Fichier"},
-                 {"mnuCible", "Menu Cible"},
-                 {"mnuStock", "Menu Stock"},
-                 {"mnuOutils", "Menu Outils"},
-                 {"mnuInfo", "Menu Info"}};
+    } menus[] = {{"mnuFichier", "Menu Fichier"}, {"mnuEdition", "Menu Édition"},
+                 {"mnuCible", "Menu Cible"},     {"mnuStock", "Menu Stock"},
+                 {"mnuOutils", "Menu Outils"},   {"mnuInfo", "Menu Info"}};
     for (const auto& m : menus)
         QCOMPARE(NameOf(child<QMenu>(m.menu)), QString::fromUtf8(m.name));
 

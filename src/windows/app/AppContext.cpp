@@ -15,4 +15,23 @@ char DecimalSeparator()
     return '.';
 }
 
+std::filesystem::path DialogFolderFor(const AppContext& context, const std::string& kind)
+{
+    return DialogFolder(context.dialogFolders, context.userState, kind);
+}
+
+void RememberChosenFile(AppContext& context, const std::string& kind,
+                        const std::filesystem::path& file)
+{
+    if (!context.dialogFolders.installed)
+        return; // run from its own folder, the dialogs always open there
+    RememberFolder(context.userState, kind, file);
+    SaveUserState(context);
+}
+
+void SaveUserState(const AppContext& context)
+{
+    WriteUserState(UserStatePath(context.appDir), context.userState);
+}
+
 } // namespace ostrelin::ui

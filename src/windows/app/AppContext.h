@@ -1,11 +1,14 @@
 #pragma once
 
 #include "files/StockSheet.h"
+#include "files/UserState.h"
 #include "sheet/CourseState.h"
 
 #include <QString>
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 namespace ostrelin::ui
 {
@@ -22,7 +25,28 @@ struct AppContext {
     int settingsHeight = 750; // SettingsHeight
     CourseState course;       // the main window's sheet, results and inventory
     StockState stock;         // the stock sheet and LastStockFile (stock.lastStockFile)
+    // The recent courses and the folders last used, kept beside the settings, and where the
+    // file dialogs open.
+    UserState userState;
+    DialogFolders dialogFolders;
+    // The course file the sheet was last loaded from or saved to, if any (exports name their
+    // files after it).
+    std::optional<std::filesystem::path> courseFile;
 };
+
+// The kinds of file whose dialogs remember their folder.
+inline const std::string CourseFiles = "parcours";
+inline const std::string StockFiles = "stock";
+inline const std::string ExportFiles = "export";
+
+// The folder a file dialog for that kind of file opens in.
+std::filesystem::path DialogFolderFor(const AppContext& context, const std::string& kind);
+// Remembers the folder of a file chosen in a dialog of that kind, in the user-state file.
+// Throws FileError when that file cannot be written.
+void RememberChosenFile(AppContext& context, const std::string& kind,
+                        const std::filesystem::path& file);
+// Writes the user-state file. Throws FileError.
+void SaveUserState(const AppContext& context);
 
 // The decimal separator of the system locale, as the core takes it.
 char DecimalSeparator();

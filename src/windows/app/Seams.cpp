@@ -96,9 +96,17 @@ std::optional<QString> takeFileName()
     return name;
 }
 
-std::optional<QString> runFileDialog(QWidget* parent, const QString& title, const QString& folder,
-                                     const QString& filter, bool forSaving)
+QString& proposedName()
 {
+    static QString name;
+    return name;
+}
+
+std::optional<QString> runFileDialog(QWidget* parent, const QString& title, const QString& folder,
+                                     const QString& filter, bool forSaving,
+                                     const QString& proposed = {})
+{
+    proposedName() = proposed;
     if (auto queued = takeFileName()) {
         if (queued->isEmpty())
             return std::nullopt;
@@ -115,6 +123,8 @@ std::optional<QString> runFileDialog(QWidget* parent, const QString& title, cons
         dialog.setFileMode(QFileDialog::ExistingFile);
     }
     dialog.setSizeGripEnabled(true);
+    if (!proposed.isEmpty())
+        dialog.selectFile(proposed);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     const QStringList files = dialog.selectedFiles();
@@ -149,6 +159,39 @@ bool MessageBoxes::confirmPrinting(QWidget* parent)
     return box.exec() == QMessageBox::Yes;
 }
 
+bool MessageBoxes::question(QWidget* parent, const QString& message)
+{
+    if (auto answer = takeAnswer(message))
+        return *answer == QMessageBox::Yes;
+    QMessageBox box(QMessageBox::Question, ProgramTitle, displayText(message),
+                    QMessageBox::Yes | QMessageBox::No, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Oui"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("&Non"));
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+QMessageBox::StandardButton MessageBoxes::askToSaveBeforeQuitting(QWidget* parent)
+{
+    const QString text =
+        QStringLiteral("Le parcours a été modifié. Voulez-vous l'enregistrer avant de quitter ?");
+    if (auto answer = takeAnswer(text))
+        return *answer;
+    QMessageBox box(QMessageBox::Warning, ProgramTitle, text,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.button(QMessageBox::Save)->setText(QStringLiteral("&Enregistrer"));
+    box.button(QMessageBox::Discard)->setText(QStringLiteral("&Ne pas enregistrer"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("&Annuler"));
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    const int answer = box.exec();
+    if (answer == QMessageBox::Save || answer == QMessageBox::Discard)
+        return static_cast<QMessageBox::StandardButton>(answer);
+    return QMessageBox::Cancel;
+}
+
 void MessageBoxes::setNextAnswer(QMessageBox::StandardButton answer)
 {
     queuedAnswers().push_back(answer);
@@ -173,14 +216,20 @@ std::optional<std::filesystem::path> FileDialogs::openFile(QWidget* parent, cons
 
 std::optional<std::filesystem::path> FileDialogs::saveFile(QWidget* parent, const DialogText& text,
                                                            const std::filesystem::path& folder,
-                                                           ExtensionRule extension)
+                                                           ExtensionRule extension,
+                                                           const std::filesystem::path& proposed)
 {
     const auto chosen =
         FromQPath(runFileDialog(parent, QString::fromUtf8(text.title), ToQPath(folder),
-                                QString::fromUtf8(text.filter), true));
+                                QString::fromUtf8(text.filter), true, ToQPath(proposed)));
     if (!chosen)
         return std::nullopt;
     return extension(*chosen);
+}
+
+QString FileDialogs::lastProposedName()
+{
+    return proposedName();
 }
 
 void FileDialogs::setNextFileName(const QString& fileName)

@@ -26,6 +26,12 @@ public:
     static void information(QWidget* parent, const QString& message);
     // "Confirmation" / "Confirmez-vous l'impression ?" with "&Oui" and "&Non"; true for Oui.
     static bool confirmPrinting(QWidget* parent);
+    // A question with "&Oui" and "&Non" (Oui the default); true for Oui.
+    static bool question(QWidget* parent, const QString& message);
+    // "Le parcours a été modifié. Voulez-vous l'enregistrer avant de quitter ?" with
+    // "&Enregistrer", "&Ne pas enregistrer" and "&Annuler" (Save, Discard, Cancel; Escape and
+    // the box's close button cancel).
+    static QMessageBox::StandardButton askToSaveBeforeQuitting(QWidget* parent);
 
     // Test seam.
     static void setNextAnswer(QMessageBox::StandardButton answer);
@@ -51,9 +57,12 @@ class FileDialogs
 public:
     static std::optional<std::filesystem::path> openFile(QWidget* parent, const DialogText& text,
                                                          const std::filesystem::path& folder);
-    static std::optional<std::filesystem::path> saveFile(QWidget* parent, const DialogText& text,
-                                                         const std::filesystem::path& folder,
-                                                         ExtensionRule extension);
+    // `proposedName`, when given, is the name the dialog offers at first.
+    static std::optional<std::filesystem::path>
+    saveFile(QWidget* parent, const DialogText& text, const std::filesystem::path& folder,
+             ExtensionRule extension, const std::filesystem::path& proposedName = {});
+    // The name the last save dialog proposed (for tests).
+    static QString lastProposedName();
 
     static void setNextFileName(const QString& fileName);
 };

@@ -29,6 +29,8 @@ const AccessibleEntry Entries[] = {
     {"TfrmMain", "mnuMain", "Menu principal", nullptr},
     // The menus as they open; their items are read by their own captions and shortcuts.
     {"TfrmMain", "mnuFichier", "Menu Fichier", nullptr},
+    {"TfrmMain", "mnuEdition", "Menu Édition",
+     "Annuler, rétablir, couper, copier et coller des cellules du tableau, insérer une ligne"},
     {"TfrmMain", "mnuCible", "Menu Cible", nullptr},
     {"TfrmMain", "mnuStock", "Menu Stock", nullptr},
     {"TfrmMain", "mnuOutils", "Menu Outils",

@@ -11,12 +11,16 @@
 #include "dialogs/TfrmProfil.h"
 #include "dialogs/TfrmStock.h"
 #include "dialogs/TfrmTestCible.h"
+#include "files/CommandLine.h"
 #include "files/CourseFile.h"
 #include "files/Import.h"
+#include "files/Recovery.h"
 #include "files/Settings.h"
 #include "grid/CourseSheetDelegate.h"
 #include "grid/CourseSheetModel.h"
 #include "grid/CourseSheetView.h"
+#include "main/CourseEditCommands.h"
+#include "main/CourseSession.h"
 #include "output/CsvExport.h"
 #include "output/PdfExport.h"
 #include "output/PrintTextReport.h"
@@ -26,6 +30,8 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QFontDatabase>
 #include <QGroupBox>
@@ -33,6 +39,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -129,6 +136,7 @@ TfrmMain::TfrmMain(AppContext& context, QWidget* parent)
 
     setFont(windowFont());
     createControls();
+    createSession();
     createMenus();
     resize(DesignWidth, DesignHeight);
 
@@ -136,7 +144,7 @@ TfrmMain::TfrmMain(AppContext& context, QWidget* parent)
     RunGuarded(this, [this] { CreateDefaultSettings(m_context.appDir); });
     applySettings();
     RunGuarded(this, [this] { m_context.versionText = ToQString(GetVersionText()); });
-    setWindowTitle(ProgramTitle(m_context.versionText));
+    updateTitle();
 
     layOut();
 
@@ -150,10 +158,19 @@ TfrmMain::TfrmMain(AppContext& context, QWidget* parent)
     refreshAll();
     StringGrid1->setCurrentCellQuietly(col::HitZone, 1);
     ApplyAccessibility(*this);
+    m_session->startedAnew();
+    // A course file dropped on the window is loaded.
+    setAcceptDrops(true);
 }
 
 TfrmMain::~TfrmMain()
 {
+    // An editor still open commits its text while the children go: the window must not hear
+    // of it any more.
+    StringGrid1->disconnect(this);
+    m_model->disconnect(m_session);
+    m_session->disconnect();
+    m_editCommands->disconnect();
     // FormDestroy. The secondary windows are gone already, so the stock file in use is final.
     WindowGeometry geometry;
     geometry.top = y();
@@ -390,9 +407,15 @@ void TfrmMain::createMenus()
          &TfrmMain::mnuChargerClick);
     item(fichier, "mnuSauvegarder", "Sauvegarder parcours...", QKeySequence(Qt::CTRL | Qt::Key_S),
          &TfrmMain::mnuSauvegarderClick);
+    mnuParcoursRecents = fichier->addMenu(QStringLiteral("Parcours récents"));
+    mnuParcoursRecents->setObjectName(QStringLiteral("mnuParcoursRecents"));
+    fillRecentCourses();
     fichier->addSeparator();
     item(fichier, "mnuQuitter", "&Quitter", QKeySequence(Qt::CTRL | Qt::Key_Q),
          &TfrmMain::mnuQuitterClick);
+
+    mnuEdition = bar->addMenu(QStringLiteral("Édition"));
+    mnuEdition->setObjectName(QStringLiteral("mnuEdition"));
 
     QMenu* cible = bar->addMenu(QStringLiteral("Cible"));
     cible->setObjectName(QStringLiteral("mnuCible"));
@@ -435,6 +458,46 @@ void TfrmMain::createMenus()
                              QKeySequence(Qt::Key_F2), &TfrmMain::popMenuInventaireClick);
     // The popup's shortcut works whenever the main window is active.
     addAction(popMenuInventaire);
+
+    m_editCommands->addTo(*mnuEdition, *PopupMenu1);
+}
+
+void TfrmMain::createSession()
+{
+    m_session = new CourseSession(m_context, this);
+    // Every change of the sheet reaches the view through its model: the session looks at the
+    // sheet each time, whatever made the change.
+    const auto observe = [this] { m_session->observe(); };
+    connect(m_model, &QAbstractItemModel::dataChanged, m_session, observe);
+    connect(m_model, &QAbstractItemModel::headerDataChanged, m_session, observe);
+    connect(m_model, &QAbstractItemModel::modelReset, m_session, observe);
+    connect(m_session, &CourseSession::changed, this, &TfrmMain::updateTitle);
+    m_editCommands = new CourseEditCommands(m_context, *m_session, *StringGrid1, *m_model, this);
+    connect(m_editCommands, &CourseEditCommands::sheetChanged, this, &TfrmMain::refreshPanel);
+}
+
+void TfrmMain::updateTitle()
+{
+    setWindowTitle(m_session->title(ProgramTitle(m_context.versionText)));
+    if (m_session->hasFile())
+        setWindowModified(m_session->isModified());
+}
+
+void TfrmMain::fillRecentCourses()
+{
+    mnuParcoursRecents->clear();
+    int number = 0;
+    for (const std::filesystem::path& file : m_context.userState.recentCourses) {
+        ++number;
+        // "&1 club.dat": the number selects it from the keyboard; the full path is the tip.
+        QAction* action = mnuParcoursRecents->addAction(
+            QStringLiteral("&%1 %2").arg(number).arg(ToQPath(file.filename())));
+        action->setObjectName(QStringLiteral("mnuParcoursRecent%1").arg(number));
+        action->setToolTip(ToQPath(file));
+        action->setStatusTip(ToQPath(file));
+        connect(action, &QAction::triggered, this, [this, file] { mnuParcoursRecentClick(file); });
+    }
+    mnuParcoursRecents->setEnabled(number > 0);
 }
 
 void TfrmMain::layOut()
@@ -641,8 +704,11 @@ void TfrmMain::popMenuInventaireClick()
 void TfrmMain::mnuImporterClick()
 {
     RunGuarded(this, [this] {
-        const auto chosen = FileDialogs::openFile(this, OpenDialog2, m_context.appDir);
+        const auto chosen =
+            FileDialogs::openFile(this, OpenDialog2, DialogFolderFor(m_context, StockFiles));
         const ImportOutcome outcome = ImportFromStock(m_context.course, chosen);
+        if (outcome.imported)
+            RememberChosenFile(m_context, StockFiles, *chosen);
         refreshAll();
         if (outcome.imported)
             reportDroppedLines(outcome.droppedLines, true);
@@ -654,29 +720,79 @@ void TfrmMain::mnuNouveauParcoursClick()
 {
     RunGuarded(this, [this] { NewCourse(m_context.course); });
     refreshAll();
+    m_session->startedAnew();
 }
 
 void TfrmMain::mnuChargerClick()
 {
     RunGuarded(this, [this] {
-        const auto chosen = FileDialogs::openFile(this, OpenDialog1, m_context.appDir);
+        const auto chosen =
+            FileDialogs::openFile(this, OpenDialog1, DialogFolderFor(m_context, CourseFiles));
         const LoadOutcome outcome = LoadCourse(m_context.course, chosen);
         if (!outcome.loaded)
             return;
         clearWindButtons();
         refreshAll();
+        m_session->matchesFile(*chosen);
+        fillRecentCourses();
+        RememberChosenFile(m_context, CourseFiles, *chosen);
         reportDroppedLines(outcome.droppedLines, false);
     });
     refreshAll();
 }
 
+void TfrmMain::openCourse(const std::filesystem::path& file)
+{
+    RunGuarded(this, [this, &file] {
+        const LoadOutcome outcome = LoadCourse(m_context.course, file);
+        if (!outcome.loaded)
+            return;
+        clearWindButtons();
+        refreshAll();
+        m_session->matchesFile(file);
+        fillRecentCourses();
+        reportDroppedLines(outcome.droppedLines, false);
+    });
+    refreshAll();
+}
+
+void TfrmMain::mnuParcoursRecentClick(const std::filesystem::path& file)
+{
+    std::error_code error;
+    if (!std::filesystem::exists(file, error)) {
+        RemoveRecentCourse(m_context.userState, file);
+        fillRecentCourses();
+        MessageBoxes::information(
+            this, QStringLiteral("Le fichier \"%1\" est introuvable : il est retiré des parcours "
+                                 "récents.")
+                      .arg(ToQPath(file)));
+        RunGuarded(this, [this] { SaveUserState(m_context); });
+        return;
+    }
+    openCourse(file);
+}
+
 void TfrmMain::mnuSauvegarderClick()
 {
-    RunGuarded(this, [this] {
-        const auto chosen =
-            FileDialogs::saveFile(this, SaveDialog1, m_context.appDir, WithCourseExtension);
-        SaveCourse(m_context.course, chosen, m_context.appDir);
+    saveCourse();
+}
+
+bool TfrmMain::saveCourse()
+{
+    bool saved = false;
+    RunGuarded(this, [this, &saved] {
+        const auto chosen = FileDialogs::saveFile(
+            this, SaveDialog1, DialogFolderFor(m_context, CourseFiles), WithCourseExtension);
+        const std::filesystem::path written =
+            SaveCourse(m_context.course, chosen, m_context.appDir);
+        if (written.empty())
+            return;
+        saved = true;
+        m_session->matchesFile(written);
+        fillRecentCourses();
+        RememberChosenFile(m_context, CourseFiles, written);
     });
+    return saved;
 }
 
 void TfrmMain::mnuQuitterClick()
@@ -819,9 +935,79 @@ void TfrmMain::changeEvent(QEvent* event)
 
 void TfrmMain::closeEvent(QCloseEvent* event)
 {
-    // Closing the main window ends the program, whatever other window is open.
+    // Closing the main window ends the program, whatever other window is open; unsaved changes
+    // are offered a save first, unless the system is ending the program.
+    if (!m_endingBySystem && m_session->isModified()) {
+        const QMessageBox::StandardButton answer = MessageBoxes::askToSaveBeforeQuitting(this);
+        if (answer == QMessageBox::Cancel || (answer == QMessageBox::Save && !saveCourse())) {
+            event->ignore();
+            return;
+        }
+    }
     event->accept();
     QCoreApplication::quit();
+}
+
+void TfrmMain::endBySystem()
+{
+    m_endingBySystem = true;
+    m_session->endedBySystem();
+    close();
+}
+
+void TfrmMain::offerRecovery()
+{
+    if (!HasRecoveryFile(m_context.appDir))
+        return;
+    if (!MessageBoxes::question(
+            this, QStringLiteral("Un parcours non enregistré a été retrouvé. Voulez-vous le "
+                                 "restaurer ?"))) {
+        RemoveRecoveryFile(m_context.appDir);
+        return;
+    }
+    RunGuarded(this, [this] {
+        const LoadOutcome outcome =
+            LoadCourse(m_context.course, RecoveryFilePath(m_context.appDir));
+        if (!outcome.loaded)
+            return;
+        clearWindButtons();
+        refreshAll();
+        m_session->recovered();
+    });
+    refreshAll();
+}
+
+namespace
+{
+
+// The local file of a drop, when it is one file.
+std::optional<std::filesystem::path> DroppedFile(const QMimeData* data)
+{
+    if (!data || !data->hasUrls() || data->urls().size() != 1 ||
+        !data->urls().first().isLocalFile())
+        return std::nullopt;
+    std::filesystem::path file = FromQPath(data->urls().first().toLocalFile());
+    if (!IsCourseFileName(file))
+        return std::nullopt;
+    return file;
+}
+
+} // namespace
+
+void TfrmMain::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (DroppedFile(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void TfrmMain::dropEvent(QDropEvent* event)
+{
+    const auto file = DroppedFile(event->mimeData());
+    if (!file)
+        return;
+    event->acceptProposedAction();
+    // The drop ends before the load shows any box.
+    QTimer::singleShot(0, this, [this, path = *file] { openCourse(path); });
 }
 
 } // namespace ostrelin::ui

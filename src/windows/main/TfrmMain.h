@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <filesystem>
 #include <functional>
 
 class QAction;
@@ -22,6 +23,8 @@ namespace ostrelin::ui
 {
 
 struct AppContext;
+class CourseEditCommands;
+class CourseSession;
 class CourseSheetModel;
 class CourseSheetDelegate;
 class CourseSheetView;
@@ -71,6 +74,18 @@ public:
     int layoutDpi() const { return m_dpi; }
     const MainLayout& appliedLayout() const { return m_layout; }
 
+    // The course as the user's document: file in use, unsaved changes, undo history.
+    CourseSession& session() const { return *m_session; }
+    // Opens a course file as the load command does, without its dialog (the file given on the
+    // command line, dropped on the window, chosen among the recent courses, handed over by a
+    // later start). A file error shows its box and changes nothing.
+    void openCourse(const std::filesystem::path& file);
+    // At start-up: a recovery copy left by an abnormal end is offered back.
+    void offerRecovery();
+    // The system ends the program (a signal, the end of the session): no question is asked, an
+    // unsaved course goes to the recovery copy, and the orderly end follows.
+    void endBySystem();
+
 public slots:
     void btnCalculerClick();
     void btnImprimerClick();
@@ -81,6 +96,7 @@ public slots:
     void mnuChargerClick();
     void mnuSauvegarderClick();
     void mnuQuitterClick();
+    void mnuParcoursRecentClick(const std::filesystem::path& file);
     void mnuTesterCibleClick();
     void mnuGestionStockClick();
     void mnuProfilClick();
@@ -104,11 +120,18 @@ public slots:
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
     void createControls();
     void createMenus();
+    void createSession();
+    void fillRecentCourses();
+    void updateTitle();
+    // Runs the save command; true when the course was written to a file.
+    bool saveCourse();
     void applySettings();
     void layOut();
     void placeControls(const MainLayout& layout);
@@ -164,6 +187,11 @@ private:
     QAction* mnuProfil = nullptr;
     QAction* mnuExporterParcoursPdf = nullptr;
     QAction* mnuExporterParcoursCsv = nullptr;
+    QMenu* mnuEdition = nullptr;
+    QMenu* mnuParcoursRecents = nullptr;
+    CourseSession* m_session = nullptr;
+    CourseEditCommands* m_editCommands = nullptr;
+    bool m_endingBySystem = false;
 };
 
 } // namespace ostrelin::ui

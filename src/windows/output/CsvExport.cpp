@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "app/Seams.h"
+#include "output/ExportTarget.h"
 
 #include "reports/CourseCsvFile.h"
 
@@ -13,9 +14,10 @@ namespace ostrelin::ui
 void ExportCourseCsv(QWidget* parent, AppContext& context)
 {
     RunGuarded(parent, [&] {
-        const auto target = FileDialogs::saveFile(
-            parent, {CsvDialogTitle, CsvDialogFilter}, context.appDir,
-            [](const std::filesystem::path& p) { return WithExtensionAdded(p, ".csv"); });
+        const auto target = ChooseExportFile(
+            parent, context, {CsvDialogTitle, CsvDialogFilter},
+            [](const std::filesystem::path& p) { return WithExtensionAdded(p, ".csv"); },
+            ProposedExportName(context.courseFile, "parcours", ".csv"));
         if (!target)
             return;
         WriteCourseCsvFile(context.course, DecimalSeparator(), *target);

@@ -3,6 +3,7 @@
 
 #include "app/AppContext.h"
 #include "app/Seams.h"
+#include "output/ExportTarget.h"
 
 #include "files/TextFile.h"
 #include "reports/CourseCsvFile.h"
@@ -36,11 +37,13 @@ QString JoinedLines(const std::vector<std::string>& lines)
 }
 
 void ExportReport(QWidget* parent, AppContext& context, const char* dialogTitle,
-                  const std::vector<std::string>& lines, const char* printTitle)
+                  const std::vector<std::string>& lines, const char* printTitle,
+                  const std::optional<std::filesystem::path>& source)
 {
-    const auto target = FileDialogs::saveFile(
-        parent, {dialogTitle, PdfDialogFilter}, context.appDir,
-        [](const std::filesystem::path& p) { return WithExtensionAdded(p, ".pdf"); });
+    const auto target = ChooseExportFile(
+        parent, context, {dialogTitle, PdfDialogFilter},
+        [](const std::filesystem::path& p) { return WithExtensionAdded(p, ".pdf"); },
+        ProposedExportName(source, "parcours", ".pdf"));
     if (!target)
         return;
     WriteReportPdf(lines, QString::fromUtf8(printTitle), *target);
@@ -82,15 +85,18 @@ void ExportCoursePdf(QWidget* parent, AppContext& context)
 {
     RunGuarded(parent, [&] {
         ExportReport(parent, context, CoursePdfDialogTitle, CourseReportLines(context.course),
-                     CourseReportTitle);
+                     CourseReportTitle, context.courseFile);
     });
 }
 
 void ExportStockPdf(QWidget* parent, AppContext& context)
 {
     RunGuarded(parent, [&] {
+        std::optional<std::filesystem::path> stockFile;
+        if (!context.stock.lastStockFile.empty())
+            stockFile = std::filesystem::path(context.stock.lastStockFile);
         ExportReport(parent, context, StockPdfDialogTitle, StockReportLines(context.stock),
-                     StockReportTitle);
+                     StockReportTitle, stockFile);
     });
 }
 

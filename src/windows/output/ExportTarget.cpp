@@ -1,0 +1,29 @@
+#include "output/ExportTarget.h"
+
+#include "app/AppContext.h"
+#include "common/CoreBridge.h"
+
+#include <system_error>
+
+namespace ostrelin::ui
+{
+
+std::optional<std::filesystem::path> ChooseExportFile(QWidget* parent, AppContext& context,
+                                                      const DialogText& text, ExtensionRule rule,
+                                                      const std::filesystem::path& proposedName)
+{
+    const std::filesystem::path folder = DialogFolderFor(context, ExportFiles);
+    const auto target = FileDialogs::saveFile(parent, text, folder, rule, folder / proposedName);
+    if (!target)
+        return std::nullopt;
+    std::error_code error;
+    if (std::filesystem::exists(*target, error) &&
+        !MessageBoxes::question(parent, QStringLiteral("Le fichier \"%1\" existe déjà. Voulez-vous "
+                                                       "le remplacer ?")
+                                            .arg(ToQPath(target->filename()))))
+        return std::nullopt;
+    RememberChosenFile(context, ExportFiles, *target);
+    return target;
+}
+
+} // namespace ostrelin::ui

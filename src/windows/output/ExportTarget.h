@@ -1,0 +1,23 @@
+#pragma once
+
+#include "app/Seams.h"
+
+#include <filesystem>
+#include <optional>
+
+class QWidget;
+
+namespace ostrelin::ui
+{
+
+struct AppContext;
+
+// Asks where to write an export (PDF, CSV, picture): the save dialog opens in the exports'
+// folder and proposes `proposedName` (see ProposedExportName); the extension rule applies to
+// the name confirmed, and an existing file is replaced only once the user said so.
+// std::nullopt when the user cancels or declines.
+std::optional<std::filesystem::path> ChooseExportFile(QWidget* parent, AppContext& context,
+                                                      const DialogText& text, ExtensionRule rule,
+                                                      const std::filesystem::path& proposedName);
+
+} // namespace ostrelin::ui
