@@ -9,15 +9,24 @@
 #include "dialogs/TfrmProfil.h"
 #include "dialogs/TfrmStock.h"
 #include "dialogs/TfrmTestCible.h"
+#include "files/CommandLine.h"
 #include "files/Platform.h"
 #include "files/ProgramFolders.h"
+#include "main/CourseSession.h"
 #include "main/TfrmMain.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QLibraryInfo>
+#include <QSessionManager>
+#include <QSocketNotifier>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QTranslator>
+
+#include <string>
+#include <system_error>
+#include <vector>
 
 namespace ostrelin::ui
 {
@@ -46,6 +55,72 @@ private:
     std::function<void()> m_callback;
     bool m_seen = false;
 };
+
+// The file the command line names, as an absolute path: a later start hands it to the running
+// instance, whose working folder may differ.
+std::optional<std::filesystem::path> CommandLineFile(int argc, char** argv)
+{
+    const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    auto file = FileArgument(arguments);
+    if (file) {
+        std::error_code error;
+        const std::filesystem::path absolute = std::filesystem::absolute(*file, error);
+        if (!error)
+            file = absolute;
+    }
+    return file;
+}
+
+// Where the program keeps what it remembers and where its dialogs open. The user-state file is
+// ours: one that cannot be read is said, and the program starts without it.
+void ReadUserState(AppContext& context, const std::filesystem::path& programFolder)
+{
+    context.dialogFolders.installed = context.appDir != programFolder;
+    context.dialogFolders.appDir = context.appDir;
+    context.dialogFolders.documentsDir =
+        FromQPath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    RunGuarded(nullptr, [&context] {
+        context.userState = ostrelin::ReadUserState(UserStatePath(context.appDir));
+    });
+}
+
+// The running instance hears later starts: it comes to the front and opens the file a later
+// start was given.
+void ListenToLaterStarts(platform::InstanceLock& lock, TfrmMain& main, QObject* owner)
+{
+    if (lock.messageDescriptor() < 0)
+        return;
+    auto* notifier = new QSocketNotifier(lock.messageDescriptor(), QSocketNotifier::Read, owner);
+    QObject::connect(notifier, &QSocketNotifier::activated, owner, [&lock, &main, notifier] {
+        notifier->setEnabled(false); // a box the request opens runs the event loop
+        const auto message = lock.receiveMessage();
+        const auto request = message ? ReadInstanceMessage(*message) : std::nullopt;
+        if (request) {
+            if (main.isMinimized())
+                main.showNormal();
+            main.show();
+            main.raise();
+            main.activateWindow();
+            if (request->fileToOpen)
+                main.openCourse(*request->fileToOpen);
+        }
+        notifier->setEnabled(true);
+    });
+}
+
+// SIGTERM, SIGHUP and SIGINT end the program in order from the event loop.
+void EndOnTermination(platform::TerminationRequests& requests, TfrmMain& main, QObject* owner)
+{
+    if (requests.descriptor() < 0)
+        return;
+    auto* notifier = new QSocketNotifier(requests.descriptor(), QSocketNotifier::Read, owner);
+    QObject::connect(notifier, &QSocketNotifier::activated, owner, [&requests, &main] {
+        if (!requests.take())
+            return;
+        main.endBySystem();
+        QCoreApplication::exit(0);
+    });
+}
 
 } // namespace
 
@@ -119,10 +194,16 @@ void InstallFrenchTranslations(QCoreApplication& application)
 
 int RunOstrelin(int argc, char** argv, const StartUpOptions& options)
 {
-    // Before anything else: a second instance ends here, silently, having touched nothing.
-    const platform::InstanceLock lock("Ostrelin");
-    if (!lock.held())
+    // Before anything else: a second instance ends here, having touched nothing; it hands the
+    // running instance its file, or asks it to come to the front.
+    const std::optional<std::filesystem::path> file = CommandLineFile(argc, argv);
+    platform::InstanceLock lock("Ostrelin");
+    if (!lock.held()) {
+        platform::SendToInstance("Ostrelin", InstanceMessage(file));
         return 0;
+    }
+    // From here on a request to end runs the orderly end.
+    platform::TerminationRequests termination;
 
     QApplication application(argc, argv);
     InstallFrenchTranslations(application);
@@ -133,23 +214,52 @@ int RunOstrelin(int argc, char** argv, const StartUpOptions& options)
     const ProgramFolders folders = FindProgramFolders(ProgramFolder());
     context.appDir = folders.appDir;
     context.installedDataDir = folders.installedData;
+    ReadUserState(context, ProgramFolder());
 
     int result = 0;
     {
         // The main window is shown first; the five others follow in their order right after its
         // first frame, before the first input event is handled.
         OstrelinWindows windows(context, OstrelinWindows::Secondary::Later);
-        FirstFrameWatcher firstFrame([&windows, &options] {
+        TfrmMain& main = windows.main();
+        // Once the windows are all there: a course left unsaved by an abnormal end is offered
+        // back, then the file the command line names is opened.
+        bool started = false;
+        const auto startWork = [&main, &started, file] {
+            if (started)
+                return;
+            started = true;
+            main.offerRecovery();
+            if (file)
+                main.openCourse(*file);
+        };
+        FirstFrameWatcher firstFrame([&windows, &options, &main, startWork] {
             if (options.firstFrameShown)
                 options.firstFrameShown();
             windows.createSecondaryWindows();
+            QTimer::singleShot(0, &main, startWork);
         });
         windows.main().installEventFilter(&firstFrame);
         // Should no frame ever be painted (a window kept hidden by the desktop), all the same.
-        QTimer::singleShot(1000, &windows.main(), [&windows] { windows.createSecondaryWindows(); });
-        windows.main().show();
+        QTimer::singleShot(1000, &main, [&windows, &main, startWork] {
+            windows.createSecondaryWindows();
+            QTimer::singleShot(0, &main, startWork);
+        });
+        ListenToLaterStarts(lock, main, &main);
+        EndOnTermination(termination, main, &main);
+        // The end of the desktop session asks about an unsaved course as quitting does.
+        QObject::connect(&application, &QGuiApplication::commitDataRequest, &main,
+                         [&main](QSessionManager& manager) {
+                             if (manager.allowsInteraction() && !main.settleUnsavedCourse())
+                                 manager.cancel();
+                             manager.release();
+                         });
+        main.show();
         result = QApplication::exec();
-        windows.main().removeEventFilter(&firstFrame);
+        main.removeEventFilter(&firstFrame);
+        // An orderly end leaves no recovery copy; one ended by the system keeps what was unsaved.
+        if (!main.endingBySystem())
+            main.session().endedInOrder();
     }
     return result;
 }

@@ -78,7 +78,7 @@ void CourseEditCommands::updateActions()
 {
     int c0 = 0, l0 = 0, c1 = 0, l1 = 0;
     const bool selected = selectedBlock(c0, l0, c1, l1);
-    const int line = m_context.course.designatedLine;
+    const int line = currentLine();
     const QString clipboard = QGuiApplication::clipboard()->text();
     m_undo->setEnabled(m_session.canUndo());
     m_redo->setEnabled(m_session.canRedo());
@@ -184,9 +184,15 @@ void CourseEditCommands::mnuCollerClick()
     });
 }
 
+int CourseEditCommands::currentLine() const
+{
+    const QModelIndex current = m_view.currentIndex();
+    return current.isValid() ? CourseSheetModel::sheetRow(current) : 0;
+}
+
 void CourseEditCommands::mnuInsererLigneClick()
 {
-    const int line = m_context.course.designatedLine;
+    const int line = currentLine();
     if (line < 1 || line > TCourseSheet::Lines)
         return;
     if (!InsertBlankLine(m_context.course.sheet, line)) {

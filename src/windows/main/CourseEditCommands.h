@@ -47,6 +47,8 @@ private:
     // The selected block of the sheet in sheet coordinates; false when nothing is selected.
     bool selectedBlock(int& column0, int& line0, int& column1, int& line1) const;
     void changedByCommand();
+    // The line of the current cell; 0 when there is none.
+    int currentLine() const;
 
     AppContext& m_context;
     CourseSession& m_session;

@@ -937,15 +937,22 @@ void TfrmMain::closeEvent(QCloseEvent* event)
 {
     // Closing the main window ends the program, whatever other window is open; unsaved changes
     // are offered a save first, unless the system is ending the program.
-    if (!m_endingBySystem && m_session->isModified()) {
-        const QMessageBox::StandardButton answer = MessageBoxes::askToSaveBeforeQuitting(this);
-        if (answer == QMessageBox::Cancel || (answer == QMessageBox::Save && !saveCourse())) {
-            event->ignore();
-            return;
-        }
+    if (!m_endingBySystem && !settleUnsavedCourse()) {
+        event->ignore();
+        return;
     }
     event->accept();
     QCoreApplication::quit();
+}
+
+bool TfrmMain::settleUnsavedCourse()
+{
+    if (!m_session->isModified())
+        return true;
+    const QMessageBox::StandardButton answer = MessageBoxes::askToSaveBeforeQuitting(this);
+    if (answer == QMessageBox::Cancel)
+        return false;
+    return answer == QMessageBox::Discard || saveCourse();
 }
 
 void TfrmMain::endBySystem()

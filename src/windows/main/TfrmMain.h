@@ -85,6 +85,10 @@ public:
     // The system ends the program (a signal, the end of the session): no question is asked, an
     // unsaved course goes to the recovery copy, and the orderly end follows.
     void endBySystem();
+    bool endingBySystem() const { return m_endingBySystem; }
+    // Unsaved changes are offered a save ("Enregistrer", "Ne pas enregistrer", "Annuler"); false
+    // when the user cancels, or the save did not happen.
+    bool settleUnsavedCourse();
 
 public slots:
     void btnCalculerClick();
