@@ -28,13 +28,13 @@ namespace
 {
 
 const ClassLegendTexts TargetLegend = {
-    "GroupBox6",
-    "[Troyer Rating d'une cible ]",
-    "Le Troyer Rating d''une cible est différent du Troyer Rating d'un parcours !...",
-    "Difficulté",
-    "Référence pour une cible",
-    nullptr,
-    "Le Troyer Rating d'une cible est différent du Troyer Rating d'un parcours."};
+    .name = "GroupBox6",
+    .caption = "[Troyer Rating d'une cible ]",
+    .toolTip = "Le Troyer Rating d''une cible est différent du Troyer Rating d'un parcours !...",
+    .classHeading = "Difficulté",
+    .footnote = "Référence pour une cible",
+    .footnoteName = nullptr,
+    .description = "Le Troyer Rating d'une cible est différent du Troyer Rating d'un parcours."};
 
 // What each choice of the effect groups stands for, in the order of their buttons.
 constexpr Position Positions[] = {Position::Libre, Position::AGenou, Position::Debout};

@@ -65,16 +65,16 @@ namespace
 {
 
 constexpr int FirstWindInterval = 3000;
+constexpr int LaterWindInterval = 1000;
 
 const ClassLegendTexts CourseLegend = {
-    "GroupBoxRef",
-    "[Troyer Rating d'un parcours ]",
-    "Le Troyer Rating d'un parcours est différent du Troyer Rating d'une cible !...",
-    "Classification",
-    "Référence pour un parcours",
-    "lblReferenceParcours",
-    "Le Troyer Rating d'un parcours est différent du Troyer Rating d'une cible."};
-constexpr int LaterWindInterval = 1000;
+    .name = "GroupBoxRef",
+    .caption = "[Troyer Rating d'un parcours ]",
+    .toolTip = "Le Troyer Rating d'un parcours est différent du Troyer Rating d'une cible !...",
+    .classHeading = "Classification",
+    .footnote = "Référence pour un parcours",
+    .footnoteName = "lblReferenceParcours",
+    .description = "Le Troyer Rating d'un parcours est différent du Troyer Rating d'une cible."};
 
 // The font of the window and of the sheet: 8 points, "MS Sans Serif" where it exists, else a
 // sans-serif face of about its width, so that the headings fit their 80-pixel columns. Chosen
@@ -174,7 +174,7 @@ void TfrmMain::setSecondaryWindows(const SecondaryWindows& windows)
 
 int TfrmMain::scaled(int pixels) const
 {
-    return RoundHalfEven(pixels * m_scale);
+    return DesignScale(m_scale)(pixels);
 }
 
 void TfrmMain::applySettings()
