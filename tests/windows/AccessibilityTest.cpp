@@ -3,15 +3,15 @@
 // and the grids' column headings.
 
 #include "common/Accessibility.h"
+#include "app/StartUp.h"
 #include "dialogs/TfrmAbout.h"
 #include "dialogs/TfrmAide.h"
-#include "dialogs/TfrmProfil.h"
-#include "dialogs/TfrmHitZone.h"
-#include "main/TfrmMain.h"
-#include "app/StartUp.h"
-#include "dialogs/TfrmStock.h"
 #include "dialogs/TfrmCouverture.h"
+#include "dialogs/TfrmHitZone.h"
+#include "dialogs/TfrmProfil.h"
+#include "dialogs/TfrmStock.h"
 #include "dialogs/TfrmTestCible.h"
+#include "main/TfrmMain.h"
 #include "sheet/CourseCalculation.h"
 #include "support/WindowTestSupport.h"
 
@@ -136,6 +136,13 @@ void AccessibilityTest::namesOfTheMainControls_data()
     row("TfrmMain", "rdoTresGenant", "Vent très gênant",
         "Marque Venteux plus plus sur toutes les lignes qui ont une distance");
     row("TfrmMain", "sttTroyerRating", "Troyer Rating du parcours");
+    // The legends read their scales in words.
+    row("TfrmMain", "GroupBoxRef", "Classification d'un parcours",
+        "Facile de 0 à 24, Modéré de 25 à 29, Difficile de 30 à 35, Très difficile à partir de 36. "
+        "Le Troyer Rating d'un parcours est différent du Troyer Rating d'une cible.");
+    row("TfrmTestCible", "GroupBox6", "Troyer Rating d'une cible",
+        "Facile de 0 à 19, Modéré de 20 à 29, Difficile de 30 à 39, Très difficile à partir de 40. "
+        "Le Troyer Rating d'une cible est différent du Troyer Rating d'un parcours.");
     row("TfrmHitZone", "StringGridHZ", "Inventaire des cibles nécessaires");
     row("TfrmHitZone", "btnFermer", "Fermer", "Ferme la fenêtre");
     row("TfrmTestCible", "mskDiametre", "Diamètre de la Hit Zone en millimètres",

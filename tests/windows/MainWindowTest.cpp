@@ -160,6 +160,18 @@ private slots:
         QCOMPARE(timer->interval(), 3000);
     }
 
+    void theLegendPairsEachCourseClassWithItsRange()
+    {
+        Window w(false);
+        // The course thresholds 25, 30 and 36, each range beside its class, the headings above.
+        QCOMPARE(legendRows(*w.child<QGroupBox>("GroupBoxRef")),
+                 (QStringList{QStringLiteral("Classification | Troyer Rating"),
+                              QStringLiteral("Facile | 0 - 24"), QStringLiteral("Modéré | 25 - 29"),
+                              QStringLiteral("Difficile | 30 - 35"),
+                              QStringLiteral("Très difficile | 36+"),
+                              QStringLiteral("Référence pour un parcours")}));
+    }
+
     void menusAndShortcuts()
     {
         Window w(false);

@@ -1,9 +1,11 @@
-#include "dialogs/TfrmTestCible.h"
 #include "app/AppContext.h"
 #include "app/Seams.h"
+#include "dialogs/TfrmTestCible.h"
 #include "support/WindowTestSupport.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -42,6 +44,7 @@ private slots:
     void aClickSelectsTheTwoEntryPositions();
     void escapeAndF3CloseTheWindowFromAnyControl_data();
     void escapeAndF3CloseTheWindowFromAnyControl();
+    void theReferenceTableShowsTheTargetScale();
 
 private:
     template <typename T> T* child(const char* name) { return findControl<T>(*m_window, name); }
@@ -362,6 +365,55 @@ void TestCibleTest::escapeAndF3CloseTheWindowFromAnyControl()
     QVERIFY(pressKeyIn(*m_window, control, key));
     QVERIFY(!m_window->isVisible());
     QVERIFY(MessageBoxes::lastMessages().isEmpty());
+}
+
+void TestCibleTest::theReferenceTableShowsTheTargetScale()
+{
+    open();
+    auto* legend = child<QGroupBox>("GroupBox6");
+    QCOMPARE(legend->title(), QStringLiteral("[Troyer Rating d'une cible ]"));
+    QCOMPARE(legend->toolTip(), QStringLiteral("Le Troyer Rating d''une cible est différent du "
+                                               "Troyer Rating d'un parcours !..."));
+    QVERIFY(legend->font().bold());
+    QCOMPARE(legend->palette().color(QPalette::WindowText), QColor(0, 64, 128));
+    // Each class beside the ratings it covers, the target thresholds 20, 30 and 40.
+    QCOMPARE(
+        legendRows(*legend),
+        (QStringList{QStringLiteral("Difficulté | Troyer Rating"),
+                     QStringLiteral("Facile | 0 - 19"), QStringLiteral("Modéré | 20 - 29"),
+                     QStringLiteral("Difficile | 30 - 39"), QStringLiteral("Très difficile | 40+"),
+                     QStringLiteral("Référence pour une cible")}));
+
+    const struct {
+        const char* text;
+        QColor background;
+        QColor textColour;
+        bool bold;
+    } cells[] = {{"Difficulté", QColor(0, 128, 0), Qt::white, true},
+                 {"Troyer Rating", QColor(0, 128, 0), Qt::white, true},
+                 {"Facile", QColor(201, 255, 198), Black, false},
+                 {"Modéré", QColor(124, 185, 0), Black, false},
+                 {"Difficile", QColor(242, 157, 0), Black, false},
+                 {"Très difficile", QColor(255, 60, 60), Qt::white, false},
+                 {"0 - 19", QColor(254, 255, 242), Black, false},
+                 {"40+", QColor(254, 255, 242), Black, false}};
+    const QList<QLabel*> labels = legend->findChildren<QLabel*>();
+    for (const auto& cell : cells) {
+        const auto found = std::find_if(labels.begin(), labels.end(), [&cell](QLabel* l) {
+            return l->text() == QString::fromUtf8(cell.text);
+        });
+        QVERIFY2(found != labels.end(), cell.text);
+        QVERIFY2((*found)->autoFillBackground(), cell.text);
+        QCOMPARE((*found)->palette().color(QPalette::Window), cell.background);
+        QCOMPARE((*found)->palette().color(QPalette::WindowText), cell.textColour);
+        QCOMPARE((*found)->font().bold(), cell.bold);
+    }
+
+    // A screen reader hears the scale in words.
+    QCOMPARE(QAccessible::queryAccessibleInterface(legend)->text(QAccessible::Description),
+             QStringLiteral("Facile de 0 à 19, Modéré de 20 à 29, Difficile de 30 à 39, Très "
+                            "difficile à partir de 40. Le Troyer Rating d'une cible est différent "
+                            "du Troyer Rating d'un parcours."));
 }
 
 QTEST_MAIN(TestCibleTest)

@@ -39,7 +39,7 @@ void ApplyAccessibility(QWidget& window);
 // first, then one shared by every window.
 const AccessibleEntry* FindAccessibleEntry(const QString& window, const QString& control);
 
-// Every entry of the table.
+// Every entry of every window's table, the shared ones first.
 std::span<const AccessibleEntry> AccessibleEntries();
 
 // What a result field is called, set by ApplyAccessibility; empty for other widgets.

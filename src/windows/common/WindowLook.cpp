@@ -1,8 +1,11 @@
 #include "common/WindowLook.h"
+#include "common/CoreBridge.h"
 
 #include <QAbstractItemView>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QTableWidget>
 
 namespace ostrelin::ui
@@ -47,6 +50,28 @@ QHBoxLayout* NewButtonRow(std::initializer_list<QWidget*> buttons, ButtonsAt at)
     if (at == ButtonsAt::Centre)
         row->addStretch();
     return row;
+}
+
+void SetBoldCaption(QGroupBox& group, const QColor& colour)
+{
+    QFont font = group.font();
+    font.setBold(true);
+    group.setFont(font);
+    QPalette palette = group.palette();
+    palette.setColor(QPalette::WindowText, colour);
+    group.setPalette(palette);
+}
+
+void SetLabelColours(QLabel& label, TColor background, TColor text)
+{
+    label.setAutoFillBackground(true);
+    QPalette palette = label.palette();
+    if (palette.color(QPalette::Window) == ToQColor(background) &&
+        palette.color(QPalette::WindowText) == ToQColor(text))
+        return;
+    palette.setColor(QPalette::Window, ToQColor(background));
+    palette.setColor(QPalette::WindowText, ToQColor(text));
+    label.setPalette(palette);
 }
 
 } // namespace ostrelin::ui

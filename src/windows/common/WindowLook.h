@@ -1,14 +1,20 @@
 #pragma once
 
 // The look the windows share: the green and yellow headings of the grids, the set-up of a grid
-// that only shows figures, and the rows of buttons at the foot of a window.
+// that only shows figures, the rows of buttons at the foot of a window, coloured captions and
+// fields on their own colours.
+
+#include "rating/DifficultyClass.h"
 
 #include <QString>
 
 #include <initializer_list>
 
 class QBoxLayout;
+class QColor;
+class QGroupBox;
 class QHBoxLayout;
+class QLabel;
 class QTableWidget;
 class QWidget;
 
@@ -31,5 +37,14 @@ enum class ButtonsAt {
 
 // A row of buttons, in the order given.
 QHBoxLayout* NewButtonRow(std::initializer_list<QWidget*> buttons, ButtonsAt at);
+
+// A group box whose caption is bold in its own colour. Its contents inherit both: those that
+// must stay normal set their own weight and colours.
+void SetBoldCaption(QGroupBox& group, const QColor& colour);
+
+// A label filled with its own background and written in its own colour. The palette is only
+// replaced when a colour changes, so that refreshing a field with the same colours costs
+// nothing.
+void SetLabelColours(QLabel& label, TColor background, TColor text);
 
 } // namespace ostrelin::ui

@@ -2,16 +2,18 @@
 
 #include "dialogs/ActivatingDialog.h"
 
-class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
-class QRadioButton;
 
 namespace ostrelin::ui
 {
 
 struct AppContext;
+class ChoiceGroup;
+class ClassLegend;
+class MaskEdit;
+class TargetInputGroup;
+class TargetResultGroup;
 
 // The target tester: one target's Troyer Rating and class, shown again at every key released in
 // its two boxes and at every choice of its radio buttons. It keeps nothing between openings.
@@ -29,39 +31,26 @@ public:
     void ClearTargetTest();
 
 private:
+    void createPanels();
+    void layOut();
+    void connectControls();
+    void selectFirstChoices();
     void FormActivate() override;
     void mskDiametreClick();
     void mskDistanceClick();
     void btnFermerClick();
-    void showResult(const QString& rating, const QString& className, unsigned background,
-                    unsigned text);
 
     AppContext& m_context;
 
-    QGroupBox* GroupBox1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLineEdit* mskDiametre = nullptr;
-    QLabel* Label3 = nullptr;
-    QLineEdit* mskDistance = nullptr;
-    QGroupBox* GroupBox5 = nullptr;
-    QRadioButton* rdoPositionLibre = nullptr;
-    QRadioButton* rdoPositionAGenou = nullptr;
-    QRadioButton* rdoPositionDebout = nullptr;
-    QGroupBox* GroupBox4 = nullptr;
-    QRadioButton* rdoNoPente = nullptr;
-    QRadioButton* rdoPente = nullptr;
-    QRadioButton* rdoPentePP = nullptr;
-    QGroupBox* GroupBox2 = nullptr;
-    QRadioButton* rdoLumNormale = nullptr;
-    QRadioButton* rdoObscure = nullptr;
-    QGroupBox* GroupBox3 = nullptr;
-    QRadioButton* rdoNoVent = nullptr;
-    QRadioButton* rdoVentGenant = nullptr;
-    QRadioButton* rdoVentGenantPP = nullptr;
-    QGroupBox* GroupBox7 = nullptr;
-    QLabel* sttTroyerRating = nullptr;
-    QLabel* sttClassification = nullptr;
-    QGroupBox* GroupBox6 = nullptr;
+    TargetInputGroup* GroupBox1 = nullptr;
+    MaskEdit* mskDiametre = nullptr;
+    MaskEdit* mskDistance = nullptr;
+    ChoiceGroup* GroupBox5 = nullptr; // shooting position
+    ChoiceGroup* GroupBox4 = nullptr; // slope
+    ChoiceGroup* GroupBox2 = nullptr; // light
+    ChoiceGroup* GroupBox3 = nullptr; // wind
+    TargetResultGroup* GroupBox7 = nullptr;
+    ClassLegend* GroupBox6 = nullptr;
     QLabel* Label1 = nullptr;
     QPushButton* btnFermer = nullptr;
 };

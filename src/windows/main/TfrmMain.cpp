@@ -19,8 +19,13 @@
 #include "grid/CourseSheetDelegate.h"
 #include "grid/CourseSheetModel.h"
 #include "grid/CourseSheetView.h"
+#include "main/ClassLegend.h"
 #include "main/CourseEditCommands.h"
 #include "main/CourseSession.h"
+#include "main/DesignScale.h"
+#include "main/ResultsGroup.h"
+#include "main/StatisticsPanel.h"
+#include "main/WindPanel.h"
 #include "output/CsvExport.h"
 #include "output/PdfExport.h"
 #include "output/PrintTextReport.h"
@@ -34,16 +39,13 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFontDatabase>
-#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
-#include <QSignalBlocker>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -64,6 +66,15 @@ namespace
 
 constexpr int FirstWindInterval = 3000;
 constexpr int LaterWindInterval = 1000;
+
+const ClassLegendTexts CourseLegend = {
+    .name = "GroupBoxRef",
+    .caption = "[Troyer Rating d'un parcours ]",
+    .toolTip = "Le Troyer Rating d'un parcours est différent du Troyer Rating d'une cible !...",
+    .classHeading = "Classification",
+    .footnote = "Référence pour un parcours",
+    .footnoteName = "lblReferenceParcours",
+    .description = "Le Troyer Rating d'un parcours est différent du Troyer Rating d'une cible."};
 
 // The font of the window and of the sheet: 8 points, "MS Sans Serif" where it exists, else a
 // sans-serif face of about its width, so that the headings fit their 80-pixel columns. Chosen
@@ -89,32 +100,6 @@ QFont windowFont()
         font.setFamily(family);
     font.setPointSize(8);
     return font;
-}
-
-void setColours(QLabel* label, TColor background, TColor text)
-{
-    QPalette palette = label->palette();
-    if (palette.color(QPalette::Window) == ToQColor(background) &&
-        palette.color(QPalette::WindowText) == ToQColor(text))
-        return;
-    palette.setColor(QPalette::Window, ToQColor(background));
-    palette.setColor(QPalette::WindowText, ToQColor(text));
-    label->setPalette(palette);
-}
-
-QLabel* makeCell(QWidget* parent, const QString& text, TColor background, TColor textColour,
-                 bool bold, Qt::Alignment alignment)
-{
-    auto* label = new QLabel(text, parent);
-    label->setAutoFillBackground(true);
-    setColours(label, background, textColour);
-    label->setAlignment(alignment);
-    if (bold) {
-        QFont font = label->font();
-        font.setBold(true);
-        label->setFont(font);
-    }
-    return label;
 }
 
 } // namespace
@@ -189,7 +174,7 @@ void TfrmMain::setSecondaryWindows(const SecondaryWindows& windows)
 
 int TfrmMain::scaled(int pixels) const
 {
-    return RoundHalfEven(pixels * m_scale);
+    return DesignScale(m_scale)(pixels);
 }
 
 void TfrmMain::applySettings()
@@ -209,32 +194,43 @@ void TfrmMain::createControls()
     setCentralWidget(m_client);
     m_client->installEventFilter(this);
 
-    // Positions inside the group boxes are drawn for 96 pixels per inch and scaled like the rest.
-    const auto place = [this](QWidget* w, int left, int top, int width, int height) {
-        w->setGeometry(scaled(left), scaled(top), scaled(width), scaled(height));
-    };
+    createSheet();
 
+    // The panels under the sheet, their insides drawn for 96 pixels per inch and scaled like
+    // the rest of the window.
+    const DesignScale scale(m_scale);
+    GroupBoxRef = new ClassLegend(CourseScale, CourseLegend, std::nullopt, m_client);
+    GroupBoxRef->placeCells(scale);
+    GroupBoxStat = new StatisticsPanel(scale, m_client);
+    GroupBoxVent = new WindPanel(scale, m_client);
+    connect(GroupBoxVent, &WindPanel::pasGenantChosen, this, &TfrmMain::rdoVentPasGenantClick);
+    connect(GroupBoxVent, &WindPanel::genantChosen, this, &TfrmMain::rdoVentGenantClick);
+    connect(GroupBoxVent, &WindPanel::tresGenantChosen, this, &TfrmMain::rdoTresGenantClick);
+    GroupBoxResultat = new ResultsGroup(scale, m_client);
+
+    createCommands();
+}
+
+void TfrmMain::createSheet()
+{
     Label6 = new QLabel(QStringLiteral("Remplissez le tableau, une ligne par  cible."), m_client);
     Label6->setObjectName(QStringLiteral("Label6"));
-    {
-        QFont font = Label6->font();
-        font.setBold(true);
-        Label6->setFont(font);
-        QPalette palette = Label6->palette();
-        palette.setColor(QPalette::WindowText, ToQColor(colours::DarkGreen));
-        Label6->setPalette(palette);
-    }
+    QFont font = Label6->font();
+    font.setBold(true);
+    Label6->setFont(font);
+    QPalette labelPalette = Label6->palette();
+    labelPalette.setColor(QPalette::WindowText, ToQColor(colours::DarkGreen));
+    Label6->setPalette(labelPalette);
 
     m_model = new CourseSheetModel(m_context.course, this);
     m_delegate = new CourseSheetDelegate(m_context.course, m_decimalSeparator, this);
     StringGrid1 = new CourseSheetView(m_model, m_delegate, m_client);
-    {
-        QPalette palette = StringGrid1->palette();
-        palette.setColor(QPalette::Base, ToQColor(colours::SheetBackground));
-        palette.setColor(QPalette::Text, Qt::black);
-        StringGrid1->setPalette(palette);
-        StringGrid1->setCellSize(scaled(DesignColumnWidth), scaled(DesignRowHeight));
-    }
+    QPalette sheetPalette = StringGrid1->palette();
+    sheetPalette.setColor(QPalette::Base, ToQColor(colours::SheetBackground));
+    sheetPalette.setColor(QPalette::Text, Qt::black);
+    StringGrid1->setPalette(sheetPalette);
+    StringGrid1->setCellSize(scaled(DesignColumnWidth), scaled(DesignRowHeight));
+
     connect(StringGrid1, &CourseSheetView::selectCell, this, &TfrmMain::StringGrid1SelectCell);
     connect(StringGrid1, &CourseSheetView::exitCell, this, &TfrmMain::StringGrid1ExitCell);
     connect(StringGrid1, &CourseSheetView::keyDown, this, &TfrmMain::StringGrid1KeyDown);
@@ -244,126 +240,10 @@ void TfrmMain::createControls()
     });
     connect(StringGrid1, &CourseSheetView::popupRequested, this,
             [this](const QPoint& pos) { PopupMenu1->popup(pos); });
+}
 
-    // The legend of the course classes.
-    GroupBoxRef = new QGroupBox(QStringLiteral("[Troyer Rating d'un parcours ]"), m_client);
-    GroupBoxRef->setObjectName(QStringLiteral("GroupBoxRef"));
-    GroupBoxRef->setToolTip(QStringLiteral(
-        "Le Troyer Rating d'un parcours est différent du Troyer Rating d'une cible !..."));
-    {
-        const Qt::Alignment centred = Qt::AlignCenter;
-        QLabel* title1 = makeCell(GroupBoxRef, QStringLiteral("Classification"), colours::Green,
-                                  colours::White, true, centred);
-        QLabel* title2 = makeCell(GroupBoxRef, QStringLiteral("Troyer Rating"), colours::Green,
-                                  colours::White, true, centred);
-        place(title1, 8, 20, 104, 19);
-        place(title2, 113, 20, 88, 19);
-        struct Entry {
-            TDifficultyClass cls;
-            const char* range;
-        };
-        const Entry entries[] = {{TDifficultyClass::Facile, "0 - 24"},
-                                 {TDifficultyClass::Modere, "25 - 29"},
-                                 {TDifficultyClass::Difficile, "30 - 35"},
-                                 {TDifficultyClass::TresDifficile, "36+"}};
-        int top = 40;
-        for (const Entry& e : entries) {
-            QLabel* name = makeCell(GroupBoxRef, ToQString(std::string(ClassName(e.cls))),
-                                    ClassBackground(e.cls), ClassTextColour(e.cls), false, centred);
-            QLabel* range = makeCell(GroupBoxRef, QString::fromUtf8(e.range),
-                                     colours::RangeBackground, colours::Black, false, centred);
-            place(name, 8, top, 104, 19);
-            place(range, 113, top, 88, 19);
-            top += 20;
-        }
-        auto* footnote = new QLabel(QStringLiteral("Référence pour un parcours"), GroupBoxRef);
-        footnote->setObjectName(QStringLiteral("lblReferenceParcours"));
-        footnote->setAlignment(Qt::AlignCenter);
-        place(footnote, 8, 122, 193, 16);
-    }
-
-    // The statistics.
-    GroupBoxStat = new QGroupBox(QStringLiteral("[ Statistiques ]"), m_client);
-    GroupBoxStat->setObjectName(QStringLiteral("GroupBoxStat"));
-    {
-        const char* captions[] = {
-            "Nb total de cibles : ", "Nb de cibles faciles : ", "Nb de cibles modérées : ",
-            "Nb de cibles difficiles : ", "Nb de cibles très difficiles : "};
-        QLabel** fields[] = {&sttNbCiblesTotal, &sttNbFacile, &sttNbModere, &sttNbDifficile,
-                             &sttNbTresDifficile};
-        const char* names[] = {"sttNbCiblesTotal", "sttNbFacile", "sttNbModere", "sttNbDifficile",
-                               "sttNbTresDifficile"};
-        for (int i = 0; i < 5; ++i) {
-            auto* caption = new QLabel(QString::fromUtf8(captions[i]), GroupBoxStat);
-            caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            place(caption, 8, 22 + 23 * i, 184, 17);
-            auto* field = new QLabel(GroupBoxStat);
-            field->setObjectName(QString::fromUtf8(names[i]));
-            QFont font = field->font();
-            font.setBold(true);
-            field->setFont(font);
-            field->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-            place(field, 196, 22 + 23 * i, 52, 17);
-            *fields[i] = field;
-        }
-    }
-
-    // The global wind buttons.
-    GroupBoxVent = new QGroupBox(QStringLiteral("[ Positionner globalement un vent ]"), m_client);
-    GroupBoxVent->setObjectName(QStringLiteral("GroupBoxVent"));
-    {
-        rdoVentPasGenant = new QRadioButton(QStringLiteral("Pas gênant"), GroupBoxVent);
-        rdoVentPasGenant->setObjectName(QStringLiteral("rdoVentPasGenant"));
-        rdoVentGenant = new QRadioButton(QStringLiteral("Gênant"), GroupBoxVent);
-        rdoVentGenant->setObjectName(QStringLiteral("rdoVentGenant"));
-        rdoTresGenant = new QRadioButton(QStringLiteral("Très gênant"), GroupBoxVent);
-        rdoTresGenant->setObjectName(QStringLiteral("rdoTresGenant"));
-        place(rdoVentPasGenant, 40, 20, 120, 20);
-        place(rdoVentGenant, 190, 20, 120, 20);
-        place(rdoTresGenant, 330, 20, 130, 20);
-        // A click on a button that is not selected yet selects it and runs its handler; a click
-        // on the selected one changes nothing and runs nothing.
-        connect(rdoVentPasGenant, &QRadioButton::toggled, this, [this](bool on) {
-            if (on)
-                rdoVentPasGenantClick();
-        });
-        connect(rdoVentGenant, &QRadioButton::toggled, this, [this](bool on) {
-            if (on)
-                rdoVentGenantClick();
-        });
-        connect(rdoTresGenant, &QRadioButton::toggled, this, [this](bool on) {
-            if (on)
-                rdoTresGenantClick();
-        });
-    }
-
-    // The course results.
-    GroupBoxResultat =
-        new QGroupBox(QStringLiteral("[ Résultats des calculs pour votre parcours ]"), m_client);
-    GroupBoxResultat->setObjectName(QStringLiteral("GroupBoxResultat"));
-    {
-        auto* title1 = new QLabel(QStringLiteral("Troyer Rating"), GroupBoxResultat);
-        title1->setAlignment(Qt::AlignCenter);
-        place(title1, 16, 18, 200, 16);
-        auto* title2 = new QLabel(QStringLiteral("Classification du Parcours"), GroupBoxResultat);
-        title2->setAlignment(Qt::AlignCenter);
-        place(title2, 250, 18, 208, 16);
-        const auto field = [this, &place](const char* name, int left, int width) {
-            auto* label = new QLabel(GroupBoxResultat);
-            label->setObjectName(QString::fromUtf8(name));
-            label->setAutoFillBackground(true);
-            label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-            label->setAlignment(Qt::AlignCenter);
-            QFont font = label->font();
-            font.setBold(true);
-            label->setFont(font);
-            place(label, left, 38, width, 34);
-            return label;
-        };
-        sttTroyerRating = field("sttTroyerRating", 16, 200);
-        sttClassification = field("sttClassification", 250, 208);
-    }
-
+void TfrmMain::createCommands()
+{
     btnInventaire = new QPushButton(QStringLiteral("In&ventaire cibles nécessaires"), m_client);
     btnInventaire->setObjectName(QStringLiteral("btnInventaire"));
     btnCalculer = new QPushButton(QStringLiteral("&Calculer Parcours"), m_client);
@@ -559,15 +439,8 @@ void TfrmMain::refreshSheet()
 void TfrmMain::refreshPanel()
 {
     const ResultsPanel& p = m_context.course.panel;
-    sttTroyerRating->setText(ToQString(p.troyerRating));
-    sttClassification->setText(ToQString(p.classification));
-    setColours(sttTroyerRating, p.troyerRatingBackground, p.troyerRatingTextColour);
-    setColours(sttClassification, p.classificationBackground, p.classificationTextColour);
-    sttNbCiblesTotal->setText(ToQString(p.nbCiblesTotal));
-    sttNbFacile->setText(ToQString(p.nbFacile));
-    sttNbModere->setText(ToQString(p.nbModere));
-    sttNbDifficile->setText(ToQString(p.nbDifficile));
-    sttNbTresDifficile->setText(ToQString(p.nbTresDifficile));
+    GroupBoxResultat->show(p);
+    GroupBoxStat->show(p);
     btnImprimer->setEnabled(p.resultCommandsEnabled);
     btnInventaire->setEnabled(p.resultCommandsEnabled);
     popMenuInventaire->setEnabled(p.resultCommandsEnabled);
@@ -585,12 +458,7 @@ void TfrmMain::refreshAll()
 void TfrmMain::clearWindButtons()
 {
     // Unselects all three without running their handlers.
-    for (QRadioButton* b : {rdoVentPasGenant, rdoVentGenant, rdoTresGenant}) {
-        const QSignalBlocker blocker(b);
-        b->setAutoExclusive(false);
-        b->setChecked(false);
-        b->setAutoExclusive(true);
-    }
+    GroupBoxVent->clear();
 }
 
 void TfrmMain::startWindTimer()

@@ -10,12 +10,10 @@
 #include <functional>
 
 class QAction;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
-class QRadioButton;
 class QTextEdit;
 class QTimer;
 
@@ -28,6 +26,10 @@ class CourseSession;
 class CourseSheetModel;
 class CourseSheetDelegate;
 class CourseSheetView;
+class ClassLegend;
+class StatisticsPanel;
+class WindPanel;
+class ResultsGroup;
 class TfrmHitZone;
 class TfrmTestCible;
 class TfrmAide;
@@ -130,6 +132,8 @@ protected:
 
 private:
     void createControls();
+    void createSheet();
+    void createCommands();
     void createMenus();
     void createSession();
     void fillRecentCourses();
@@ -166,20 +170,10 @@ private:
     CourseSheetDelegate* m_delegate = nullptr;
     CourseSheetView* StringGrid1 = nullptr;
     QLabel* Label6 = nullptr;
-    QGroupBox* GroupBoxRef = nullptr;
-    QGroupBox* GroupBoxStat = nullptr;
-    QGroupBox* GroupBoxVent = nullptr;
-    QGroupBox* GroupBoxResultat = nullptr;
-    QLabel* sttTroyerRating = nullptr;
-    QLabel* sttClassification = nullptr;
-    QLabel* sttNbCiblesTotal = nullptr;
-    QLabel* sttNbFacile = nullptr;
-    QLabel* sttNbModere = nullptr;
-    QLabel* sttNbDifficile = nullptr;
-    QLabel* sttNbTresDifficile = nullptr;
-    QRadioButton* rdoVentPasGenant = nullptr;
-    QRadioButton* rdoVentGenant = nullptr;
-    QRadioButton* rdoTresGenant = nullptr;
+    ClassLegend* GroupBoxRef = nullptr;
+    StatisticsPanel* GroupBoxStat = nullptr;
+    WindPanel* GroupBoxVent = nullptr;
+    ResultsGroup* GroupBoxResultat = nullptr;
     QPushButton* btnInventaire = nullptr;
     QPushButton* btnCalculer = nullptr;
     QPushButton* btnImprimer = nullptr;

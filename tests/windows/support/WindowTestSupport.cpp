@@ -3,9 +3,11 @@
 #include <QFile>
 #include <QImage>
 #include <QKeySequence>
+#include <QLabel>
 #include <QTableView>
 #include <QTest>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -104,6 +106,24 @@ void writeBytes(const QString& path, const QByteArray& bytes)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(bytes);
+}
+
+QStringList legendRows(const QWidget& legend)
+{
+    QList<QLabel*> labels = legend.findChildren<QLabel*>();
+    std::sort(labels.begin(), labels.end(), [](const QLabel* a, const QLabel* b) {
+        return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
+    });
+    QStringList rows;
+    int rowTop = -1;
+    for (const QLabel* label : labels) {
+        if (rows.isEmpty() || label->y() != rowTop)
+            rows.append(label->text());
+        else
+            rows.last() += QStringLiteral(" | ") + label->text();
+        rowTop = label->y();
+    }
+    return rows;
 }
 
 } // namespace ostrelin::ui::test

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QModelIndex>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <QtGlobal>
@@ -50,6 +51,11 @@ template <typename T> T* findControl(const QWidget& window, const char* name)
         qFatal("no control %s", name);
     return found;
 }
+
+// The rows of a class legend's table from the top, the labels of a row joined by " | " from the
+// left ("Facile | 0 - 24"); a label alone on its row (the footnote) is a row of its own. The
+// labels are paired by where they stand, so that a range shown beside the wrong class shows.
+QStringList legendRows(const QWidget& legend);
 
 // Shows the window and fails the test unless it becomes the active one.
 void showAndWaitActive(QWidget& window);

@@ -1,0 +1,20 @@
+#include "common/AccessibleTexts.h"
+
+namespace ostrelin::ui
+{
+
+namespace
+{
+
+const AccessibleEntry Entries[] = {
+    {"TfrmAbout", "ProgramIcon", "Image du programme", nullptr},
+};
+
+} // namespace
+
+std::span<const AccessibleEntry> AboutAccessibleTexts()
+{
+    return Entries;
+}
+
+} // namespace ostrelin::ui

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "rating/DifficultyClass.h"
+
+#include <QGroupBox>
+
+class QLabel;
+
+namespace ostrelin::ui
+{
+
+// The tester's result: the target's Troyer Rating (sttTroyerRating) and class
+// (sttClassification) in large bold Arial, each under a white bold heading on green, both on
+// the colours of the class.
+class TargetResultGroup : public QGroupBox
+{
+public:
+    explicit TargetResultGroup(QWidget* parent);
+
+    // Writes both fields, both on the same colours.
+    void showResult(const QString& rating, const QString& className, TColor background,
+                    TColor text);
+
+private:
+    QLabel* m_rating = nullptr;
+    QLabel* m_classification = nullptr;
+};
+
+} // namespace ostrelin::ui

@@ -1,0 +1,19 @@
+#include "dialogs/tester/TesterLook.h"
+
+#include <QWidget>
+
+namespace ostrelin::ui
+{
+
+void Unbold(QWidget& widget)
+{
+    QFont font = widget.font();
+    font.setBold(false);
+    widget.setFont(font);
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    palette.setColor(QPalette::ButtonText, Qt::black);
+    widget.setPalette(palette);
+}
+
+} // namespace ostrelin::ui

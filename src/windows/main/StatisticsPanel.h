@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QGroupBox>
+
+#include <array>
+
+class QLabel;
+
+namespace ostrelin
+{
+struct ResultsPanel;
+}
+
+namespace ostrelin::ui
+{
+
+class DesignScale;
+
+// The statistics of the main window: the number of targets and the number in each class, each
+// under its caption in a bold field (sttNbCiblesTotal, sttNbFacile, sttNbModere,
+// sttNbDifficile, sttNbTresDifficile).
+class StatisticsPanel : public QGroupBox
+{
+public:
+    StatisticsPanel(const DesignScale& scale, QWidget* parent);
+
+    using QGroupBox::show;
+    // Writes the five counts of the results panel.
+    void show(const ResultsPanel& panel);
+
+private:
+    std::array<QLabel*, 5> m_counts{};
+};
+
+} // namespace ostrelin::ui

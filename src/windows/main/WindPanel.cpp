@@ -1,0 +1,45 @@
+#include "main/WindPanel.h"
+
+#include "main/DesignScale.h"
+
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+namespace ostrelin::ui
+{
+
+WindPanel::WindPanel(const DesignScale& scale, QWidget* parent)
+    : QGroupBox(QStringLiteral("[ Positionner globalement un vent ]"), parent)
+{
+    setObjectName(QStringLiteral("GroupBoxVent"));
+    m_pasGenant = newButton("rdoVentPasGenant", "Pas gênant", &WindPanel::pasGenantChosen);
+    m_genant = newButton("rdoVentGenant", "Gênant", &WindPanel::genantChosen);
+    m_tresGenant = newButton("rdoTresGenant", "Très gênant", &WindPanel::tresGenantChosen);
+    scale.place(*m_pasGenant, 40, 20, 120, 20);
+    scale.place(*m_genant, 190, 20, 120, 20);
+    scale.place(*m_tresGenant, 330, 20, 130, 20);
+}
+
+QRadioButton* WindPanel::newButton(const char* name, const char* caption,
+                                   void (WindPanel::*chosen)())
+{
+    auto* button = new QRadioButton(QString::fromUtf8(caption), this);
+    button->setObjectName(QString::fromUtf8(name));
+    connect(button, &QRadioButton::toggled, this, [this, chosen](bool on) {
+        if (on)
+            emit(this->*chosen)();
+    });
+    return button;
+}
+
+void WindPanel::clear()
+{
+    for (QRadioButton* b : {m_pasGenant, m_genant, m_tresGenant}) {
+        const QSignalBlocker blocker(b);
+        b->setAutoExclusive(false);
+        b->setChecked(false);
+        b->setAutoExclusive(true);
+    }
+}
+
+} // namespace ostrelin::ui
