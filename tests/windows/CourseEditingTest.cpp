@@ -488,7 +488,7 @@ private slots:
     void exportsProposeANameAndAskBeforeReplacing()
     {
         Window w;
-        w.type(1, "40", "35");
+        w.type(1, "40", "35", {3});
         FileDialogs::setNextFileName(q(w.test.file("club").string()));
         w.trigger("mnuSauvegarder");
         w.trigger("mnuExporterParcoursCsv"); // the export needs the results first

@@ -3,14 +3,18 @@
 // and read at the next start, Qt's texts in French, and the real program started twice.
 
 #include "app/StartUp.h"
+#include "app/Seams.h"
 #include "dialogs/TfrmAbout.h"
 #include "dialogs/TfrmAide.h"
 #include "dialogs/TfrmHitZone.h"
-#include "main/TfrmMain.h"
-#include "app/Seams.h"
 #include "dialogs/TfrmStock.h"
 #include "dialogs/TfrmTestCible.h"
+#include "files/CourseFile.h"
 #include "files/Platform.h"
+#include "files/Recovery.h"
+#include "files/UserState.h"
+#include "main/CourseSession.h"
+#include "main/TfrmMain.h"
 #include "support/WindowTestSupport.h"
 
 #include <QAbstractButton>
@@ -23,10 +27,12 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <sched.h>
@@ -50,6 +56,22 @@ QString copyProgram(const QTemporaryDir& dir)
     if (!QFile::copy(Binary, copy))
         return QString();
     QFile::setPermissions(copy, QFile::permissions(Binary));
+    return copy;
+}
+
+// The argument that makes this test program run the real program's start-up instead of the
+// tests, with a course and a stock edited through their sheets once the windows are there.
+const char* const TypingRun = "--run-and-type";
+
+// A copy of this test program in a folder of its own: run with TypingRun, its settings, stock
+// and recovery copy land there.
+QString copyTypingProgram(const QTemporaryDir& dir)
+{
+    const QString self = QCoreApplication::applicationFilePath();
+    const QString copy = dir.filePath(QStringLiteral("ostrelin-typing"));
+    if (!QFile::copy(self, copy))
+        return QString();
+    QFile::setPermissions(copy, QFile::permissions(self));
     return copy;
 }
 
@@ -379,6 +401,119 @@ private slots:
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("Ostrelin.ini"))));
     }
 
+    void aLaterStartHandsItsFileToTheRunningInstance()
+    {
+        QVERIFY(QFile::exists(Binary));
+        {
+            const platform::InstanceLock probe("Ostrelin");
+            if (!probe.held())
+                QSKIP("Ostrelin is running on this machine");
+        }
+        QTemporaryDir firstDir;
+        QTemporaryDir secondDir;
+        const QString first = copyProgram(firstDir);
+        const QString second = copyProgram(secondDir);
+        QVERIFY(!first.isEmpty() && !second.isEmpty());
+        writeBytes(secondDir.filePath(QStringLiteral("été.dat")),
+                   "||35||40||-||x||-||-||-||-||-||-||\r\n");
+
+        QProcess running;
+        running.setProcessEnvironment(offscreen());
+        running.setWorkingDirectory(firstDir.path());
+        running.start(first, QStringList());
+        QVERIFY(running.waitForStarted());
+        QVERIFY(waitForFile(firstDir.filePath(QStringLiteral("Ostrelin.ini")), 20000));
+
+        // Given a name relative to its own folder, the later start ends at once, having made
+        // nothing; the running instance opens the same file, which joins its recent courses.
+        QProcess again;
+        again.setProcessEnvironment(offscreen());
+        again.setWorkingDirectory(secondDir.path());
+        again.start(second, QStringList{QStringLiteral("été.dat")});
+        QVERIFY(again.waitForFinished(10000));
+        QCOMPARE(again.exitCode(), 0);
+        QStringList made = QDir(secondDir.path()).entryList(QDir::Files);
+        made.sort();
+        QCOMPARE(made, (QStringList{QStringLiteral("ostrelin"), QStringLiteral("été.dat")}));
+        const QString recents = firstDir.filePath(QStringLiteral("Ostrelin-recents.txt"));
+        QVERIFY(waitForFile(recents, 10000));
+        const auto state =
+            ReadUserState(std::filesystem::path(QFile::encodeName(recents).toStdString()));
+        QCOMPARE(state.recentCourses.size(), std::size_t(1));
+        QCOMPARE(QString::fromStdString(state.recentCourses[0].string()),
+                 secondDir.filePath(QStringLiteral("été.dat")));
+        running.kill();
+        QVERIFY(running.waitForFinished(10000));
+    }
+
+    void terminationEndsInOrderAndAKillLeavesTheCourseToRecover()
+    {
+        {
+            const platform::InstanceLock probe("Ostrelin");
+            if (!probe.held())
+                QSKIP("Ostrelin is running on this machine");
+        }
+        QTemporaryDir dir;
+        const QString program = copyTypingProgram(dir);
+        QVERIFY(!program.isEmpty());
+        const std::filesystem::path appDir =
+            std::filesystem::path(QFile::encodeName(dir.path()).toStdString()) / "";
+        const std::filesystem::path stock = appDir / "club.stk";
+        {
+            // The stock in use, as an earlier run left it in the settings.
+            AppContext context;
+            context.appDir = appDir;
+            OstrelinWindows windows(context);
+            context.stock.lastStockFile = stock.string();
+        }
+        writeFile(stock, "||Lapin||40||15||\r\n");
+        const std::filesystem::path ini = appDir / "Ostrelin.ini";
+        std::filesystem::remove(appDir / "Ostrelin.ini.bak");
+        const auto typedRun = [&](int signal) {
+            QProcess run;
+            run.setProcessEnvironment(offscreen());
+            run.start(program, QStringList{QString::fromLatin1(TypingRun)});
+            if (!run.waitForStarted() || !run.waitForReadyRead(20000))
+                return QProcess::CrashExit;
+            run.readAllStandardOutput();
+            if (signal == SIGKILL) {
+                // Cut off only once the recovery copy has been written.
+                if (!waitForFile(QString::fromStdString(RecoveryFilePath(appDir).string()),
+                                 CourseSession::RecoveryDelayMs + 10000))
+                    return QProcess::CrashExit;
+            }
+            ::kill(static_cast<pid_t>(run.processId()), signal);
+            run.waitForFinished(20000);
+            return run.exitStatus();
+        };
+        const std::string typedCourse = "||35||40||-||-||-||-||-||-||-||-||\r\n";
+
+        // SIGTERM: the orderly end runs: settings written, stock written back, the unsaved
+        // course kept as the recovery copy.
+        // (Dated back, the settings file shows whether the end wrote it.)
+        const auto longAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24);
+        std::filesystem::last_write_time(ini, longAgo);
+        std::filesystem::last_write_time(stock, longAgo);
+        QCOMPARE(typedRun(SIGTERM), QProcess::NormalExit);
+        QVERIFY(std::filesystem::last_write_time(ini) > longAgo);
+        QVERIFY(readFile(ini).find("club.stk") != std::string::npos);
+        QVERIFY(readFile(stock).find("Renard") != std::string::npos);
+        QCOMPARE(readFile(RecoveryFilePath(appDir)), typedCourse);
+
+        // SIGKILL: nothing runs, the recovery copy holds the course byte for byte, and the next
+        // start offers it back.
+        std::filesystem::remove(RecoveryFilePath(appDir));
+        QCOMPARE(typedRun(SIGKILL), QProcess::CrashExit);
+        QCOMPARE(readFile(RecoveryFilePath(appDir)), typedCourse);
+        AppContext next;
+        next.appDir = appDir;
+        OstrelinWindows again(next);
+        MessageBoxes::setNextAnswer(QMessageBox::Yes);
+        again.main().offerRecovery();
+        QCOMPARE(CourseFileBytes(next.course.sheet), typedCourse);
+        QVERIFY(again.main().session().isModified());
+    }
+
     void aKilledRunKeepsTheSettingsOfTheLastOrderlyEnd()
     {
         // The program killed at several moments of its run, from its first steps on: each next
@@ -467,8 +602,34 @@ void usePrivateSocketNamespace()
 
 } // namespace
 
+// The typing run: once the windows are there, a course line is typed into the main window's
+// sheet and a silhouette into the stock window's, through their models as an editor would; then
+// the run says so on its output and waits to be ended.
+void typeIntoTheWindows()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* sheet = window->findChild<QTableView*>(QStringLiteral("StringGrid1"));
+        if (!sheet)
+            continue;
+        QAbstractItemModel* model = sheet->model();
+        if (window->objectName() == QLatin1String("TfrmMain")) {
+            model->setData(model->index(0, 0), QStringLiteral("40"));
+            model->setData(model->index(0, 1), QStringLiteral("35"));
+        } else if (window->objectName() == QLatin1String("TfrmStock")) {
+            model->setData(model->index(0, 0), QStringLiteral("Renard"));
+        }
+    }
+    std::fputs("tape\n", stdout);
+    std::fflush(stdout);
+}
+
 int main(int argc, char** argv)
 {
+    if (argc > 1 && std::string(argv[1]) == TypingRun) {
+        StartUpOptions options;
+        options.firstFrameShown = [] { QTimer::singleShot(300, [] { typeIntoTheWindows(); }); };
+        return RunOstrelin(1, argv, options);
+    }
     usePrivateSocketNamespace();
     QApplication app(argc, argv);
     StartUpTest test;
