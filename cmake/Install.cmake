@@ -18,6 +18,9 @@ foreach(file Aide.rtf ostrelin.png)
 endforeach()
 install(FILES ${OSTRELIN_DATA}/${OSTRELIN_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The course and stock file types, so that a file manager opens them with the program.
+install(FILES ${OSTRELIN_DATA}/${OSTRELIN_APP_ID}.mime.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME ${OSTRELIN_APP_ID}.xml)
 install(FILES ${OSTRELIN_DATA}/${OSTRELIN_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${OSTRELIN_DATA}/ostrelin-report.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

@@ -7,7 +7,7 @@ build_packages=(cmake make g++ pkg-config qt6-base-dev qt6-translations-l10n lib
                 fonts-dejavu-core)
 test_packages=(googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
                cups cups-client cups-bsd poppler-utils xvfb xauth appstream desktop-file-utils
-               file dpkg-dev locales groff-base)
+               file dpkg-dev locales groff-base shared-mime-info)
 
 wanted=("${build_packages[@]}")
 if [ "${1:-build}" = test ]; then

@@ -1,0 +1,109 @@
+// The file types the package declares: a course file is known by its content (many programs
+// write "*.dat"), a stock file by its name, and the desktop entry opens both with the program.
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QMimeDatabase>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace
+{
+
+const QString DataDir = QStringLiteral(OSTRELIN_SOURCE_DIR "/data");
+
+// A private data folder holding only our definitions, made before Qt first reads the database.
+QTemporaryDir& mimeHome()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+bool prepareMimeDatabase()
+{
+    const QString packages = mimeHome().filePath(QStringLiteral("mime/packages"));
+    if (!QDir().mkpath(packages) ||
+        !QFile::copy(DataDir + QStringLiteral("/org.ostrelin.Ostrelin.mime.xml"),
+                     packages + QStringLiteral("/org.ostrelin.Ostrelin.xml")))
+        return false;
+    return QProcess::execute(QStringLiteral("update-mime-database"),
+                             {mimeHome().filePath(QStringLiteral("mime"))}) == 0;
+}
+
+} // namespace
+
+class DesktopFilesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void filesAreKnownByTheirContentOrName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("type");
+        const QByteArray course =
+            "||35||40||-||x||-||x||-||-||-||-||\r\n||12||20||x||-||-||-||-||-||-||-||\r\n";
+        QTest::newRow("a course") << "club.dat" << course << "application/x-ostrelin-parcours";
+        QTest::newRow("a course without a name's extension")
+            << "club" << course << "application/x-ostrelin-parcours";
+        QTest::newRow("a stock") << "club.stk" << QByteArray("||Lapin||40||15||\r\n")
+                                 << "application/x-ostrelin-stock";
+        QTest::newRow("another program's .dat")
+            << "mesures.dat" << QByteArray("12;13;14\n15;16;17\n") << "";
+        QTest::newRow("a stock named .dat")
+            << "stock.dat" << QByteArray("||Lapin||40||15||\r\n||Renard||40|| - ||\r\n") << "";
+    }
+
+    void filesAreKnownByTheirContentOrName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, type);
+        QTemporaryDir dir;
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        const QString found = QMimeDatabase().mimeTypeForFile(file.fileName()).name();
+        if (type.isEmpty())
+            QVERIFY2(!found.startsWith(QLatin1String("application/x-ostrelin")), qPrintable(found));
+        else
+            QCOMPARE(found, type);
+    }
+
+    void theDesktopEntryOpensBothKinds()
+    {
+        QFile entry(DataDir + QStringLiteral("/org.ostrelin.Ostrelin.desktop"));
+        QVERIFY(entry.open(QIODevice::ReadOnly));
+        const QByteArray text = entry.readAll();
+        QVERIFY(text.contains("\nExec=ostrelin %f\n"));
+        QVERIFY(text.contains(
+            "\nMimeType=application/x-ostrelin-parcours;application/x-ostrelin-stock;\n"));
+        if (QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate")).isEmpty())
+            QSKIP("desktop-file-validate is not installed");
+        QCOMPARE(QProcess::execute(QStringLiteral("desktop-file-validate"), {entry.fileName()}), 0);
+    }
+};
+
+int main(int argc, char** argv)
+{
+    // The database is read from XDG_DATA_HOME and XDG_DATA_DIRS the first time it is used.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(mimeHome().path()));
+    qputenv("XDG_DATA_DIRS", "/usr/share");
+    QCoreApplication app(argc, argv);
+    if (QStandardPaths::findExecutable(QStringLiteral("update-mime-database")).isEmpty()) {
+        qWarning("update-mime-database is not installed: shared-mime-info is needed");
+        return 1;
+    }
+    if (!prepareMimeDatabase()) {
+        qWarning("the file type definitions could not be compiled");
+        return 1;
+    }
+    DesktopFilesTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "DesktopFilesTest.moc"
