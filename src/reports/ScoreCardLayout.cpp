@@ -1,0 +1,169 @@
+#include "reports/ScoreCardLayout.h"
+
+#include "rules/RuleCheck.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ostrelin
+{
+
+namespace
+{
+
+constexpr double CardHeight = ScoreCardLayout::PageHeight / ScoreCardLayout::CardsPerPage;
+constexpr double Margin = 10.0;   // left, right
+constexpr double TopMargin = 8.0; // above the title, inside each half page
+constexpr double BottomMargin = 7.0;
+constexpr double TitleHeight = 9.0;
+constexpr double BlankHeight = 8.0; // one row of blanks (match and date, shooter and class)
+constexpr double LegendHeight = 6.0;
+constexpr double HeaderHeight = 6.0;
+constexpr double TotalHeight = 11.0;
+constexpr double MinRowHeight = 5.5;
+constexpr double MaxRowHeight = 8.0;
+constexpr double BlockGap = 4.0;
+
+// Column widths of a block, as shares of its width: N°, distance, hit zone, position, score.
+constexpr double ColumnShares[] = {0.16, 0.22, 0.20, 0.14, 0.28};
+constexpr const char* ColumnTitles[] = {"N°", "Dist.", "HZ", "Pos.", "Score"};
+
+// Points for a text to fill about 60 % of a box of that height (1 pt = 0.3528 mm).
+double PointsFor(double heightMm)
+{
+    return std::round(std::min(10.0, heightMm * 0.6 / 0.3528) * 2.0) / 2.0;
+}
+
+void Blank(CardPage& page, double x, double y, double width, const char* label)
+{
+    constexpr double LabelWidth = 18.0;
+    page.texts.push_back({{x, y, LabelWidth, BlankHeight}, label, 10, true, CardAlign::Left});
+    const double line = y + BlankHeight - 1.5;
+    page.segments.push_back({x + LabelWidth, line, x + width - 4.0, line, false});
+}
+
+void Card(CardPage& page, double top, const std::vector<ScoreCardRow>& rows,
+          const std::string& courseName)
+{
+    const double left = Margin;
+    const double width = ScoreCardLayout::PageWidth - 2 * Margin;
+    double y = top + TopMargin;
+
+    const std::string title =
+        courseName.empty() ? std::string("Carte de score") : "Carte de score : " + courseName;
+    page.texts.push_back({{left, y, width, TitleHeight}, title, 14, true, CardAlign::Centre});
+    y += TitleHeight;
+
+    const double half = width / 2;
+    Blank(page, left, y, half, "Match :");
+    Blank(page, left + half, y, half, "Date :");
+    y += BlankHeight;
+    Blank(page, left, y, half, "Tireur :");
+    Blank(page, left + half, y, half, "Classe :");
+    y += BlankHeight;
+
+    page.texts.push_back(
+        {{left, y, width, LegendHeight}, PositionLegend(), 8, false, CardAlign::Left});
+    y += LegendHeight;
+
+    // Rows go down the first block, then the next, as many blocks as the rows need at the
+    // smallest legible height.
+    const double tableHeight = top + CardHeight - BottomMargin - TotalHeight - y;
+    const int count = static_cast<int>(rows.size());
+    const int fit = std::max(1, static_cast<int>((tableHeight - HeaderHeight) / MinRowHeight));
+    const int blocks = std::max(1, (count + fit - 1) / fit);
+    const int perBlock = count == 0 ? 0 : (count + blocks - 1) / blocks;
+    const double rowHeight = perBlock == 0
+                                 ? MaxRowHeight
+                                 : std::min(MaxRowHeight, (tableHeight - HeaderHeight) / perBlock);
+    const double blockWidth = (width - (blocks - 1) * BlockGap) / blocks;
+    const double rowPoints = PointsFor(rowHeight);
+
+    for (int b = 0; b < blocks; ++b) {
+        const double bx = left + b * (blockWidth + BlockGap);
+        double cx = bx;
+        for (int c = 0; c < 5; ++c) {
+            const double cw = blockWidth * ColumnShares[c];
+            const CardBox cell{cx, y, cw, HeaderHeight};
+            page.frames.push_back(cell);
+            page.texts.push_back(
+                {cell, ColumnTitles[c], std::min(9.0, rowPoints), true, CardAlign::Centre});
+            cx += cw;
+        }
+        for (int r = 0; r < perBlock; ++r) {
+            const int index = b * perBlock + r;
+            if (index >= count)
+                break;
+            const ScoreCardRow& row = rows[static_cast<std::size_t>(index)];
+            const double ry = y + HeaderHeight + r * rowHeight;
+            const std::string texts[5] = {
+                std::to_string(row.line), std::to_string(row.distance) + " m",
+                std::to_string(row.hitZone) + " mm", PositionSymbol(row.position), ""};
+            cx = bx;
+            for (int c = 0; c < 5; ++c) {
+                const double cw = blockWidth * ColumnShares[c];
+                const CardBox cell{cx, ry, cw, rowHeight};
+                page.frames.push_back(cell);
+                if (!texts[c].empty())
+                    page.texts.push_back({cell, texts[c], rowPoints, false, CardAlign::Centre});
+                cx += cw;
+            }
+        }
+    }
+
+    const double totalTop = top + CardHeight - BottomMargin - TotalHeight + 2.0;
+    constexpr double TotalBox = 30.0;
+    const CardBox box{left + width - TotalBox, totalTop, TotalBox, TotalHeight - 2.0};
+    page.texts.push_back(
+        {{box.x - 30.0, totalTop, 28.0, box.height}, "Total :", 12, true, CardAlign::Right});
+    page.frames.push_back(box);
+}
+
+} // namespace
+
+std::vector<ScoreCardRow> ScoreCardRows(const TCourseSheet& sheet)
+{
+    std::vector<ScoreCardRow> rows;
+    for (const CourseTarget& t : CourseTargets(sheet))
+        rows.push_back({t.line, t.distance, t.hitZone, t.position});
+    return rows;
+}
+
+const char* PositionSymbol(ShootingPosition position)
+{
+    switch (position) {
+    case ShootingPosition::Kneeling:
+        return "◣";
+    case ShootingPosition::Standing:
+        return "▮";
+    case ShootingPosition::Free:
+        break;
+    }
+    return "▬";
+}
+
+std::string PositionLegend()
+{
+    return std::string("Position : ") + PositionSymbol(ShootingPosition::Free) + " libre    " +
+           PositionSymbol(ShootingPosition::Kneeling) + " à genou    " +
+           PositionSymbol(ShootingPosition::Standing) + " debout";
+}
+
+ScoreCardLayout LayoutScoreCards(const std::vector<ScoreCardRow>& rows, int cardCount,
+                                 const std::string& courseName)
+{
+    ScoreCardLayout layout;
+    const int cards = std::clamp(cardCount, 0, MaxScoreCards);
+    for (int k = 0; k < cards; ++k) {
+        const int slot = k % ScoreCardLayout::CardsPerPage;
+        if (slot == 0)
+            layout.pages.emplace_back();
+        CardPage& page = layout.pages.back();
+        Card(page, slot * CardHeight, rows, courseName);
+        if (slot == 1)
+            page.segments.push_back({0, CardHeight, ScoreCardLayout::PageWidth, CardHeight, true});
+    }
+    return layout;
+}
+
+} // namespace ostrelin

@@ -1,0 +1,54 @@
+#include "rules/RuleSetFiles.h"
+
+#include "files/FileError.h"
+#include "files/TextFile.h"
+
+#include <system_error>
+
+namespace ostrelin
+{
+
+std::filesystem::path LastRuleSetFilePath(const std::filesystem::path& appDir)
+{
+    return appDir / LastRuleSetFileName;
+}
+
+std::filesystem::path ReadLastRuleSet(const std::filesystem::path& appDir)
+{
+    try {
+        LineReader reader(LastRuleSetFilePath(appDir));
+        std::string line;
+        if (reader.readLineStart(line, 16384) && !line.empty())
+            return std::filesystem::path(line);
+    } catch (const FileError&) {
+        // Never remembered, or unreadable: no rule set to offer.
+    }
+    return {};
+}
+
+void WriteLastRuleSet(const std::filesystem::path& appDir, const std::filesystem::path& ruleSet)
+{
+    std::error_code error;
+    std::filesystem::path absolute = std::filesystem::absolute(ruleSet, error);
+    if (error)
+        absolute = ruleSet;
+    const std::string text = absolute.string();
+    if (text.empty() || text.find_first_of("\r\n") != std::string::npos ||
+        text.find('\x1a') != std::string::npos)
+        return;
+    WriteFileAtomically(LastRuleSetFilePath(appDir), text + "\n");
+}
+
+std::filesystem::path RuleSetFolder(const std::filesystem::path& appDir,
+                                    const std::filesystem::path& installedData)
+{
+    std::error_code error;
+    if (!installedData.empty() &&
+        std::filesystem::is_directory(installedData / RuleSetFolderName, error))
+        return installedData / RuleSetFolderName;
+    if (std::filesystem::is_directory(appDir / RuleSetFolderName, error))
+        return appDir / RuleSetFolderName;
+    return appDir;
+}
+
+} // namespace ostrelin
