@@ -16,6 +16,9 @@ foreach(file Aide.rtf ostrelin.png)
         install(FILES ${OSTRELIN_DATA}/${file} DESTINATION ${OSTRELIN_DATA_DIR})
     endif()
 endforeach()
+# The shipped course-setting rule sets, which the rule-set dialog opens on.
+install(DIRECTORY ${OSTRELIN_DATA}/regles/ DESTINATION ${OSTRELIN_DATA_DIR}/regles
+        FILES_MATCHING PATTERN "*.toml")
 install(FILES ${OSTRELIN_DATA}/${OSTRELIN_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 # The course and stock file types, so that a file manager opens them with the program.

@@ -7,11 +7,16 @@
 #include "rating/Conversion.h"
 #include "reports/CourseCsv.h"
 #include "reports/Reports.h"
+#include "reports/RuleCheckReport.h"
+#include "rules/RuleCheck.h"
+#include "rules/RuleSetReader.h"
+#include "setout/SetOutSheet.h"
 #include "sheet/CourseCalculation.h"
 #include "sheet/CourseState.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 namespace ostrelin::cli
 {
@@ -81,6 +86,72 @@ int StockCommand(const std::string& name, std::ostream& out, std::ostream& err)
     return ExitSuccess;
 }
 
+int CheckCommand(const std::string& ruleSetFile, const std::string& courseFile,
+                 char decimalSeparator, std::ostream& out, std::ostream& err)
+{
+    // The rule set first: an invalid one is reported whatever the course holds.
+    const RuleSet rules = ReadRuleSetFile(std::filesystem::path(ruleSetFile));
+    CourseState state;
+    const int code = LoadAndCalculate(state, courseFile, decimalSeparator, err);
+    if (code != ExitSuccess)
+        return code;
+    const RuleSetCheck check = CheckRuleSet(rules, state.sheet, decimalSeparator);
+    PrintLines(out, RuleCheckReportLines(rules, check, ruleSetFile, courseFile));
+    return check.allRespected() ? ExitSuccess : ExitRefused;
+}
+
+int SetOutCommand(const std::string& courseFile, const std::string& stockFile,
+                  const SetOutOptions& options, char decimalSeparator, std::ostream& out,
+                  std::ostream& err)
+{
+    CourseState course;
+    const int code = LoadAndCalculate(course, courseFile, decimalSeparator, err);
+    if (code != ExitSuccess)
+        return code;
+    StockState stock;
+    LoadStock(stock, std::filesystem::path(stockFile));
+    const SetOutSheet sheet = BuildSetOutSheet(course.sheet, stock, options);
+    PrintLines(out, SetOutReportLines(sheet, courseFile, stockFile, options));
+    return ExitSuccess;
+}
+
+// The arguments after the command name: "--regles FICHIER" or "--regles=FICHIER" and the
+// options given, in any order, and the file names in their order. Nothing when an argument is
+// not understood.
+struct CommandArguments {
+    std::optional<std::string> ruleSet;
+    bool keepReducers = false;
+    bool help = false;
+    std::vector<std::string> files;
+};
+
+std::optional<CommandArguments> ParseCommandArguments(const std::vector<std::string>& arguments,
+                                                      bool takesRuleSet, bool takesKeep)
+{
+    CommandArguments parsed;
+    for (std::size_t k = 1; k < arguments.size(); ++k) {
+        const std::string& a = arguments[k];
+        if (a == "--help" || a == "-h") {
+            parsed.help = true;
+        } else if (takesRuleSet && a == "--regles" && k + 1 < arguments.size() && !parsed.ruleSet) {
+            parsed.ruleSet = arguments[++k];
+        } else if (takesRuleSet && a.rfind("--regles=", 0) == 0 && !parsed.ruleSet) {
+            parsed.ruleSet = a.substr(9);
+        } else if (takesKeep && a == "--sans-retrait") {
+            parsed.keepReducers = true;
+        } else if (a == "--") {
+            parsed.files.insert(parsed.files.end(), arguments.begin() + static_cast<long>(k) + 1,
+                                arguments.end());
+            break;
+        } else if (a.size() > 1 && a[0] == '-') {
+            return std::nullopt;
+        } else {
+            parsed.files.push_back(a);
+        }
+    }
+    return parsed;
+}
+
 } // namespace
 
 std::string UsageText()
@@ -90,13 +161,64 @@ std::string UsageText()
            "  course FICHIER.dat   calcule le parcours et affiche son rapport\n"
            "  stock FICHIER.stk    affiche le rapport du stock de cibles\n"
            "  csv FICHIER.dat      calcule le parcours et l'affiche en CSV (séparateur « ; »)\n"
+           "  check --regles REGLEMENT.toml FICHIER.dat\n"
+           "                       calcule le parcours et le vérifie règle par règle\n"
+           "                       (code 0 si toutes sont respectées, 1 sinon)\n"
+           "  mise-en-place [--sans-retrait] FICHIER.dat STOCK.stk\n"
+           "                       calcule le parcours et affiche la fiche de mise en place :\n"
+           "                       la cible du stock à poser sur chaque ligne ;\n"
+           "                       --sans-retrait : les réducteurs restent en place\n"
            "  --help               affiche cette aide\n"
            "  --version            affiche la version\n"
            "\n"
            "Les nombres suivent le séparateur décimal de la langue de l'utilisateur.\n"
-           "Codes de sortie : 0 réussite, 1 ligne refusée par le calcul, 2 erreur de fichier,\n"
-           "64 arguments incorrects.\n";
+           "Codes de sortie : 0 réussite, 1 ligne refusée par le calcul ou règle non respectée,\n"
+           "2 erreur de fichier ou règlement non valide, 64 arguments incorrects.\n";
 }
+
+namespace
+{
+
+// check and mise-en-place: their options, then the same failures as the other commands, and
+// an invalid rule set as a file that cannot be used.
+int RunToolCommand(const std::vector<std::string>& arguments, char decimalSeparator,
+                   std::ostream& out, std::ostream& err)
+{
+    const bool check = arguments[0] == "check";
+    const std::optional<CommandArguments> parsed = ParseCommandArguments(arguments, check, !check);
+    if (parsed && parsed->help) {
+        out << UsageText();
+        return ExitSuccess;
+    }
+    const bool complete = parsed && (check ? parsed->ruleSet && parsed->files.size() == 1
+                                           : parsed->files.size() == 2);
+    if (!complete) {
+        err << UsageText();
+        return ExitUsage;
+    }
+    try {
+        if (check)
+            return CheckCommand(*parsed->ruleSet, parsed->files[0], decimalSeparator, out, err);
+        SetOutOptions options;
+        options.allowReducerRemoval = !parsed->keepReducers;
+        return SetOutCommand(parsed->files[0], parsed->files[1], options, decimalSeparator, out,
+                             err);
+    } catch (const FileError& e) {
+        err << e.what() << '\n';
+        return ExitFileError;
+    } catch (const RuleSetError& e) {
+        err << e.what() << '\n';
+        return ExitFileError;
+    } catch (const ConversionError& e) {
+        err << WithLineFeeds(e.what()) << '\n';
+        return ExitRefused;
+    } catch (const std::exception& e) {
+        err << "Erreur : " << e.what() << '\n';
+        return ExitInternal;
+    }
+}
+
+} // namespace
 
 int RunReportTool(const std::vector<std::string>& arguments, char decimalSeparator,
                   std::ostream& out, std::ostream& err)
@@ -109,6 +231,8 @@ int RunReportTool(const std::vector<std::string>& arguments, char decimalSeparat
         out << GetVersionText() << '\n';
         return ExitSuccess;
     }
+    if (!arguments.empty() && (arguments[0] == "check" || arguments[0] == "mise-en-place"))
+        return RunToolCommand(arguments, decimalSeparator, out, err);
     const bool known = arguments.size() == 2 && (arguments[0] == "course" ||
                                                  arguments[0] == "stock" || arguments[0] == "csv");
     if (!known) {

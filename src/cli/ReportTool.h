@@ -9,8 +9,8 @@ namespace ostrelin::cli
 
 // Exit codes of ostrelin-report.
 constexpr int ExitSuccess = 0;
-constexpr int ExitRefused = 1;   // the calculation refused a line
-constexpr int ExitFileError = 2; // a file could not be read
+constexpr int ExitRefused = 1;   // the calculation refused a line, or a rule is broken
+constexpr int ExitFileError = 2; // a file could not be read, or a rule set is not valid
 constexpr int ExitUsage = 64;    // wrong arguments
 constexpr int ExitInternal = 70; // anything else
 

@@ -1,4 +1,5 @@
-// ostrelin-report: the course and stock reports, and the course as CSV, on standard output.
+// ostrelin-report: the course and stock reports, the course as CSV, its check against a rule set
+// and its setting-out sheet from a stock, on standard output.
 
 #include "cli/ReportTool.h"
 

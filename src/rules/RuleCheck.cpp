@@ -40,7 +40,7 @@ std::string Number(double value, char separator)
 
 std::string Targets(int n)
 {
-    return std::to_string(n) + (n == 1 ? " cible" : " cibles");
+    return std::to_string(n) + (n <= 1 ? " cible" : " cibles");
 }
 
 std::string RangeText(const Bounds& b, std::string_view unit, char separator)
@@ -176,9 +176,10 @@ private:
             if (positions.contains(t.position) && !within(t, hitZone, distance))
                 outside.push_back(t.line);
         const int n = static_cast<int>(outside.size());
-        add(std::move(description), outside.empty(),
-            outside.empty() ? "toutes dans les limites" : Targets(n) + " hors limites",
-            std::move(outside));
+        const bool held = outside.empty();
+        std::string found =
+            held ? std::string("toutes dans les limites") : Targets(n) + " hors limites";
+        add(std::move(description), held, std::move(found), std::move(outside));
     }
 
     std::vector<int> linesOf(const PositionSet& positions, const Bounds& hitZone,
@@ -226,10 +227,11 @@ private:
         }
         const std::string who = PositionsText(m_rules.bandCoverage);
         const int n = static_cast<int>(outside.size());
-        add("Chaque cible" + (who.empty() ? "" : " " + who) + " entre dans une tranche",
-            outside.empty(),
-            outside.empty() ? "toutes dans une tranche" : Targets(n) + " hors des tranches",
-            std::move(outside));
+        const bool held = outside.empty();
+        std::string found =
+            held ? std::string("toutes dans une tranche") : Targets(n) + " hors des tranches";
+        add("Chaque cible" + (who.empty() ? "" : " " + who) + " entre dans une tranche", held,
+            std::move(found), std::move(outside));
     }
 
     void reducedShare(const ReducedShareRule& rule)
@@ -270,16 +272,16 @@ private:
 
     void spread(const SpreadRule& rule)
     {
-        std::string what = "cibles";
+        std::string what = Targets(rule.maxCount);
         if (rule.positions) {
             const std::string who = PositionsText(*rule.positions);
             what += who.empty() ? std::string(" quelle que soit leur position") : " " + who;
         }
         if (rule.hitZoneBelow)
             what += " de hit zone inférieure à " + Number(*rule.hitZoneBelow, m_separator) + " mm";
-        const std::string window = std::to_string(rule.window) + " lignes consécutives";
-        const std::string description =
-            "Au plus " + std::to_string(rule.maxCount) + " " + what + " sur " + window;
+        const std::string window =
+            std::to_string(rule.window) + (rule.window == 1 ? " ligne" : " lignes consécutives");
+        const std::string description = "Au plus " + what + " sur " + window;
 
         // Each window of `rule.window` consecutive targets (one window over all of them when the
         // course is shorter); the targets counted in a window over the limit are at fault.

@@ -50,7 +50,7 @@ std::string SyntaxMessage(std::string_view description)
     if (has("end-of-file"))
         return "fin de fichier inattendue (texte, tableau ou table non terminé)";
     if (has("control character"))
-        return "caractère de contrôle interdit";
+        return "texte non fermé sur sa ligne, ou caractère de contrôle interdit";
     if (has("escape sequence"))
         return "séquence d'échappement inconnue dans un texte";
     return "syntaxe TOML incorrecte";

@@ -176,10 +176,26 @@ struct Choice {
     bool removal = false;
 };
 
-// Lines wanting the same hit zone served the same way take their targets in stock order, so
-// that the sheet reads in the order of the stock.
-void OrderByStock(std::vector<Choice>& choices, const std::vector<int>& wanted)
+// What it costs an offer to present `hitZone`: 0 as it stands, 1 with its reducer off, -1 when
+// it cannot.
+int Cost(const StockOffer& offer, int hitZone)
 {
+    if (offer.asIs == hitZone)
+        return 0;
+    return offer.plate == hitZone ? 1 : -1;
+}
+
+// Among the assignments of the same size and cost, the one that reads in the order of the
+// course and of the stock: an earlier line takes the target of a later line wanting the same
+// hit zone when it has none, and two lines exchange their targets when the earlier line has the
+// later stock target and the exchange costs nothing. Each exchange removes an inversion, so
+// the loop ends.
+void OrderByStock(std::vector<Choice>& choices, const std::vector<int>& wanted,
+                  const std::vector<StockOffer>& offers)
+{
+    const auto offer = [&](const Choice& c) -> const StockOffer& {
+        return offers[static_cast<std::size_t>(c.offer)];
+    };
     bool swapped = true;
     while (swapped) {
         swapped = false;
@@ -187,8 +203,19 @@ void OrderByStock(std::vector<Choice>& choices, const std::vector<int>& wanted)
             for (std::size_t b = a + 1; b < choices.size(); ++b) {
                 Choice& x = choices[a];
                 Choice& y = choices[b];
-                if (x.offer >= 0 && y.offer >= 0 && wanted[a] == wanted[b] &&
-                    x.removal == y.removal && x.offer > y.offer) {
+                if (y.offer < 0)
+                    continue;
+                bool exchange = false;
+                if (x.offer < 0) {
+                    if (wanted[a] == wanted[b]) {
+                        std::swap(x, y);
+                        swapped = true;
+                    }
+                } else if (x.offer > y.offer) {
+                    exchange = Cost(offer(y), wanted[a]) == Cost(offer(x), wanted[a]) &&
+                               Cost(offer(x), wanted[b]) == Cost(offer(y), wanted[b]);
+                }
+                if (exchange) {
                     std::swap(x.offer, y.offer);
                     swapped = true;
                 }
@@ -245,7 +272,7 @@ std::vector<Choice> Assign(const std::vector<int>& wanted, const std::vector<Sto
         const StockOffer& offer = offers[static_cast<std::size_t>(c.offer)];
         c.removal = offer.asIs != wanted[static_cast<std::size_t>(i)];
     }
-    OrderByStock(choices, wanted);
+    OrderByStock(choices, wanted, offers);
     return choices;
 }
 

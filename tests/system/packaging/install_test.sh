@@ -40,7 +40,10 @@ layout)
     need_tool desktop-file-validate desktop-file-utils
     need_tool appstreamcli appstream
     expected=(bin/ostrelin-report share/man/man1/ostrelin-report.1
-              share/metainfo/$app_id.metainfo.xml share/ostrelin/Aide.rtf)
+              share/metainfo/$app_id.metainfo.xml share/ostrelin/Aide.rtf
+              share/ostrelin/regles/hft-royaume-uni.toml
+              share/ostrelin/regles/ft-club-britannique.toml
+              share/ostrelin/regles/modele-club.toml)
     if [ "$gui" = 1 ]; then
         expected+=(bin/ostrelin share/applications/$app_id.desktop
                    share/icons/hicolor/scalable/apps/ostrelin.svg)

@@ -1,0 +1,237 @@
+#include "rules/RuleSetReader.h"
+#include "files/FileError.h"
+#include "rules/RuleSetFiles.h"
+
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+namespace ostrelin
+{
+namespace
+{
+
+std::string ShippedFile(const std::string& name)
+{
+    std::ifstream in(std::filesystem::path(OSTRELIN_SOURCE_DIR) / "data" / "regles" / name,
+                     std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(RuleSetReader, ReadsEveryKindOfRule)
+{
+    const RuleSet rules = ParseRuleSet(R"(nom = "Club"
+source = "Règlement du club"
+unite = "yd"
+[cibles]
+min = 30
+max = 40
+[limites]
+hit_zone = { min = 15, max = 45 }
+distance = { plus_de = 8, moins_de = 45.5 }
+[hit_zones_reduites]
+sous = 40
+max_pourcent = 25
+[couverture]
+positions = ["libre"]
+[[tranche]]
+positions = ["libre"]
+hit_zone = { min = 15, max = 19 }
+distance = { min = 13, max = 25 }
+min = 4
+[[tranche]]
+nom = "Le reste"
+hit_zone = { min = 35 }
+[[position]]
+positions = ["debout", "genou"]
+max = 6
+distance = { max = 35 }
+[[repartition]]
+hit_zone_sous = 25
+max = 2
+lignes = 4
+)");
+    EXPECT_EQ(rules.name, "Club");
+    EXPECT_EQ(rules.source, "Règlement du club");
+    EXPECT_EQ(rules.unit, LengthUnit::Yard);
+    EXPECT_EQ(rules.targetCount, (CountBounds{30, 40}));
+    EXPECT_EQ(rules.hitZone, (Bounds{15.0, 45.0, false, false}));
+    EXPECT_EQ(rules.distance, (Bounds{8.0, 45.5, true, true}));
+    ASSERT_TRUE(rules.reducedShare);
+    EXPECT_EQ(*rules.reducedShare, (ReducedShareRule{40, 25}));
+    EXPECT_EQ(rules.bandCoverage, (PositionSet{{true, false, false}}));
+    ASSERT_EQ(rules.bands.size(), 2u);
+    EXPECT_EQ(rules.bands[0].positions, (PositionSet{{true, false, false}}));
+    EXPECT_EQ(rules.bands[0].count, (CountBounds{4, std::nullopt}));
+    EXPECT_EQ(rules.bands[0].fileLine, 15);
+    EXPECT_EQ(rules.bands[1].name, "Le reste");
+    EXPECT_EQ(rules.bands[1].positions, PositionSet::All());
+    EXPECT_FALSE(rules.bands[1].count.limited());
+    ASSERT_EQ(rules.positionRules.size(), 1u);
+    EXPECT_EQ(rules.positionRules[0].positions, (PositionSet{{false, true, true}}));
+    ASSERT_EQ(rules.spreadRules.size(), 1u);
+    EXPECT_FALSE(rules.spreadRules[0].positions);
+    EXPECT_EQ(rules.spreadRules[0].hitZoneBelow, 25.0);
+    EXPECT_EQ(rules.spreadRules[0].maxCount, 2);
+    EXPECT_EQ(rules.spreadRules[0].window, 4);
+}
+
+struct BadFile {
+    const char* text;
+    int line;
+    const char* reason; // part of the message after "ligne N : "
+};
+
+class RuleSetReaderErrors : public ::testing::TestWithParam<BadFile>
+{
+};
+
+TEST_P(RuleSetReaderErrors, NameTheLineInFrench)
+{
+    const BadFile& bad = GetParam();
+    try {
+        ParseRuleSet(bad.text, "club.toml");
+        FAIL() << "accepted: " << bad.text;
+    } catch (const RuleSetError& e) {
+        EXPECT_EQ(e.line(), bad.line) << e.what();
+        const std::string head =
+            "Règlement « club.toml » non valide, ligne " + std::to_string(bad.line) + " : ";
+        const std::string message = e.what();
+        EXPECT_EQ(message.rfind(head, 0), 0u) << message;
+        EXPECT_NE(message.find(bad.reason), std::string::npos) << message;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RuleSetReaderErrors,
+    ::testing::Values(
+        BadFile{"nom = \"a\"\n[cibles\nmin = 1\n", 2, "syntaxe TOML incorrecte (colonne"},
+        BadFile{"[cibles]\nmin = 1\nmin = 2\n", 3, "définie deux fois"},
+        BadFile{"nom = \"caf\xe9\"\n", 1, "UTF-8"}, BadFile{"nom = \"a\n", 1, "texte non fermé"},
+        BadFile{"nom = \"a\"\nappui = true\n", 2, "clé inconnue « appui »"},
+        BadFile{"[cibles]\nmxa = 3\n", 2, "clé inconnue « mxa » dans [cibles]"},
+        BadFile{"cibles = 30\n", 1, "« cibles » doit être une table"},
+        BadFile{"nom = 3\n", 1, "« nom » doit être un texte"},
+        BadFile{"[cibles]\nmin = \"30\"\n", 2, "« min » doit être un nombre entier"},
+        BadFile{"[cibles]\nmin = -1\n", 2, "positif ou nul"},
+        BadFile{"[cibles]\nmin = 2.5\n", 2, "nombre entier"},
+        BadFile{"[cibles]\nmin = 5\nmax = 3\n", 1, "« min » dépasse « max »"},
+        BadFile{"[cibles]\n", 1, "[cibles] demande « min » ou « max »"},
+        BadFile{"unite = \"km\"\n", 1, "\"m\" ou \"yd\""},
+        BadFile{"[limites]\ndistance = { min = 8, plus_de = 9 }\n", 2, "ne vont pas ensemble"},
+        BadFile{"[limites]\ndistance = { min = 9, max = 8 }\n", 2, "dépasse sa borne haute"},
+        BadFile{"[limites]\nhit_zone = { max = nan }\n", 2, "« max » doit être un nombre"},
+        BadFile{"[limites]\nhit_zone = {}\n", 2, "aucune borne"},
+        BadFile{"[limites]\nhauteur = { max = 1 }\n", 2, "clé inconnue « hauteur »"},
+        BadFile{"[hit_zones_reduites]\nsous = 40\nmax_pourcent = 120\n", 1, "dépasser 100"},
+        BadFile{"[hit_zones_reduites]\nsous = 40\n", 1, "« max_pourcent »"},
+        BadFile{"[[position]]\npositions = [\"assis\"]\nmin = 1\n", 2,
+                "position inconnue « assis »"},
+        BadFile{"[[position]]\npositions = []\nmin = 1\n", 2, "liste non vide"},
+        BadFile{"[[position]]\nmin = 1\n", 1, "demande « positions »"},
+        BadFile{"\n[[tranche]]\nhit_zone = { min = 15, max = 19 }\n", 2, "ni « min » ni « max »"},
+        BadFile{"[[tranche]]\nmin = 1\n", 1, "« hit_zone » ou « distance »"},
+        BadFile{"[tranche]\nmin = 1\n", 1, "[[tranche]]"},
+        BadFile{"[[repartition]]\npositions = [\"debout\"]\nmax = 2\n", 1, "« lignes »"},
+        BadFile{"[[repartition]]\nmax = 2\nlignes = 5\n", 1, "« hit_zone_sous »"},
+        BadFile{"[[repartition]]\nhit_zone_sous = 25\nmax = 2\nlignes = 0\n", 4, "d'au moins 1"}));
+
+TEST(RuleSetReader, ReadsAFileAndReportsFileErrors)
+{
+    testing::TempDir dir;
+    testing::WriteBytes(dir.path() / "club.toml", "[cibles]\nmax = 40\n");
+    EXPECT_EQ(ReadRuleSetFile(dir.path() / "club.toml").targetCount,
+              (CountBounds{std::nullopt, 40}));
+    try {
+        ReadRuleSetFile(dir.path() / "absent.toml");
+        FAIL();
+    } catch (const FileError& e) {
+        EXPECT_STREQ(e.what(), "Fichier introuvable");
+    }
+    testing::WriteBytes(dir.path() / "big.toml", std::string(MaxRuleSetBytes + 1, '#'));
+    EXPECT_THROW(ReadRuleSetFile(dir.path() / "big.toml"), RuleSetError);
+}
+
+TEST(ShippedRuleSets, AreValidAndNameTheirSource)
+{
+    const RuleSet hft = ParseRuleSet(ShippedFile("hft-royaume-uni.toml"), "hft-royaume-uni.toml");
+    EXPECT_EQ(hft.unit, LengthUnit::Yard);
+    EXPECT_EQ(hft.targetCount, (CountBounds{30, 30}));
+    EXPECT_EQ(hft.bands.size(), 7u);
+    EXPECT_EQ(hft.positionRules.size(), 2u);
+    EXPECT_FALSE(hft.source.empty());
+
+    const RuleSet ft =
+        ParseRuleSet(ShippedFile("ft-club-britannique.toml"), "ft-club-britannique.toml");
+    EXPECT_EQ(ft.targetCount, (CountBounds{40, 40}));
+    ASSERT_TRUE(ft.reducedShare);
+    EXPECT_EQ(ft.reducedShare->maxPercent, 25);
+    EXPECT_TRUE(ft.bandCoverage.all());
+    EXPECT_FALSE(ft.source.empty());
+
+    for (const char* name : {"hft-royaume-uni.toml", "ft-club-britannique.toml"})
+        EXPECT_NE(ShippedFile(name).find("vérifié contre le texte officiel"), std::string::npos)
+            << name;
+}
+
+TEST(ShippedRuleSets, TheClubTemplateIsEmptyAndValidOnceUncommented)
+{
+    const std::string text = ShippedFile("modele-club.toml");
+    EXPECT_EQ(ParseRuleSet(text), RuleSet{});
+
+    // Every commented key line, "# key = ..." or "# [table]", made live again.
+    std::istringstream in(text);
+    std::string live;
+    const std::regex keyLine(R"(^# ([a-z_]+ = .*|\[.*)$)");
+    for (std::string line; std::getline(in, line);) {
+        std::smatch m;
+        if (std::regex_match(line, m, keyLine))
+            live += m[1].str() + "\n";
+    }
+    const RuleSet rules = ParseRuleSet(live, "modele-club.toml");
+    EXPECT_FALSE(rules.name.empty());
+    EXPECT_TRUE(rules.targetCount.limited());
+    EXPECT_TRUE(rules.hitZone.limited());
+    EXPECT_TRUE(rules.distance.limited());
+    EXPECT_TRUE(rules.reducedShare);
+    EXPECT_TRUE(rules.bandCoverage.any());
+    EXPECT_EQ(rules.bands.size(), 1u);
+    EXPECT_EQ(rules.positionRules.size(), 1u);
+    EXPECT_EQ(rules.spreadRules.size(), 2u);
+}
+
+TEST(LastRuleSet, IsRememberedInAFileOfItsOwn)
+{
+    testing::TempDir dir;
+    EXPECT_EQ(ReadLastRuleSet(dir.path()), std::filesystem::path());
+    WriteLastRuleSet(dir.path(), dir.path() / "règles club.toml");
+    EXPECT_EQ(ReadLastRuleSet(dir.path()), dir.path() / "règles club.toml");
+    EXPECT_EQ(testing::ReadBytes(dir.path() / LastRuleSetFileName),
+              (dir.path() / "règles club.toml").string() + "\n");
+
+    // A name holding a line break would not read back: the previous one stays.
+    WriteLastRuleSet(dir.path(), dir.path() / "a\nb.toml");
+    EXPECT_EQ(ReadLastRuleSet(dir.path()), dir.path() / "règles club.toml");
+}
+
+TEST(LastRuleSet, TheDialogOpensOnTheShippedFolder)
+{
+    testing::TempDir dir;
+    const std::filesystem::path app = dir.path() / "app";
+    const std::filesystem::path data = dir.path() / "share";
+    std::filesystem::create_directories(app);
+    EXPECT_EQ(RuleSetFolder(app, data), app);
+    std::filesystem::create_directories(app / "regles");
+    EXPECT_EQ(RuleSetFolder(app, data), app / "regles");
+    std::filesystem::create_directories(data / "regles");
+    EXPECT_EQ(RuleSetFolder(app, data), data / "regles");
+}
+
+} // namespace
+} // namespace ostrelin

@@ -1,0 +1,197 @@
+#include "setout/SetOutSheet.h"
+#include "files/StockSheet.h"
+#include "sheet/CourseCalculation.h"
+#include "sheet/CourseState.h"
+
+#include "SheetFixtures.h"
+
+#include <gtest/gtest.h>
+
+namespace ostrelin
+{
+namespace
+{
+
+// A calculated course of free targets with the hit zones given, at 20 m, on lines 1, 2, 3...
+CourseState Course(std::initializer_list<const char*> hitZones)
+{
+    CourseState state;
+    int line = 0;
+    for (const char* hz : hitZones)
+        testing::PutFreeTarget(state.sheet, ++line, hz, "20");
+    EXPECT_TRUE(CalculateCourse(state, '.').accepted);
+    return state;
+}
+
+struct StockLine {
+    const char* silhouette;
+    const char* hitZone;
+    const char* reducer;
+};
+
+StockState Stock(std::initializer_list<StockLine> lines)
+{
+    StockState stock;
+    int line = 0;
+    for (const StockLine& l : lines) {
+        ++line;
+        stock.sheet.setCell(1, line, l.silhouette);
+        stock.sheet.setCell(2, line, l.hitZone);
+        stock.sheet.setCell(3, line, l.reducer);
+    }
+    return stock;
+}
+
+// "line->stock line (action)" for each row, "line->-" for a line without a target.
+std::string Assignments(const SetOutSheet& sheet)
+{
+    std::string text;
+    for (const SetOutRow& row : sheet.rows) {
+        if (!text.empty())
+            text += " ";
+        text += std::to_string(row.line) + "->";
+        if (!row.target) {
+            text += "-";
+            continue;
+        }
+        text += std::to_string(row.target->stockLine);
+        if (row.target->reducer == ReducerAction::Keep)
+            text += "(garder)";
+        if (row.target->reducer == ReducerAction::Remove)
+            text += "(retirer)";
+    }
+    return text;
+}
+
+struct AssignmentCase {
+    const char* what;
+    std::vector<const char*> course;
+    std::vector<StockLine> stock;
+    bool allowRemoval;
+    const char* expected;
+    int removals;
+};
+
+class SetOutAssignment : public ::testing::TestWithParam<AssignmentCase>
+{
+};
+
+TEST_P(SetOutAssignment, CoversAsManyLinesAsTheStockAllows)
+{
+    const AssignmentCase& c = GetParam();
+    CourseState course;
+    int line = 0;
+    for (const char* hz : c.course)
+        testing::PutFreeTarget(course.sheet, ++line, hz, "20");
+    ASSERT_TRUE(CalculateCourse(course, '.').accepted);
+    StockState stock;
+    line = 0;
+    for (const StockLine& l : c.stock) {
+        ++line;
+        stock.sheet.setCell(1, line, l.silhouette);
+        stock.sheet.setCell(2, line, l.hitZone);
+        stock.sheet.setCell(3, line, l.reducer);
+    }
+    const SetOutSheet sheet = BuildSetOutSheet(course.sheet, stock, {c.allowRemoval});
+    EXPECT_EQ(Assignments(sheet), c.expected) << c.what;
+    EXPECT_EQ(sheet.reducerRemovals, c.removals) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SetOutAssignment,
+    ::testing::Values(
+        // First come first served would give the 40/25 target to line 1 and leave line 2 bare.
+        AssignmentCase{"greedy fails",
+                       {"25", "40"},
+                       {{"Renard", "40", "25"}, {"Pie", "25", ""}},
+                       true,
+                       "1->2 2->1(retirer)",
+                       1},
+        AssignmentCase{"removal not allowed",
+                       {"25", "40"},
+                       {{"Renard", "40", "25"}, {"Pie", "25", ""}},
+                       false,
+                       "1->1(garder) 2->-",
+                       0},
+        AssignmentCase{"no change preferred",
+                       {"40"},
+                       {{"Renard", "40", "25"}, {"Sanglier", "40", "-"}},
+                       true,
+                       "1->2",
+                       0},
+        AssignmentCase{"two reducers, one must come off",
+                       {"25", "25", "40"},
+                       {{"Renard", "40", "25"}, {"Lapin", "40", "25"}, {"Pie", "25", ""}},
+                       true,
+                       "1->1(garder) 2->3 3->2(retirer)",
+                       1},
+        AssignmentCase{"stock order for equal lines",
+                       {"25", "25"},
+                       {{"Pie", "25", ""}, {"Corbeau", "30", ""}, {"Geai", "25", ""}},
+                       true,
+                       "1->1 2->3",
+                       0},
+        AssignmentCase{"each stock target once",
+                       {"30", "30", "30"},
+                       {{"Corbeau", "30", ""}, {"Hibou", "45", "30"}},
+                       true,
+                       "1->1 2->2(garder) 3->-",
+                       0}));
+
+TEST(SetOutSheet, ListsTheLinesLeftAndTheDiametersToFind)
+{
+    const CourseState course = Course({"25", "40", "25", "15", "25"});
+    StockState stock = Stock({{"Pie", "25", ""}, {"Rat", "4O", ""}, {"Geai", "", ""}});
+    // A target kept beyond the sheet's 50 lines is part of the stock too.
+    stock.extraLines.push_back("||Fouine||15||-||");
+    const SetOutSheet sheet = BuildSetOutSheet(course.sheet, stock);
+    EXPECT_EQ(Assignments(sheet), "1->1 2->- 3->- 4->51 5->-");
+    EXPECT_EQ(sheet.unassignedLines, (std::vector<int>{2, 3, 5}));
+    EXPECT_EQ(sheet.missing, (std::vector<MissingDiameter>{{40, 1}, {25, 2}}));
+    EXPECT_EQ(SetOutSummary(sheet), "Diamètres à trouver : 1 de 40 mm, 2 de 25 mm.");
+    ASSERT_EQ(sheet.unusable.size(), 1u);
+    EXPECT_EQ(sheet.unusable[0].line, 2);
+    EXPECT_EQ(sheet.unusable[0].value, "4O");
+}
+
+TEST(SetOutSheet, ReportsInAlignedColumns)
+{
+    CourseState course;
+    testing::PutTarget(course.sheet, 1, "25", "20",
+                       {col::PosDebout, col::Venteux, col::Luminosite});
+    testing::PutFreeTarget(course.sheet, 2, "40", "35");
+    testing::PutFreeTarget(course.sheet, 3, "15", "12");
+    ASSERT_TRUE(CalculateCourse(course, '.').accepted);
+    const StockState stock = Stock({{"Sanglier", "40", "25"}, {"Écureuil", "40", ""}});
+    const SetOutSheet sheet = BuildSetOutSheet(course.sheet, stock);
+    EXPECT_EQ(SetOutReportLines(sheet, "printemps.dat", "club.stk", {}),
+              (std::vector<std::string>{
+                  "Fiche de mise en place du parcours : printemps.dat",
+                  "Stock de cibles : club.stk",
+                  "Réducteurs : peuvent être retirés",
+                  "",
+                  "Ligne  Distance  Hit zone  Position  Autres marques       Cible du stock  "
+                  "Silhouette  Réducteur",
+                  std::string(95, '-'),
+                  "1      20 m      25 mm     debout    Venteux, Luminosité  Cible 1         "
+                  "Sanglier    garder le réducteur de 25 mm",
+                  "2      35 m      40 mm     libre                          Cible 2         "
+                  "Écureuil",
+                  "3      12 m      15 mm     libre                          aucune",
+                  "",
+                  "Diamètres à trouver : 1 de 15 mm.",
+                  "Lignes sans cible : 3.",
+              }));
+}
+
+TEST(SetOutSheet, NeedsACalculatedCourse)
+{
+    CourseState course;
+    testing::PutFreeTarget(course.sheet, 1, "25", "20");
+    const SetOutSheet sheet = BuildSetOutSheet(course.sheet, Stock({{"Pie", "25", ""}}));
+    EXPECT_TRUE(sheet.rows.empty());
+    EXPECT_EQ(SetOutSummary(sheet), "Aucune ligne à placer : calculez d'abord le parcours.");
+}
+
+} // namespace
+} // namespace ostrelin
