@@ -56,7 +56,7 @@ std::string RangeText(const Bounds& b, std::string_view unit, char separator)
     if (b.upper) {
         if (!text.empty())
             text += " et ";
-        text += (b.upperExcluded ? "moins de " : "au plus ") + high();
+        text += (b.upperExcluded ? "moins de " : b.lower ? "jusqu'à " : "au plus ") + high();
     }
     return text + suffix;
 }

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Runs ostrelin-report as a user would, on the example course and stock files, and checks its
 # output, its messages and its exit codes.
-# Usage: ostrelin_report_test.sh PATH_TO_OSTRELIN_REPORT CASE
+# Usage: ostrelin_report_test.sh PATH_TO_OSTRELIN_REPORT CASE [RULE_SET_FOLDER]
 set -uo pipefail
 
 tool="$1"
 case_name="$2"
+rule_sets="${3:-}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 cd "$work"
@@ -158,6 +159,105 @@ usage)
     run --version
     expect_rc 0 "--version"
     [ "$(cat out)" = "1.0" ] || fail "version : $(cat out)"
+    ;;
+check)
+    hft="$rule_sets/hft-royaume-uni.toml"
+    # A 30-target course within the shipped HFT format (distances in whole metres): 24 free
+    # targets in the five bands, then 3 standing and 3 kneeling.
+    line() { # hit-zone distance position(libre|genou|debout)
+        case "$3" in
+        libre) printf '||%s||%s||x||-||-||-||-||-||-||-||\r\n' "$2" "$1" ;;
+        genou) printf '||%s||%s||-||x||-||-||-||-||-||-||\r\n' "$2" "$1" ;;
+        debout) printf '||%s||%s||-||-||x||-||-||-||-||-||\r\n' "$2" "$1" ;;
+        esac
+    }
+    hft_course() { # distance of the last free target
+        for d in 12 15 18 20 22; do line 15 "$d" libre; done
+        for d in 10 20 27; do line 20 "$d" libre; done
+        for d in 15 20 25 30; do line 25 "$d" libre; done
+        for d in 33 34 36; do line 30 "$d" libre; done
+        for d in 10 14 18 22 26 30 34 38; do line 40 "$d" libre; done
+        line 40 "$1" libre
+        for n in 1 2 3; do line 40 20 debout; line 40 25 genou; done
+    }
+    hft_course 41 >hft.dat
+    run check --regles "$hft" hft.dat
+    expect_rc 0 "parcours HFT conforme"
+    grep -qx 'Toutes les règles sont respectées.' out || fail "verdict : $(tail -n 1 out)"
+    grep -q '^Non respectée' out && fail "une règle non respectée : $(grep -A2 '^Non' out)"
+    grep -qx 'Parcours : hft.dat (30 cibles)' out || fail "en-tête : $(head -n 4 out)"
+    # Line 24 at 42 m, beyond 45 yd (41.148 m): out of the limits and out of every band.
+    hft_course 42 >far.dat
+    run check --regles="$hft" far.dat
+    expect_rc 1 "une cible trop loin"
+    printf '%s\n' "Non respectée : Distance de chaque cible : de 8 à 45 yd" \
+        "    Constaté : 1 cible hors limites" "    Ligne en faute : 24" >expected
+    grep -A2 'Distance de chaque cible' out >actual
+    expect_file expected actual "la règle des distances"
+    grep -A2 'entre dans une tranche' out | grep -qx '    Ligne en faute : 24' ||
+        fail "la couverture des tranches : $(grep -A2 'tranche$' out)"
+    grep -qx '2 règles sur 12 ne sont pas respectées.' out || fail "verdict : $(tail -n 1 out)"
+    [ -s err ] && fail "messages inattendus : $(cat err)"
+
+    # The rule set is read first: an invalid one gives 2 and names its line.
+    printf 'nom = "Club"\n[cibles]\nmxa = 3\n' >bad.toml
+    run check --regles bad.toml hft.dat
+    expect_rc 2 "règlement non valide"
+    [ "$(cat err)" = "Règlement « bad.toml » non valide, ligne 3 : clé inconnue « mxa » dans [cibles]." ] ||
+        fail "message : $(cat err)"
+    [ -s out ] && fail "une sortie malgré le règlement non valide"
+    run check --regles absent.toml hft.dat
+    expect_rc 2 "règlement absent"
+    [ "$(cat err)" = "Fichier introuvable" ] || fail "message : $(cat err)"
+    run check --regles "$hft" absent.dat
+    expect_rc 2 "parcours absent"
+    printf '||60||25||x||-||-||-||-||-||-||-||\r\n' >refused.dat
+    run check --regles "$hft" refused.dat
+    expect_rc 1 "parcours refusé par le calcul"
+    grep -q '^Erreur de saisie ligne n° 1 :' err || fail "message : $(cat err)"
+    [ -s out ] && fail "une sortie malgré le refus"
+    # Every shipped rule set is valid.
+    for f in "$rule_sets"/*.toml; do
+        run check --regles "$f" hft.dat
+        [ "$rc" -le 1 ] || fail "$(basename "$f") : code $rc, $(cat err)"
+    done
+    for args in "check hft.dat" "check --regles" "check --regles $hft" "check --regles $hft a b" \
+        "check --nope hft.dat"; do
+        # shellcheck disable=SC2086
+        run $args
+        expect_rc 64 "arguments « $args »"
+        grep -q '^Usage : ostrelin-report' err || fail "pas d'usage pour « $args »"
+    done
+    run check --help
+    expect_rc 0 "check --help"
+    grep -q 'check --regles' out || fail "l'aide ne décrit pas check"
+    ;;
+setout)
+    # First come first served would give Renard to line 1 and leave line 2 without a target.
+    printf '||20||25||x||-||-||-||-||-||-||-||\r\n||35||40||-||x||-||x||-||-||-||-||\r\n' >course.dat
+    printf '||Renard||40||25||\r\n||Pie||25||-||\r\n' >club.stk
+    run mise-en-place course.dat club.stk
+    expect_rc 0 "mise en place"
+    printf '%s\n' "Fiche de mise en place du parcours : course.dat" "Stock de cibles : club.stk" \
+        "Réducteurs : peuvent être retirés" "" \
+        "Ligne  Distance  Hit zone  Position  Autres marques  Cible du stock  Silhouette  Réducteur" \
+        "$(printf '%90s' '' | tr ' ' '-')" \
+        "1      20 m      25 mm     libre                     Cible 2         Pie" \
+        "2      35 m      40 mm     à genou   Venteux         Cible 1         Renard      retirer le réducteur de 25 mm" \
+        "" "Chaque ligne a sa cible dans le stock." "Réducteurs à retirer : 1." >expected
+    expect_file expected out "la fiche de mise en place"
+    run mise-en-place --sans-retrait course.dat club.stk
+    expect_rc 0 "mise en place sans retrait"
+    grep -qx 'Diamètres à trouver : 1 de 40 mm.' out || fail "sans retrait : $(cat out)"
+    grep -qx 'Lignes sans cible : 2.' out || fail "sans retrait : $(cat out)"
+    run mise-en-place course.dat absent.stk
+    expect_rc 2 "stock absent"
+    [ "$(cat err)" = "Fichier introuvable" ] || fail "message : $(cat err)"
+    for args in "mise-en-place course.dat" "mise-en-place --regles x course.dat club.stk"; do
+        # shellcheck disable=SC2086
+        run $args
+        expect_rc 64 "arguments « $args »"
+    done
     ;;
 *)
     echo "cas inconnu : $case_name" >&2
