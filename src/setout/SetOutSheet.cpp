@@ -425,6 +425,27 @@ std::string TableLine(const SetOutCells& cells,
 
 } // namespace
 
+std::string SetOutReducerNote(const SetOutOptions& options)
+{
+    return options.allowReducerRemoval ? "Réducteurs : peuvent être retirés"
+                                       : "Réducteurs : restent en place";
+}
+
+std::vector<std::string> SetOutNotes(const SetOutSheet& sheet)
+{
+    std::vector<std::string> lines;
+    lines.push_back(SetOutSummary(sheet));
+    if (!sheet.unassignedLines.empty())
+        lines.push_back("Lignes sans cible : " + LineList(sheet.unassignedLines) + ".");
+    if (sheet.reducerRemovals > 0)
+        lines.push_back("Réducteurs à retirer : " + std::to_string(sheet.reducerRemovals) + ".");
+    for (const UncountedStockValue& u : sheet.unusable)
+        lines.push_back("Cible du stock non utilisée (hit zone illisible) : " + StockLabel(u.line) +
+                        " « " + u.silhouette + " », " + (u.isReducer ? "réducteur" : "hit zone") +
+                        " « " + u.value + " ».");
+    return lines;
+}
+
 std::vector<std::string> SetOutReportLines(const SetOutSheet& sheet, const std::string& courseName,
                                            const std::string& stockName,
                                            const SetOutOptions& options)
@@ -432,8 +453,7 @@ std::vector<std::string> SetOutReportLines(const SetOutSheet& sheet, const std::
     std::vector<std::string> lines;
     lines.push_back("Fiche de mise en place du parcours : " + courseName);
     lines.push_back("Stock de cibles : " + stockName);
-    lines.push_back(options.allowReducerRemoval ? "Réducteurs : peuvent être retirés"
-                                                : "Réducteurs : restent en place");
+    lines.push_back(SetOutReducerNote(options));
     lines.push_back("");
 
     const SetOutCells headings = SetOutHeadings();
@@ -451,15 +471,8 @@ std::vector<std::string> SetOutReportLines(const SetOutSheet& sheet, const std::
     for (const SetOutCells& row : rows)
         lines.push_back(TableLine(row, widths));
     lines.push_back("");
-    lines.push_back(SetOutSummary(sheet));
-    if (!sheet.unassignedLines.empty())
-        lines.push_back("Lignes sans cible : " + LineList(sheet.unassignedLines) + ".");
-    if (sheet.reducerRemovals > 0)
-        lines.push_back("Réducteurs à retirer : " + std::to_string(sheet.reducerRemovals) + ".");
-    for (const UncountedStockValue& u : sheet.unusable)
-        lines.push_back("Cible du stock non utilisée (hit zone illisible) : " + StockLabel(u.line) +
-                        " « " + u.silhouette + " », " + (u.isReducer ? "réducteur" : "hit zone") +
-                        " « " + u.value + " ».");
+    const std::vector<std::string> notes = SetOutNotes(sheet);
+    lines.insert(lines.end(), notes.begin(), notes.end());
     return lines;
 }
 

@@ -80,6 +80,13 @@ std::vector<SetOutCells> SetOutTableRows(const SetOutSheet& sheet);
 // "Diamètres à trouver : 2 de 25 mm, 1 de 15 mm." or "Chaque ligne a sa cible dans le stock."
 std::string SetOutSummary(const SetOutSheet& sheet);
 
+// "Réducteurs : peuvent être retirés" or "Réducteurs : restent en place".
+std::string SetOutReducerNote(const SetOutOptions& options);
+
+// What follows the table: the summary, the lines left without a target, the reducers to take
+// off and the stock targets that could not be read.
+std::vector<std::string> SetOutNotes(const SetOutSheet& sheet);
+
 // The text report: a title naming the course and the stock, the table in aligned columns,
 // the summary, the lines left without a target and the stock targets that could not be read.
 std::vector<std::string> SetOutReportLines(const SetOutSheet& sheet, const std::string& courseName,

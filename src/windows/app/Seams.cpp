@@ -45,6 +45,27 @@ Printing::Sink& printSink()
     return sink;
 }
 
+Printing::PageSink& pageSink()
+{
+    static Printing::PageSink sink;
+    return sink;
+}
+
+// The default printer, or the French error when there is none.
+QPrinterInfo defaultPrinter()
+{
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull())
+        throw std::runtime_error("Aucune imprimante par défaut n'est disponible.");
+    return info;
+}
+
+void checkJob(const QPrinter& printer)
+{
+    if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted)
+        throw std::runtime_error("L'impression a échoué.");
+}
+
 // A queued answer, if a test queued one; the message is recorded with it.
 std::optional<QMessageBox::StandardButton> takeAnswer(const QString& message)
 {
@@ -243,19 +264,34 @@ void Printing::printDocument(const QTextDocument& document, const QString& title
         printSink()(document, title);
         return;
     }
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull())
-        throw std::runtime_error("Aucune imprimante par défaut n'est disponible.");
-    QPrinter printer(info);
+    QPrinter printer(defaultPrinter());
     printer.setDocName(title);
     document.print(&printer);
-    if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted)
-        throw std::runtime_error("L'impression a échoué.");
+    checkJob(printer);
 }
 
 void Printing::setSink(Sink sink)
 {
     printSink() = std::move(sink);
+}
+
+void Printing::printPages(const PagePainter& painter, const QString& title)
+{
+    if (pageSink()) {
+        pageSink()(painter, title);
+        return;
+    }
+    QPrinter printer(defaultPrinter());
+    printer.setDocName(title);
+    // The painter places everything from the corner of the sheet, as on its PDF.
+    printer.setFullPage(true);
+    painter(printer);
+    checkJob(printer);
+}
+
+void Printing::setPageSink(PageSink sink)
+{
+    pageSink() = std::move(sink);
 }
 
 void RunGuarded(QWidget* parent, const std::function<void()>& body)

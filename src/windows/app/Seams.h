@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+class QPagedPaintDevice;
 class QWidget;
 class QTextDocument;
 
@@ -77,6 +78,15 @@ public:
     // ("Aucune imprimante par défaut n'est disponible.") or the job fails.
     static void printDocument(const QTextDocument& document, const QString& title);
     static void setSink(Sink sink); // an empty sink restores the real printer
+
+    // A printout drawn page by page rather than laid out as text: it sets the device's page
+    // up itself and starts a new page on it between pages.
+    using PagePainter = std::function<void(QPagedPaintDevice& device)>;
+    using PageSink = std::function<void(const PagePainter& painter, const QString& title)>;
+    // Prints such a printout as one job under a title on the default printer, the whole sheet
+    // of paper given to the painter. Throws as printDocument does.
+    static void printPages(const PagePainter& painter, const QString& title);
+    static void setPageSink(PageSink sink); // an empty sink restores the real printer
 };
 
 // Runs a handler body and shows any exception's message in the error box, so that no exception

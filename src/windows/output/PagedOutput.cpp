@@ -1,0 +1,75 @@
+#include "output/PagedOutput.h"
+
+#include "files/TextFile.h"
+#include "reports/CourseCsvFile.h"
+
+#include <QBuffer>
+#include <QMarginsF>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPdfWriter>
+
+#include <string_view>
+
+namespace ostrelin::ui
+{
+
+namespace
+{
+
+constexpr double MillimetresPerInch = 25.4;
+
+} // namespace
+
+double SetUpA4(QPagedPaintDevice& device, QPageLayout::Orientation orientation)
+{
+    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientation, QMarginsF(0, 0, 0, 0),
+                                     QPageLayout::Millimeter));
+    return device.logicalDpiX() / MillimetresPerInch;
+}
+
+QByteArray PagedPdfBytes(const Printing::PagePainter& painter, const QString& title)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setTitle(title);
+        writer.setCreator(QStringLiteral("Ostrelin"));
+        // Fine enough for the thin lines of a table; the painters scale to whatever it is.
+        writer.setResolution(600);
+        painter(writer);
+    }
+    buffer.close();
+    return bytes;
+}
+
+void WritePagedPdf(const Printing::PagePainter& painter, const QString& title,
+                   const std::filesystem::path& name)
+{
+    const QByteArray bytes = PagedPdfBytes(painter, title);
+    WriteFileAtomically(
+        name, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+bool ExportPagedPdf(QWidget* parent, const char* dialogTitle, const std::filesystem::path& folder,
+                    const Printing::PagePainter& painter, const QString& title)
+{
+    const auto target = FileDialogs::saveFile(
+        parent, {dialogTitle, PagedPdfDialogFilter}, folder,
+        [](const std::filesystem::path& p) { return WithExtensionAdded(p, ".pdf"); });
+    if (!target)
+        return false;
+    WritePagedPdf(painter, title, *target);
+    return true;
+}
+
+void PrintPaged(QWidget* parent, const Printing::PagePainter& painter, const QString& title)
+{
+    if (!MessageBoxes::confirmPrinting(parent))
+        return;
+    Printing::printPages(painter, title);
+}
+
+} // namespace ostrelin::ui
