@@ -150,6 +150,9 @@ void ToolsMenuTest::outilsSitsBetweenStockAndInfo()
     } items[] = {
         {"mnuProfil", "Profil du parcours...", QKeySequence(Qt::Key_F5)},
         {"mnuCouverture", "Couverture par le stock...", QKeySequence(Qt::Key_F6)},
+        {"mnuReglement", "Conformité au règlement...", QKeySequence(Qt::Key_F7)},
+        {"mnuMiseEnPlace", "Fiche de mise en place...", QKeySequence(Qt::Key_F8)},
+        {"mnuCartesScore", "Cartes de score...", QKeySequence()},
         {"-", "", QKeySequence()},
         {"mnuExporterParcoursPdf", "Exporter le parcours en PDF...", QKeySequence()},
         {"mnuExporterStockPdf", "Exporter le stock en PDF...", QKeySequence()},
@@ -374,6 +377,9 @@ void ToolsMenuTest::screenReaderNamesOfTheMainWindow()
     auto* outils = child<QMenu>("mnuOutils");
     QCOMPARE(EntryNames(outils), (QStringList{QStringLiteral("Profil du parcours..."),
                                               QStringLiteral("Couverture par le stock..."),
+                                              QStringLiteral("Conformité au règlement..."),
+                                              QStringLiteral("Fiche de mise en place..."),
+                                              QStringLiteral("Cartes de score..."),
                                               QStringLiteral("Exporter le parcours en PDF..."),
                                               QStringLiteral("Exporter le stock en PDF..."),
                                               QStringLiteral("Exporter le parcours en CSV...")}));

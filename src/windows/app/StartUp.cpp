@@ -4,9 +4,12 @@
 #include "app/AppContext.h"
 #include "dialogs/TfrmAbout.h"
 #include "dialogs/TfrmAide.h"
+#include "dialogs/TfrmCartesScore.h"
 #include "dialogs/TfrmCouverture.h"
 #include "dialogs/TfrmHitZone.h"
+#include "dialogs/TfrmMiseEnPlace.h"
 #include "dialogs/TfrmProfil.h"
+#include "dialogs/TfrmReglement.h"
 #include "dialogs/TfrmStock.h"
 #include "dialogs/TfrmTestCible.h"
 #include "files/CommandLine.h"
@@ -142,7 +145,9 @@ void OstrelinWindows::createSecondaryWindows()
     m_stock = std::make_unique<TfrmStock>(m_context, m_main.get());
     m_main->setSecondaryWindows({m_hitZone.get(), m_testCible.get(), m_aide.get(), m_about.get(),
                                  m_stock.get(), [this] { return &profil(); },
-                                 [this] { return &couverture(); }});
+                                 [this] { return &couverture(); }, [this] { return &reglement(); },
+                                 [this] { return &miseEnPlace(); },
+                                 [this] { return &cartesScore(); }});
 }
 
 TfrmProfil& OstrelinWindows::profil()
@@ -161,9 +166,36 @@ TfrmCouverture& OstrelinWindows::couverture()
     return *m_couverture;
 }
 
+TfrmReglement& OstrelinWindows::reglement()
+{
+    createSecondaryWindows();
+    if (!m_reglement)
+        m_reglement = std::make_unique<TfrmReglement>(m_context, m_main.get());
+    return *m_reglement;
+}
+
+TfrmMiseEnPlace& OstrelinWindows::miseEnPlace()
+{
+    createSecondaryWindows();
+    if (!m_miseEnPlace)
+        m_miseEnPlace = std::make_unique<TfrmMiseEnPlace>(m_context, m_main.get());
+    return *m_miseEnPlace;
+}
+
+TfrmCartesScore& OstrelinWindows::cartesScore()
+{
+    createSecondaryWindows();
+    if (!m_cartesScore)
+        m_cartesScore = std::make_unique<TfrmCartesScore>(m_context, m_main.get());
+    return *m_cartesScore;
+}
+
 OstrelinWindows::~OstrelinWindows()
 {
     m_main->setSecondaryWindows({});
+    m_cartesScore.reset();
+    m_miseEnPlace.reset();
+    m_reglement.reset();
     m_couverture.reset();
     m_profil.reset();
     m_stock.reset();

@@ -18,12 +18,16 @@ class TfrmAbout;
 class TfrmStock;
 class TfrmProfil;
 class TfrmCouverture;
+class TfrmReglement;
+class TfrmMiseEnPlace;
+class TfrmCartesScore;
 
 // The program's six windows, each created once, in this order: main window, inventory, tester,
 // help, about, stock. They are destroyed in the reverse order: the stock window first, which
-// writes its stock back, the main window last, which saves the settings. The two tool windows
-// (course profile, stock coverage) come after the stock window, each made the first time it is
-// opened so that the start costs no more than the six; they are destroyed before all others.
+// writes its stock back, the main window last, which saves the settings. The tool windows
+// (course profile, stock coverage, rule-set check, setting-out sheet, score cards) come after
+// the stock window, each made the first time it is opened so that the start costs no more than
+// the six; they are destroyed before all others.
 class OstrelinWindows
 {
 public:
@@ -49,8 +53,14 @@ public:
     // The tool windows, made when first asked for (after the five others), once.
     TfrmProfil& profil();
     TfrmCouverture& couverture();
+    TfrmReglement& reglement();
+    TfrmMiseEnPlace& miseEnPlace();
+    TfrmCartesScore& cartesScore();
     bool hasProfil() const { return m_profil != nullptr; }
     bool hasCouverture() const { return m_couverture != nullptr; }
+    bool hasReglement() const { return m_reglement != nullptr; }
+    bool hasMiseEnPlace() const { return m_miseEnPlace != nullptr; }
+    bool hasCartesScore() const { return m_cartesScore != nullptr; }
 
 private:
     // Declared in the order of creation, so that they are destroyed in the reverse one.
@@ -62,6 +72,9 @@ private:
     std::unique_ptr<TfrmStock> m_stock;
     std::unique_ptr<TfrmProfil> m_profil;
     std::unique_ptr<TfrmCouverture> m_couverture;
+    std::unique_ptr<TfrmReglement> m_reglement;
+    std::unique_ptr<TfrmMiseEnPlace> m_miseEnPlace;
+    std::unique_ptr<TfrmCartesScore> m_cartesScore;
     AppContext& m_context;
 };
 

@@ -162,7 +162,8 @@ std::span<const AccessibleEntry> AccessibleEntries()
         for (const std::span<const AccessibleEntry> table :
              {SharedAccessibleTexts(), MainWindowAccessibleTexts(), HitZoneAccessibleTexts(),
               TesterAccessibleTexts(), HelpAccessibleTexts(), AboutAccessibleTexts(),
-              StockAccessibleTexts(), ProfileAccessibleTexts(), CoverageAccessibleTexts()})
+              StockAccessibleTexts(), ProfileAccessibleTexts(), CoverageAccessibleTexts(),
+              RuleCheckAccessibleTexts(), SetOutAccessibleTexts(), ScoreCardAccessibleTexts()})
             entries.insert(entries.end(), table.begin(), table.end());
         return entries;
     }();

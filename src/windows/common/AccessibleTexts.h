@@ -29,5 +29,11 @@ std::span<const AccessibleEntry> StockAccessibleTexts();
 std::span<const AccessibleEntry> ProfileAccessibleTexts();
 // The stock coverage.
 std::span<const AccessibleEntry> CoverageAccessibleTexts();
+// The rule-set check.
+std::span<const AccessibleEntry> RuleCheckAccessibleTexts();
+// The setting-out sheet.
+std::span<const AccessibleEntry> SetOutAccessibleTexts();
+// The score cards.
+std::span<const AccessibleEntry> ScoreCardAccessibleTexts();
 
 } // namespace ostrelin::ui

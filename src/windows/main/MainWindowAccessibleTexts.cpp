@@ -15,8 +15,9 @@ const AccessibleEntry Entries[] = {
     {"TfrmMain", "mnuCible", "Menu Cible", nullptr},
     {"TfrmMain", "mnuStock", "Menu Stock", nullptr},
     {"TfrmMain", "mnuOutils", "Menu Outils",
-     "Profil du parcours, couverture du parcours par le stock, export du parcours et du stock en "
-     "PDF, export du parcours en CSV"},
+     "Profil du parcours, couverture du parcours par le stock, conformité au règlement, fiche de "
+     "mise en place, cartes de score, export du parcours et du stock en PDF, export du parcours "
+     "en CSV"},
     {"TfrmMain", "mnuInfo", "Menu Info", nullptr},
     {"TfrmMain", "StringGrid1", "Tableau du parcours",
      "Une ligne par cible : diamètre de la Hit Zone en millimètres, distance en mètres, position "

@@ -314,6 +314,12 @@ void TfrmMain::createMenus()
                      &TfrmMain::mnuProfilClick);
     item(outils, "mnuCouverture", "Couverture par le stock...", QKeySequence(Qt::Key_F6),
          &TfrmMain::mnuCouvertureClick);
+    item(outils, "mnuReglement", "Conformité au règlement...", QKeySequence(Qt::Key_F7),
+         &TfrmMain::mnuReglementClick);
+    item(outils, "mnuMiseEnPlace", "Fiche de mise en place...", QKeySequence(Qt::Key_F8),
+         &TfrmMain::mnuMiseEnPlaceClick);
+    item(outils, "mnuCartesScore", "Cartes de score...", QKeySequence(),
+         &TfrmMain::mnuCartesScoreClick);
     outils->addSeparator();
     mnuExporterParcoursPdf =
         item(outils, "mnuExporterParcoursPdf", "Exporter le parcours en PDF...", QKeySequence(),
@@ -688,6 +694,24 @@ void TfrmMain::mnuCouvertureClick()
 {
     if (m_windows.couverture)
         m_windows.couverture()->showAndActivate();
+}
+
+void TfrmMain::mnuReglementClick()
+{
+    if (m_windows.reglement)
+        m_windows.reglement()->showAndActivate();
+}
+
+void TfrmMain::mnuMiseEnPlaceClick()
+{
+    if (m_windows.miseEnPlace)
+        m_windows.miseEnPlace()->showAndActivate();
+}
+
+void TfrmMain::mnuCartesScoreClick()
+{
+    if (m_windows.cartesScore)
+        m_windows.cartesScore()->showAndActivate();
 }
 
 void TfrmMain::mnuExporterParcoursPdfClick()

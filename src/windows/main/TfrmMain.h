@@ -37,6 +37,7 @@ class TfrmAbout;
 class TfrmStock;
 class TfrmProfil;
 class TfrmCouverture;
+class ActivatingDialog;
 
 // The secondary windows the main window opens; created after it, destroyed before it. The five
 // dialogs of the program exist from the start; the two tool windows are made by the window set
@@ -49,6 +50,7 @@ struct SecondaryWindows {
     TfrmStock* stock = nullptr;
     std::function<TfrmProfil*()> profil;
     std::function<TfrmCouverture*()> couverture;
+    std::function<ActivatingDialog*()> reglement, miseEnPlace, cartesScore;
 };
 
 // The main window: the course sheet, the results panel, the legend, the wind buttons, the
@@ -107,6 +109,9 @@ public slots:
     void mnuGestionStockClick();
     void mnuProfilClick();
     void mnuCouvertureClick();
+    void mnuReglementClick();
+    void mnuMiseEnPlaceClick();
+    void mnuCartesScoreClick();
     void mnuExporterParcoursPdfClick();
     void mnuExporterStockPdfClick();
     void mnuExporterParcoursCsvClick();

@@ -1,0 +1,137 @@
+#include "dialogs/TfrmCartesScore.h"
+#include "common/CoreBridge.h"
+#include "common/WindowLook.h"
+
+#include "app/AppContext.h"
+#include "app/Seams.h"
+#include "common/Accessibility.h"
+#include "dialogs/WindowKeyPreview.h"
+#include "output/PagedOutput.h"
+#include "output/ScoreCardPrintout.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace ostrelin::ui
+{
+
+namespace
+{
+
+constexpr int DefaultCards = 20;
+
+} // namespace
+
+TfrmCartesScore::TfrmCartesScore(AppContext& context, QWidget* parent)
+    : ActivatingDialog(Refresh::OnActivation, parent), m_context(context)
+{
+    setObjectName(QStringLiteral("TfrmCartesScore"));
+    setWindowTitle(QString::fromUtf8(ScoreCardWindowTitle));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setModal(false);
+
+    edtNomParcours = new QLineEdit(this);
+    edtNomParcours->setObjectName(QStringLiteral("edtNomParcours"));
+    edtNomParcours->setMaxLength(60);
+    edtNomParcours->setMinimumWidth(300);
+    spnNombreCartes = new QSpinBox(this);
+    spnNombreCartes->setObjectName(QStringLiteral("spnNombreCartes"));
+    spnNombreCartes->setRange(1, MaxScoreCards);
+    spnNombreCartes->setValue(DefaultCards);
+    connect(spnNombreCartes, &QSpinBox::valueChanged, this, [this] { showCounts(); });
+
+    sttContenu = new QLabel(this);
+    sttContenu->setObjectName(QStringLiteral("sttContenu"));
+    sttContenu->setWordWrap(true);
+
+    btnExporterPdf = NewWindowButton(this, QStringLiteral("E&xporter en PDF..."),
+                                     QStringLiteral("btnExporterPdf"), EnterKey::NotTaken);
+    connect(btnExporterPdf, &QPushButton::clicked, this, [this] { btnExporterPdfClick(); });
+    btnImprimer = NewWindowButton(this, QStringLiteral("&Imprimer"), QStringLiteral("btnImprimer"),
+                                  EnterKey::NotTaken);
+    connect(btnImprimer, &QPushButton::clicked, this, [this] { btnImprimerClick(); });
+    btnFermer = NewWindowButton(this, QStringLiteral("&Fermer"), QStringLiteral("btnFermer"),
+                                EnterKey::Pressed);
+    connect(btnFermer, &QPushButton::clicked, this, [this] { close(); });
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("&Nom du parcours :"), edtNomParcours);
+    form->addRow(QStringLiteral("Nombre de &cartes :"), spnNombreCartes);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(sttContenu);
+    layout->addLayout(NewButtonRow({btnImprimer, btnExporterPdf, btnFermer}, ButtonsAt::Apart));
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    new WindowKeyPreview(*this, {Qt::Key_Escape}, [this] { close(); });
+
+    FormActivate();
+    ApplyAccessibility(*this);
+}
+
+TfrmCartesScore::~TfrmCartesScore() = default;
+
+void TfrmCartesScore::FormActivate()
+{
+    m_rows = ScoreCardRows(m_context.course.sheet);
+    showCounts();
+}
+
+void TfrmCartesScore::showCounts()
+{
+    const bool any = !m_rows.empty();
+    if (!any) {
+        sttContenu->setText(
+            QStringLiteral("Calculez d'abord le parcours : une carte a une ligne par cible."));
+    } else {
+        const int cards = spnNombreCartes->value();
+        const int pages =
+            (cards + ScoreCardLayout::CardsPerPage - 1) / ScoreCardLayout::CardsPerPage;
+        sttContenu->setText(QStringLiteral("%1 cible%2 par carte, %3 carte%4 sur %5 page%6 A4.")
+                                .arg(m_rows.size())
+                                .arg(m_rows.size() > 1 ? QStringLiteral("s") : QString())
+                                .arg(cards)
+                                .arg(cards > 1 ? QStringLiteral("s") : QString())
+                                .arg(pages)
+                                .arg(pages > 1 ? QStringLiteral("s") : QString()));
+    }
+    btnExporterPdf->setEnabled(any);
+    btnImprimer->setEnabled(any);
+}
+
+ScoreCardLayout TfrmCartesScore::layout() const
+{
+    return LayoutScoreCards(m_rows, spnNombreCartes->value(),
+                            FromQString(edtNomParcours->text().trimmed()));
+}
+
+QString TfrmCartesScore::title() const
+{
+    return ScoreCardTitle(edtNomParcours->text().trimmed());
+}
+
+void TfrmCartesScore::btnExporterPdfClick()
+{
+    RunGuarded(this, [this] {
+        const ScoreCardLayout cards = layout();
+        ExportPagedPdf(
+            this, ScoreCardPdfDialogTitle, m_context.appDir,
+            [&cards](QPagedPaintDevice& device) { PaintScoreCards(device, cards); }, title());
+    });
+}
+
+void TfrmCartesScore::btnImprimerClick()
+{
+    RunGuarded(this, [this] {
+        const ScoreCardLayout cards = layout();
+        PrintPaged(
+            this, [&cards](QPagedPaintDevice& device) { PaintScoreCards(device, cards); }, title());
+    });
+}
+
+} // namespace ostrelin::ui

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "dialogs/ActivatingDialog.h"
+#include "reports/ScoreCardLayout.h"
+
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+
+namespace ostrelin::ui
+{
+
+struct AppContext;
+
+// "Cartes de score": the score cards of the calculated course, a chosen number of them, two to
+// an A4 page, as a PDF or printed on the default printer. Not modal; reads the course again
+// each time it becomes active. Created once, hidden when closed; Esc closes it.
+class TfrmCartesScore : public ActivatingDialog
+{
+    Q_OBJECT
+public:
+    explicit TfrmCartesScore(AppContext& context, QWidget* parent = nullptr);
+    ~TfrmCartesScore() override;
+
+    void FormActivate() override;
+
+    // The cards as the window's choices lay them out.
+    ScoreCardLayout layout() const;
+    QString title() const;
+
+private:
+    void btnExporterPdfClick();
+    void btnImprimerClick();
+    void showCounts();
+
+    AppContext& m_context;
+    std::vector<ScoreCardRow> m_rows;
+
+    QLineEdit* edtNomParcours = nullptr;
+    QSpinBox* spnNombreCartes = nullptr;
+    QLabel* sttContenu = nullptr;
+    QPushButton* btnExporterPdf = nullptr;
+    QPushButton* btnImprimer = nullptr;
+    QPushButton* btnFermer = nullptr;
+};
+
+inline constexpr const char* ScoreCardWindowTitle = "Cartes de score";
+inline constexpr const char* ScoreCardPdfDialogTitle = "Exporter les cartes de score en PDF";
+
+} // namespace ostrelin::ui

@@ -1,0 +1,235 @@
+#include "dialogs/TfrmMiseEnPlace.h"
+#include "common/CoreBridge.h"
+#include "common/WindowLook.h"
+
+#include "app/AppContext.h"
+#include "app/Seams.h"
+#include "common/Accessibility.h"
+#include "dialogs/WindowKeyPreview.h"
+#include "output/PagedOutput.h"
+#include "output/SetOutPrintout.h"
+
+#include "files/StockSheet.h"
+
+#include <QCheckBox>
+#include <QDate>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace ostrelin::ui
+{
+
+namespace
+{
+
+constexpr int RowHeight = 20;
+constexpr int VisibleRows = 14;
+constexpr int ColumnWidths[SetOutColumns] = {50, 70, 70, 70, 170, 100, 130, 190};
+
+const QColor CellText(0, 0, 128);
+const QColor MissingBackground(255, 60, 60);
+const QColor MissingText(255, 255, 255);
+const QColor MissingSummary(190, 0, 0);
+const QColor CoveredSummary(0, 110, 0);
+
+QTableWidgetItem* Cell(const QString& text)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    return item;
+}
+
+QString StockName(const StockState& stock)
+{
+    return stock.lastStockFile.empty() ? QString() : ToQString(FileNamePart(stock.lastStockFile));
+}
+
+} // namespace
+
+TfrmMiseEnPlace::TfrmMiseEnPlace(AppContext& context, QWidget* parent)
+    : ActivatingDialog(Refresh::OnActivation, parent), m_context(context)
+{
+    setObjectName(QStringLiteral("TfrmMiseEnPlace"));
+    setWindowTitle(QString::fromUtf8(SetOutWindowTitle));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setModal(false);
+
+    QFont boldFont = font();
+    boldFont.setBold(true);
+
+    auto* lblFichierStock = new QLabel(QStringLiteral("Stock en cours d'utilisation :"), this);
+    lblFichierStock->setObjectName(QStringLiteral("lblFichierStock"));
+    lblFichierStock->setFont(boldFont);
+    sttFichierStock = new QLabel(this);
+    sttFichierStock->setObjectName(QStringLiteral("sttFichierStock"));
+    sttFichierStock->setFont(boldFont);
+    sttFichierStock->setAlignment(Qt::AlignCenter);
+    sttFichierStock->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    sttFichierStock->setAutoFillBackground(true);
+    {
+        QPalette palette = sttFichierStock->palette();
+        palette.setColor(QPalette::Window, QColor(255, 255, 223));
+        palette.setColor(QPalette::WindowText, QColor(0, 128, 0));
+        sttFichierStock->setPalette(palette);
+    }
+    lblFichierStock->setBuddy(sttFichierStock);
+
+    auto* lblNomParcours = new QLabel(QStringLiteral("&Nom du parcours :"), this);
+    lblNomParcours->setObjectName(QStringLiteral("lblNomParcours"));
+    edtNomParcours = new QLineEdit(this);
+    edtNomParcours->setObjectName(QStringLiteral("edtNomParcours"));
+    edtNomParcours->setMaxLength(80);
+    lblNomParcours->setBuddy(edtNomParcours);
+
+    chkRetraitReducteurs =
+        new QCheckBox(QStringLiteral("&Retirer un réducteur pour présenter la Hit Zone de la "
+                                     "plaque"),
+                      this);
+    chkRetraitReducteurs->setObjectName(QStringLiteral("chkRetraitReducteurs"));
+    chkRetraitReducteurs->setChecked(SetOutOptions{}.allowReducerRemoval);
+    connect(chkRetraitReducteurs, &QCheckBox::toggled, this, [this] { FormActivate(); });
+
+    StringGridMiseEnPlace = new QTableWidget(0, SetOutColumns, this);
+    StringGridMiseEnPlace->setObjectName(QStringLiteral("StringGridMiseEnPlace"));
+    SetUpReadOnlyGrid(*StringGridMiseEnPlace, RowHeight);
+    StringGridMiseEnPlace->setSelectionBehavior(QAbstractItemView::SelectRows);
+    QStringList headings;
+    for (const std::string& h : SetOutHeadings())
+        headings << ToQString(h);
+    StringGridMiseEnPlace->setHorizontalHeaderLabels(headings);
+    QHeaderView* header = StringGridMiseEnPlace->horizontalHeader();
+    header->setFixedHeight(RowHeight + 4);
+    int tableWidth = 0;
+    for (int c = 0; c < SetOutColumns; ++c) {
+        StringGridMiseEnPlace->setColumnWidth(c, ColumnWidths[c]);
+        tableWidth += ColumnWidths[c];
+    }
+    {
+        QPalette palette = StringGridMiseEnPlace->palette();
+        palette.setColor(QPalette::Text, CellText);
+        StringGridMiseEnPlace->setPalette(palette);
+    }
+    const int frame = 2 * StringGridMiseEnPlace->frameWidth();
+    StringGridMiseEnPlace->setFixedSize(
+        tableWidth + StringGridMiseEnPlace->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+            frame,
+        header->height() + VisibleRows * RowHeight + frame);
+
+    sttResume = new QLabel(this);
+    sttResume->setObjectName(QStringLiteral("sttResume"));
+    QFont summaryFont = boldFont;
+    summaryFont.setPointSizeF(boldFont.pointSizeF() * 1.15);
+    sttResume->setFont(summaryFont);
+    sttResume->setWordWrap(true);
+    sttResume->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    sttResume->setFixedWidth(StringGridMiseEnPlace->width());
+
+    btnExporterPdf = NewWindowButton(this, QStringLiteral("E&xporter en PDF..."),
+                                     QStringLiteral("btnExporterPdf"), EnterKey::NotTaken);
+    connect(btnExporterPdf, &QPushButton::clicked, this, [this] { btnExporterPdfClick(); });
+    btnImprimer = NewWindowButton(this, QStringLiteral("&Imprimer"), QStringLiteral("btnImprimer"),
+                                  EnterKey::NotTaken);
+    connect(btnImprimer, &QPushButton::clicked, this, [this] { btnImprimerClick(); });
+    btnFermer = NewWindowButton(this, QStringLiteral("&Fermer"), QStringLiteral("btnFermer"),
+                                EnterKey::Pressed);
+    connect(btnFermer, &QPushButton::clicked, this, [this] { close(); });
+
+    auto* layout = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    top->addWidget(lblFichierStock);
+    top->addWidget(sttFichierStock, 1);
+    top->addSpacing(20);
+    top->addWidget(lblNomParcours);
+    top->addWidget(edtNomParcours, 1);
+    layout->addLayout(top);
+    layout->addWidget(chkRetraitReducteurs);
+    layout->addWidget(StringGridMiseEnPlace);
+    layout->addWidget(sttResume);
+    layout->addLayout(NewButtonRow({btnImprimer, btnExporterPdf, btnFermer}, ButtonsAt::Apart));
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    new WindowKeyPreview(*this, {Qt::Key_Escape, Qt::Key_F8}, [this] { close(); });
+
+    FormActivate();
+    ApplyAccessibility(*this);
+}
+
+TfrmMiseEnPlace::~TfrmMiseEnPlace() = default;
+
+void TfrmMiseEnPlace::FormActivate()
+{
+    const StockState& stock = m_context.stock;
+    const QString stockName = StockName(stock);
+    sttFichierStock->setText(stockName.isEmpty() ? QStringLiteral("-") : stockName);
+
+    SetOutOptions options;
+    options.allowReducerRemoval = chkRetraitReducteurs->isChecked();
+    m_sheet = BuildSetOutSheet(m_context.course.sheet, stock, options);
+
+    const std::vector<SetOutCells> rows = SetOutTableRows(m_sheet);
+    StringGridMiseEnPlace->setRowCount(static_cast<int>(rows.size()));
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+        const bool missing = !m_sheet.rows[static_cast<std::size_t>(r)].target.has_value();
+        for (int c = 0; c < SetOutColumns; ++c) {
+            QTableWidgetItem* item =
+                Cell(ToQString(rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
+            if (missing) {
+                item->setBackground(MissingBackground);
+                item->setForeground(MissingText);
+            }
+            StringGridMiseEnPlace->setItem(r, c, item);
+        }
+    }
+    StringGridMiseEnPlace->setCurrentItem(nullptr);
+
+    QStringList notes;
+    for (const std::string& note : SetOutNotes(m_sheet))
+        notes << ToQString(note);
+    sttResume->setText(notes.join(QLatin1Char('\n')));
+    QPalette palette = sttResume->palette();
+    palette.setColor(QPalette::WindowText, m_sheet.rows.empty()      ? QColor(Qt::black)
+                                           : m_sheet.missing.empty() ? CoveredSummary
+                                                                     : MissingSummary);
+    sttResume->setPalette(palette);
+
+    // Nothing to print before a calculation.
+    btnExporterPdf->setEnabled(!m_sheet.rows.empty());
+    btnImprimer->setEnabled(!m_sheet.rows.empty());
+}
+
+SetOutPrintout TfrmMiseEnPlace::printout() const
+{
+    SetOutOptions options;
+    options.allowReducerRemoval = chkRetraitReducteurs->isChecked();
+    return MakeSetOutPrintout(m_sheet, edtNomParcours->text().trimmed(), StockName(m_context.stock),
+                              options, QDate::currentDate());
+}
+
+void TfrmMiseEnPlace::btnExporterPdfClick()
+{
+    RunGuarded(this, [this] {
+        const SetOutPrintout p = printout();
+        ExportPagedPdf(
+            this, SetOutPdfDialogTitle, m_context.appDir,
+            [&p](QPagedPaintDevice& device) { PaintSetOutSheet(device, p); },
+            SetOutTitle(p.courseName));
+    });
+}
+
+void TfrmMiseEnPlace::btnImprimerClick()
+{
+    RunGuarded(this, [this] {
+        const SetOutPrintout p = printout();
+        PrintPaged(
+            this, [&p](QPagedPaintDevice& device) { PaintSetOutSheet(device, p); },
+            SetOutTitle(p.courseName));
+    });
+}
+
+} // namespace ostrelin::ui

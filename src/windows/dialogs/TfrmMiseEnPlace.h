@@ -1,0 +1,55 @@
+#pragma once
+
+#include "dialogs/ActivatingDialog.h"
+#include "setout/SetOutSheet.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace ostrelin::ui
+{
+
+struct AppContext;
+struct SetOutPrintout;
+
+// "Fiche de mise en place": for each calculated line of the course, the stock target to set on
+// it (the stock window's sheet as it stands, saved or not) and the reducer to keep or take
+// off; lines without a target in red, the diameters to find below. A PDF of it and its
+// printing on the default printer. Not modal; built again each time it becomes active.
+// Created once, hidden when closed; Esc and F8 close it.
+class TfrmMiseEnPlace : public ActivatingDialog
+{
+    Q_OBJECT
+public:
+    explicit TfrmMiseEnPlace(AppContext& context, QWidget* parent = nullptr);
+    ~TfrmMiseEnPlace() override;
+
+    void FormActivate() override;
+
+    // The printout of the sheet as the window shows it, dated today.
+    SetOutPrintout printout() const;
+
+private:
+    void btnExporterPdfClick();
+    void btnImprimerClick();
+
+    AppContext& m_context;
+    SetOutSheet m_sheet;
+
+    QLabel* sttFichierStock = nullptr;
+    QLineEdit* edtNomParcours = nullptr;
+    QCheckBox* chkRetraitReducteurs = nullptr;
+    QTableWidget* StringGridMiseEnPlace = nullptr;
+    QLabel* sttResume = nullptr;
+    QPushButton* btnExporterPdf = nullptr;
+    QPushButton* btnImprimer = nullptr;
+    QPushButton* btnFermer = nullptr;
+};
+
+inline constexpr const char* SetOutWindowTitle = "Fiche de mise en place";
+inline constexpr const char* SetOutPdfDialogTitle = "Exporter la fiche de mise en place en PDF";
+
+} // namespace ostrelin::ui

@@ -1,0 +1,277 @@
+#include "dialogs/TfrmReglement.h"
+#include "common/CoreBridge.h"
+#include "common/WindowLook.h"
+
+#include "app/AppContext.h"
+#include "app/Seams.h"
+#include "common/Accessibility.h"
+#include "dialogs/WindowKeyPreview.h"
+
+#include "files/StockSheet.h"
+#include "reports/RuleCheckReport.h"
+#include "rules/RuleSetFiles.h"
+#include "rules/RuleSetReader.h"
+#include "setout/SetOutSheet.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelection>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <map>
+
+namespace ostrelin::ui
+{
+
+namespace
+{
+
+constexpr int RoleLines = Qt::UserRole; // the sheet lines an item stands for
+
+const QColor RespectedText(0, 110, 0);
+const QColor BrokenText(190, 0, 0);
+constexpr int SheetColumns = 11;
+
+QString LineText(const CourseTarget& t)
+{
+    return QStringLiteral("Ligne %1 : %2 mm à %3 m, %4")
+        .arg(t.line)
+        .arg(t.hitZone)
+        .arg(t.distance)
+        .arg(QString::fromUtf8(PositionWords(t.position)));
+}
+
+// Selects the given lines of the main window's sheet, whole lines, the first one made the
+// current cell as a click on it would.
+void SelectSheetLines(QWidget* mainWindow, const QList<int>& lines)
+{
+    if (mainWindow == nullptr || lines.isEmpty())
+        return;
+    auto* sheet = mainWindow->findChild<QTableView*>(QStringLiteral("StringGrid1"));
+    if (sheet == nullptr)
+        return;
+    QAbstractItemModel* model = sheet->model();
+    const QModelIndex first = model->index(lines.first() - 1, 0);
+    sheet->setCurrentIndex(first);
+    QItemSelection selection;
+    for (int line : lines)
+        selection.select(model->index(line - 1, 0), model->index(line - 1, SheetColumns - 1));
+    sheet->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    sheet->scrollTo(first);
+}
+
+} // namespace
+
+const DialogText TfrmReglement::OpenDialogRegles = {"Ouvrir un règlement",
+                                                    "Règlement (*.toml)|*.toml"};
+
+TfrmReglement::TfrmReglement(AppContext& context, QWidget* parent)
+    : ActivatingDialog(Refresh::OnActivation, parent), m_context(context)
+{
+    setObjectName(QStringLiteral("TfrmReglement"));
+    setWindowTitle(QString::fromUtf8(RuleCheckWindowTitle));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setModal(false);
+
+    QFont boldFont = font();
+    boldFont.setBold(true);
+
+    auto* lblFichierRegles = new QLabel(QStringLiteral("Règlement :"), this);
+    lblFichierRegles->setObjectName(QStringLiteral("lblFichierRegles"));
+    lblFichierRegles->setFont(boldFont);
+    sttFichierRegles = new QLabel(QStringLiteral("-"), this);
+    sttFichierRegles->setObjectName(QStringLiteral("sttFichierRegles"));
+    sttFichierRegles->setFont(boldFont);
+    sttFichierRegles->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    sttFichierRegles->setAutoFillBackground(true);
+    {
+        QPalette palette = sttFichierRegles->palette();
+        palette.setColor(QPalette::Window, QColor(255, 255, 223));
+        palette.setColor(QPalette::WindowText, QColor(0, 128, 0));
+        sttFichierRegles->setPalette(palette);
+    }
+    lblFichierRegles->setBuddy(sttFichierRegles);
+    btnOuvrirRegles = NewWindowButton(this, QStringLiteral("&Ouvrir un règlement..."),
+                                      QStringLiteral("btnOuvrirRegles"), EnterKey::NotTaken);
+    connect(btnOuvrirRegles, &QPushButton::clicked, this, [this] { btnOuvrirReglesClick(); });
+
+    sttNomRegles = new QLabel(this);
+    sttNomRegles->setObjectName(QStringLiteral("sttNomRegles"));
+    sttNomRegles->setWordWrap(true);
+    sttNomRegles->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    TreeRegles = new QTreeWidget(this);
+    TreeRegles->setObjectName(QStringLiteral("TreeRegles"));
+    TreeRegles->setColumnCount(3);
+    TreeRegles->setHeaderLabels(
+        {QStringLiteral("Règle"), QStringLiteral("État"), QStringLiteral("Constaté")});
+    TreeRegles->setColumnWidth(0, 470);
+    TreeRegles->setColumnWidth(1, 110);
+    TreeRegles->header()->setStretchLastSection(true);
+    TreeRegles->setWordWrap(true);
+    TreeRegles->setUniformRowHeights(false);
+    TreeRegles->setSelectionMode(QAbstractItemView::SingleSelection);
+    TreeRegles->setFixedSize(800, 380);
+    connect(TreeRegles, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* item) { TreeReglesClick(item); });
+    connect(TreeRegles, &QTreeWidget::itemActivated, this,
+            [this](QTreeWidgetItem* item) { TreeReglesClick(item); });
+
+    sttBilan = new QLabel(this);
+    sttBilan->setObjectName(QStringLiteral("sttBilan"));
+    QFont summaryFont = boldFont;
+    summaryFont.setPointSizeF(boldFont.pointSizeF() * 1.15);
+    sttBilan->setFont(summaryFont);
+    sttBilan->setWordWrap(true);
+    sttBilan->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    sttBilan->setFixedWidth(TreeRegles->width());
+
+    btnFermer = NewWindowButton(this, QStringLiteral("&Fermer"), QStringLiteral("btnFermer"),
+                                EnterKey::Pressed);
+    connect(btnFermer, &QPushButton::clicked, this, [this] { close(); });
+
+    auto* layout = new QVBoxLayout(this);
+    auto* file = new QHBoxLayout;
+    file->addWidget(lblFichierRegles);
+    file->addWidget(sttFichierRegles, 1);
+    file->addWidget(btnOuvrirRegles);
+    layout->addLayout(file);
+    layout->addWidget(sttNomRegles);
+    layout->addWidget(TreeRegles);
+    layout->addWidget(sttBilan);
+    layout->addLayout(NewButtonRow({btnFermer}, ButtonsAt::Centre));
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    sttNomRegles->setFixedWidth(TreeRegles->width());
+
+    new WindowKeyPreview(*this, {Qt::Key_Escape, Qt::Key_F7}, [this] { close(); });
+
+    // The rule set used last, when it can still be read; otherwise the user chooses one.
+    const std::filesystem::path last = ReadLastRuleSet(m_context.appDir);
+    if (!last.empty()) {
+        try {
+            m_rules = ReadRuleSetFile(last);
+            m_rulesFile = last;
+        } catch (const std::exception&) {
+            m_rules.reset();
+        }
+    }
+    FormActivate();
+    ApplyAccessibility(*this);
+}
+
+TfrmReglement::~TfrmReglement() = default;
+
+bool TfrmReglement::openRuleSet(const std::filesystem::path& file)
+{
+    bool read = false;
+    RunGuarded(this, [&] {
+        RuleSet rules = ReadRuleSetFile(file);
+        m_rules = std::move(rules);
+        m_rulesFile = file;
+        m_shown.reset();
+        read = true;
+        WriteLastRuleSet(m_context.appDir, file);
+    });
+    FormActivate();
+    return read;
+}
+
+void TfrmReglement::btnOuvrirReglesClick()
+{
+    const std::filesystem::path folder =
+        m_rulesFile.empty() ? RuleSetFolder(m_context.appDir, m_context.installedDataDir)
+                            : m_rulesFile.parent_path();
+    if (const auto chosen = FileDialogs::openFile(this, OpenDialogRegles, folder))
+        openRuleSet(*chosen);
+}
+
+void TfrmReglement::FormActivate()
+{
+    sttFichierRegles->setText(m_rulesFile.empty() ? QStringLiteral("-")
+                                                  : ToQString(FileNamePart(m_rulesFile.string())));
+    QString about;
+    if (m_rules) {
+        about = ToQString(m_rules->name);
+        if (!m_rules->source.empty())
+            about += (about.isEmpty() ? QString() : QStringLiteral("\n")) +
+                     QStringLiteral("Source : ") + ToQString(m_rules->source);
+    }
+    sttNomRegles->setText(about);
+    sttNomRegles->setVisible(!about.isEmpty());
+
+    const std::vector<CourseTarget> targets = CourseTargets(m_context.course.sheet);
+    if (!m_rules || targets.empty()) {
+        TreeRegles->clear();
+        m_shown.reset();
+        showState(QString::fromUtf8(m_rules ? RuleCheckNeedsCalculation : RuleCheckNeedsRuleSet),
+                  false);
+        return;
+    }
+    const RuleSetCheck check = CheckRuleSet(*m_rules, targets, DecimalSeparator());
+    // Refilled only when something changed, so that a click that brings the window to the
+    // front lands on the item it was aimed at.
+    if (!m_shown || *m_shown != check.results || m_shownTargets != targets)
+        fillList(check, targets);
+    QString verdict = ToQString(RuleCheckVerdict(check));
+    if (!check.uncheckedLines.empty())
+        verdict += QStringLiteral("\nLignes non vérifiées (sans Hit Zone) : ") +
+                   ToQString(LineList(check.uncheckedLines)) + QLatin1Char('.');
+    showState(verdict, !check.allRespected());
+}
+
+void TfrmReglement::fillList(const RuleSetCheck& check, const std::vector<CourseTarget>& targets)
+{
+    std::map<int, CourseTarget> byLine;
+    for (const CourseTarget& t : targets)
+        byLine[t.line] = t;
+
+    TreeRegles->clear();
+    for (const RuleCheckResult& result : check.results) {
+        auto* item = new QTreeWidgetItem(TreeRegles);
+        item->setText(0, ToQString(result.description));
+        item->setToolTip(0, ToQString(result.description));
+        item->setText(1, QString::fromUtf8(result.statusText()));
+        item->setForeground(1, result.respected ? RespectedText : BrokenText);
+        QFont bold = item->font(1);
+        bold.setBold(true);
+        item->setFont(1, bold);
+        item->setText(2, ToQString(result.found));
+        QList<int> lines;
+        for (int line : result.faultLines) {
+            lines << line;
+            auto* child = new QTreeWidgetItem(item);
+            const auto found = byLine.find(line);
+            child->setText(0, found != byLine.end() ? LineText(found->second)
+                                                    : QStringLiteral("Ligne %1").arg(line));
+            child->setData(0, RoleLines, QVariant::fromValue(QList<int>{line}));
+        }
+        item->setData(0, RoleLines, QVariant::fromValue(lines));
+        item->setExpanded(!result.respected);
+    }
+    m_shown = check.results;
+    m_shownTargets = targets;
+}
+
+void TfrmReglement::showState(const QString& text, bool broken)
+{
+    sttBilan->setText(text);
+    QPalette palette = sttBilan->palette();
+    palette.setColor(QPalette::WindowText,
+                     broken ? BrokenText : (m_shown ? RespectedText : QColor(Qt::black)));
+    sttBilan->setPalette(palette);
+}
+
+void TfrmReglement::TreeReglesClick(QTreeWidgetItem* item)
+{
+    if (item == nullptr)
+        return;
+    SelectSheetLines(parentWidget(), item->data(0, RoleLines).value<QList<int>>());
+}
+
+} // namespace ostrelin::ui

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "app/Seams.h"
+#include "dialogs/ActivatingDialog.h"
+#include "rules/RuleCheck.h"
+#include "rules/RuleSet.h"
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+class QLabel;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace ostrelin::ui
+{
+
+struct AppContext;
+
+// "Conformité au règlement": the calculated course checked against a course-setting rule set
+// read from a file. Every rule is listed with "Respectée" or "Non respectée", the figure found
+// and, under it, the lines at fault; clicking a rule or one of its lines selects those lines in
+// the main window's sheet. The rule set used last is opened again at the start. Not modal;
+// checked again each time it becomes active. Created once, hidden when closed; Esc and F7
+// close it.
+class TfrmReglement : public ActivatingDialog
+{
+    Q_OBJECT
+public:
+    static const DialogText OpenDialogRegles;
+
+    explicit TfrmReglement(AppContext& context, QWidget* parent = nullptr);
+    ~TfrmReglement() override;
+
+    // Checks the course again and refills the list when anything changed.
+    void FormActivate() override;
+
+    // Reads a rule-set file and remembers it; the error box on failure (the rule set in use
+    // stays). True when read.
+    bool openRuleSet(const std::filesystem::path& file);
+
+private:
+    void btnOuvrirReglesClick();
+    void TreeReglesClick(QTreeWidgetItem* item);
+    void fillList(const RuleSetCheck& check, const std::vector<CourseTarget>& targets);
+    void showState(const QString& text, bool broken);
+
+    AppContext& m_context;
+    std::optional<RuleSet> m_rules;
+    std::filesystem::path m_rulesFile;
+    std::optional<std::vector<RuleCheckResult>> m_shown; // what the list shows now
+    std::vector<CourseTarget> m_shownTargets;
+
+    QLabel* sttFichierRegles = nullptr;
+    QPushButton* btnOuvrirRegles = nullptr;
+    QLabel* sttNomRegles = nullptr;
+    QTreeWidget* TreeRegles = nullptr;
+    QLabel* sttBilan = nullptr;
+    QPushButton* btnFermer = nullptr;
+};
+
+inline constexpr const char* RuleCheckWindowTitle = "Conformité au règlement";
+
+// The message shown before a calculation, when the course has no rated line.
+inline constexpr const char* RuleCheckNeedsCalculation =
+    "Calculez d'abord le parcours : la vérification porte sur les lignes calculées.";
+inline constexpr const char* RuleCheckNeedsRuleSet =
+    "Ouvrez un fichier de règlement pour vérifier le parcours.";
+
+} // namespace ostrelin::ui
