@@ -1,0 +1,652 @@
+// The course setter's windows of the "Outils" menu: the rule-set check, the setting-out sheet and
+// the score cards. Their items and keys, the rule set opened through the file dialog seam and
+// remembered apart from the settings, the list of rules and the selection of the lines at fault
+// in the sheet, the setting-out table from the stock window's sheet, and the PDFs and printouts
+// read back with pdftotext (poppler-utils).
+
+#include "app/Seams.h"
+#include "app/StartUp.h"
+#include "common/Accessibility.h"
+#include "common/CoreBridge.h"
+#include "dialogs/TfrmCartesScore.h"
+#include "dialogs/TfrmMiseEnPlace.h"
+#include "dialogs/TfrmReglement.h"
+#include "main/TfrmMain.h"
+#include "output/PagedOutput.h"
+#include "rules/RuleSetFiles.h"
+#include "support/WindowTestSupport.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+using namespace ostrelin;
+using namespace ostrelin::ui;
+using namespace ostrelin::ui::test;
+
+namespace
+{
+
+bool HavePoppler()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() &&
+           !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty();
+}
+
+QString Poppler(const char* tool, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QString::fromLatin1(tool), arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        qFatal("%s failed: %s", tool, process.readAllStandardError().constData());
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The text of a PDF, laid out as on the page, one string per page.
+QStringList PdfPages(const QString& file)
+{
+    return Poppler("pdftotext", {QStringLiteral("-layout"), QStringLiteral("-enc"),
+                                 QStringLiteral("UTF-8"), file, QStringLiteral("-")})
+        .split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+}
+
+QString PdfInfo(const QString& file, const QString& key)
+{
+    for (const QString& line : Poppler("pdfinfo", {file}).split(QLatin1Char('\n'))) {
+        if (line.startsWith(key + QLatin1Char(':')))
+            return line.mid(key.size() + 1).trimmed();
+    }
+    return {};
+}
+
+QString NameOf(QWidget* widget)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+    return iface != nullptr ? iface->text(QAccessible::Name) : QString();
+}
+
+const std::filesystem::path RuleSets =
+    std::filesystem::path(OSTRELIN_SOURCE_DIR) / "data" / "regles";
+
+struct Target {
+    const char* hitZone;
+    const char* distance;
+    int position; // sheet column 3 (free), 4 (kneeling) or 5 (standing)
+};
+
+} // namespace
+
+class CourseSetterToolsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void itemsAndKeysOpenTheWindows_data();
+    void itemsAndKeysOpenTheWindows();
+    void ruleCheckWaitsForARuleSetAndACalculation();
+    void ruleCheckListsEveryRuleAndSelectsTheLinesAtFault();
+    void theLastRuleSetIsRememberedApartFromTheSettings();
+    void anInvalidRuleSetIsRefusedWithItsLine();
+    void setOutSheetFollowsTheStockAndTheReducerOption();
+    void setOutPdfIsATableWithPageNumbers();
+    void scoreCardsPdfHasTwoCardsAPage();
+    void printingAsksAndGoesToThePrinter_data();
+    void printingAsksAndGoesToThePrinter();
+    void screenReaderNames();
+
+private:
+    TfrmMain& main() { return m_windows->main(); }
+    template <typename T> T* child(const char* name) { return findControl<T>(main(), name); }
+    void showMain()
+    {
+        main().show();
+        main().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main()));
+    }
+    void writeCourse(std::initializer_list<Target> targets)
+    {
+        int line = 0;
+        for (const Target& t : targets)
+            writeLine(m_test->context.course, ++line, t.hitZone, t.distance, {t.position});
+    }
+    // 30 targets within the shipped HFT format (its distances in yards, these in metres): 24
+    // free targets in the five bands, 3 standing and 3 kneeling; `lastFree` is the distance
+    // of line 24.
+    void writeHftCourse(const char* lastFree)
+    {
+        int line = 0;
+        const auto put = [&](const char* hz, const char* d, int position) {
+            writeLine(m_test->context.course, ++line, hz, d, {position});
+        };
+        for (const char* d : {"12", "15", "18", "20", "22"})
+            put("15", d, 3);
+        for (const char* d : {"10", "20", "27"})
+            put("20", d, 3);
+        for (const char* d : {"15", "20", "25", "30"})
+            put("25", d, 3);
+        for (const char* d : {"33", "34", "36"})
+            put("30", d, 3);
+        for (const char* d : {"10", "14", "18", "22", "26", "30", "34", "38"})
+            put("40", d, 3);
+        put("40", lastFree, 3);
+        for (int n = 0; n < 3; ++n) {
+            put("40", "20", 5);
+            put("40", "25", 4);
+        }
+    }
+    void calculate()
+    {
+        child<QPushButton>("btnCalculer")->click();
+        QVERIFY(MessageBoxes::lastMessages().isEmpty());
+        QVERIFY(child<QPushButton>("btnImprimer")->isEnabled());
+    }
+    void setStock(std::initializer_list<std::array<const char*, 3>> lines)
+    {
+        int line = 0;
+        for (const auto& l : lines) {
+            ++line;
+            for (int c = 0; c < 3; ++c)
+                m_test->context.stock.sheet.setCell(c + 1, line, l[static_cast<std::size_t>(c)]);
+        }
+    }
+    QString pdfPath(const char* name) const
+    {
+        return m_test->dir.path() + QLatin1Char('/') + QLatin1String(name);
+    }
+    TfrmReglement& openReglement()
+    {
+        QTest::keyClick(&main(), Qt::Key_F7);
+        return m_windows->reglement();
+    }
+
+    std::unique_ptr<TestContext> m_test;
+    std::unique_ptr<OstrelinWindows> m_windows;
+};
+
+void CourseSetterToolsTest::init()
+{
+    MessageBoxes::clearLastMessages();
+    m_test = std::make_unique<TestContext>();
+    m_windows = std::make_unique<OstrelinWindows>(m_test->context);
+}
+
+void CourseSetterToolsTest::cleanup()
+{
+    Printing::setPageSink({});
+    m_windows.reset();
+    m_test.reset();
+}
+
+void CourseSetterToolsTest::itemsAndKeysOpenTheWindows_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("rule set, F7") << "" << int(Qt::Key_F7) << "TfrmReglement";
+    QTest::newRow("rule set, menu") << "mnuReglement" << 0 << "TfrmReglement";
+    QTest::newRow("setting-out, F8") << "" << int(Qt::Key_F8) << "TfrmMiseEnPlace";
+    QTest::newRow("setting-out, menu") << "mnuMiseEnPlace" << 0 << "TfrmMiseEnPlace";
+    QTest::newRow("score cards, menu") << "mnuCartesScore" << 0 << "TfrmCartesScore";
+}
+
+void CourseSetterToolsTest::itemsAndKeysOpenTheWindows()
+{
+    QFETCH(QString, action);
+    QFETCH(int, key);
+    QFETCH(QString, window);
+    showMain();
+    // Made when first asked for, after the six windows of the start.
+    QVERIFY(!m_windows->hasReglement() && !m_windows->hasMiseEnPlace() &&
+            !m_windows->hasCartesScore());
+    QVERIFY(main().findChild<QDialog*>(window) == nullptr);
+
+    const auto open = [&] {
+        if (action.isEmpty())
+            QTest::keyClick(&main(), Qt::Key(key));
+        else
+            child<QAction>(qPrintable(action))->trigger();
+    };
+    open();
+    auto* target = main().findChild<QDialog*>(window);
+    QVERIFY(target != nullptr);
+    QVERIFY(target->isVisible());
+    QVERIFY(!target->isModal());
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QTRY_VERIFY(target->isActiveWindow());
+
+    // Esc closes it (and the key that opened it, for those that have one); opened again, it is
+    // the same window.
+    QTest::keyClick(target, Qt::Key_Escape);
+    QVERIFY(!target->isVisible());
+    main().activateWindow();
+    QTRY_VERIFY(main().isActiveWindow());
+    open();
+    QTRY_VERIFY(target->isActiveWindow());
+    QCOMPARE(main().findChildren<QDialog*>(window).size(), 1);
+    if (key != 0) {
+        QVERIFY(pressKeyIn(*target, QStringLiteral("btnFermer"), key));
+        QVERIFY(!target->isVisible());
+    }
+}
+
+void CourseSetterToolsTest::ruleCheckWaitsForARuleSetAndACalculation()
+{
+    showMain();
+    TfrmReglement& window = openReglement();
+    auto* tree = findControl<QTreeWidget>(window, "TreeRegles");
+    auto* bilan = findControl<QLabel>(window, "sttBilan");
+    QCOMPARE(bilan->text(), QString::fromUtf8(RuleCheckNeedsRuleSet));
+    QCOMPARE(tree->topLevelItemCount(), 0);
+
+    // Cancelling the file dialog changes nothing.
+    FileDialogs::setNextFileName(QString());
+    findControl<QPushButton>(window, "btnOuvrirRegles")->click();
+    QCOMPARE(bilan->text(), QString::fromUtf8(RuleCheckNeedsRuleSet));
+
+    FileDialogs::setNextFileName(ToQPath(RuleSets / "hft-royaume-uni.toml"));
+    findControl<QPushButton>(window, "btnOuvrirRegles")->click();
+    QCOMPARE(findControl<QLabel>(window, "sttFichierRegles")->text(),
+             QStringLiteral("hft-royaume-uni.toml"));
+    QVERIFY(!findControl<QLabel>(window, "sttNomRegles")->text().isEmpty());
+    // A course not calculated has no rated line to check.
+    writeHftCourse("41");
+    window.FormActivate();
+    QCOMPARE(bilan->text(), QString::fromUtf8(RuleCheckNeedsCalculation));
+    QCOMPARE(tree->topLevelItemCount(), 0);
+}
+
+void CourseSetterToolsTest::ruleCheckListsEveryRuleAndSelectsTheLinesAtFault()
+{
+    showMain();
+    writeHftCourse("41");
+    calculate();
+    TfrmReglement& window = openReglement();
+    QVERIFY(window.openRuleSet(RuleSets / "hft-royaume-uni.toml"));
+    auto* tree = findControl<QTreeWidget>(window, "TreeRegles");
+    auto* bilan = findControl<QLabel>(window, "sttBilan");
+    QCOMPARE(bilan->text(), QStringLiteral("Toutes les règles sont respectées."));
+    const int rules = tree->topLevelItemCount();
+    QCOMPARE(rules, 12);
+    for (int k = 0; k < rules; ++k) {
+        QCOMPARE(tree->topLevelItem(k)->text(1), QStringLiteral("Respectée"));
+        QCOMPARE(tree->topLevelItem(k)->childCount(), 0);
+    }
+
+    // Line 24 moved to 42 m, beyond 45 yd: the distance rule and the bands are broken there.
+    main().activateWindow();
+    QTRY_VERIFY(main().isActiveWindow());
+    m_test->context.course.sheet.setCell(2, 24, "42");
+    calculate();
+    window.activateWindow();
+    QTRY_VERIFY(window.isActiveWindow());
+    QCOMPARE(bilan->text(), QStringLiteral("2 règles sur 12 ne sont pas respectées."));
+    QTreeWidgetItem* distance = nullptr;
+    int broken = 0;
+    for (int k = 0; k < rules; ++k) {
+        QTreeWidgetItem* item = tree->topLevelItem(k);
+        if (item->text(1) != QStringLiteral("Non respectée"))
+            continue;
+        ++broken;
+        QVERIFY(item->isExpanded());
+        QCOMPARE(item->childCount(), 1);
+        QCOMPARE(item->child(0)->text(0), QStringLiteral("Ligne 24 : 40 mm à 42 m, libre"));
+        if (item->text(0).startsWith(QLatin1String("Distance de chaque cible")))
+            distance = item;
+    }
+    QCOMPARE(broken, 2);
+    QVERIFY(distance != nullptr);
+    QCOMPARE(distance->text(2), QStringLiteral("1 cible hors limites"));
+
+    // Clicking the line at fault selects that line of the sheet, as a click there would.
+    auto* sheet = child<QTableView>("StringGrid1");
+    QTreeWidgetItem* line = distance->child(0);
+    tree->scrollToItem(line);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(line).center());
+    QCOMPARE(sheet->currentIndex(), cellIndex(sheet, 1, 24));
+    QCOMPARE(m_test->context.course.designatedLine, 24);
+    const QModelIndexList selected = sheet->selectionModel()->selectedIndexes();
+    QCOMPARE(selected.size(), 11);
+    for (const QModelIndex& index : selected)
+        QCOMPARE(index.row(), 23);
+    QVERIFY(window.isVisible()); // the list stays open for the next line
+
+    // A rule with several lines at fault selects them all; a rule that holds selects none.
+    // Lines 3 and 5, 15 mm targets at 35 m, fall out of every band as line 24 does.
+    m_test->context.course.sheet.setCell(2, 3, "35");
+    m_test->context.course.sheet.setCell(2, 5, "35");
+    calculate();
+    window.FormActivate();
+    QTreeWidgetItem* bands = nullptr;
+    for (int k = 0; k < tree->topLevelItemCount(); ++k) {
+        if (tree->topLevelItem(k)->childCount() == 3)
+            bands = tree->topLevelItem(k);
+    }
+    QVERIFY(bands != nullptr);
+    tree->scrollToItem(bands);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(bands).center());
+    QSet<int> rows;
+    for (const QModelIndex& index : sheet->selectionModel()->selectedIndexes())
+        rows.insert(index.row() + 1);
+    QCOMPARE(rows, (QSet<int>{3, 5, 24}));
+    QCOMPARE(sheet->currentIndex(), cellIndex(sheet, 1, 3));
+}
+
+void CourseSetterToolsTest::theLastRuleSetIsRememberedApartFromTheSettings()
+{
+    showMain();
+    writeHftCourse("41");
+    calculate();
+    // A copy of its own, so that the remembered path is the test's.
+    const std::filesystem::path copy = m_test->file("club.toml");
+    std::filesystem::copy_file(RuleSets / "ft-club-britannique.toml", copy);
+    FileDialogs::setNextFileName(ToQPath(copy));
+    findControl<QPushButton>(openReglement(), "btnOuvrirRegles")->click();
+    QVERIFY(MessageBoxes::lastMessages().isEmpty());
+    QCOMPARE(readFile(LastRuleSetFilePath(m_test->context.appDir)),
+             std::filesystem::absolute(copy).string() + "\n");
+
+    // The next start opens it again; the settings file keeps its own eight lines.
+    m_windows.reset();
+    const std::string settings = readFile(m_test->context.appDir / "Ostrelin.ini");
+    QCOMPARE(std::count(settings.begin(), settings.end(), '\n'), 8);
+    QVERIFY(settings.find("club.toml") == std::string::npos);
+    m_windows = std::make_unique<OstrelinWindows>(m_test->context);
+    TfrmReglement& again = m_windows->reglement();
+    QCOMPARE(findControl<QLabel>(again, "sttFichierRegles")->text(), QStringLiteral("club.toml"));
+
+    // A remembered file that has gone away leaves the choice to the user, without a message.
+    m_windows.reset();
+    std::filesystem::remove(copy);
+    m_windows = std::make_unique<OstrelinWindows>(m_test->context);
+    QCOMPARE(findControl<QLabel>(m_windows->reglement(), "sttFichierRegles")->text(),
+             QStringLiteral("-"));
+    QVERIFY(MessageBoxes::lastMessages().isEmpty());
+}
+
+void CourseSetterToolsTest::anInvalidRuleSetIsRefusedWithItsLine()
+{
+    showMain();
+    writeHftCourse("41");
+    calculate();
+    TfrmReglement& window = openReglement();
+    QVERIFY(window.openRuleSet(RuleSets / "hft-royaume-uni.toml"));
+    const std::filesystem::path bad = m_test->file("faux.toml");
+    writeFile(bad, "nom = \"Essai\"\n\n[cibles]\nmin = \"trente\"\n");
+    MessageBoxes::setNextAnswer(QMessageBox::Ok);
+    QVERIFY(!window.openRuleSet(bad));
+    const QStringList messages = MessageBoxes::lastMessages();
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages.first().contains(QLatin1String("ligne 4")), qPrintable(messages.first()));
+    // The rule set in use stays, and stays remembered.
+    QCOMPARE(findControl<QLabel>(window, "sttFichierRegles")->text(),
+             QStringLiteral("hft-royaume-uni.toml"));
+    QCOMPARE(findControl<QTreeWidget>(window, "TreeRegles")->topLevelItemCount(), 12);
+    QVERIFY(readFile(LastRuleSetFilePath(m_test->context.appDir)).find("hft-royaume-uni") !=
+            std::string::npos);
+}
+
+void CourseSetterToolsTest::setOutSheetFollowsTheStockAndTheReducerOption()
+{
+    showMain();
+    writeCourse({{"25", "20", 3}, {"40", "30", 4}, {"15", "12", 5}});
+    calculate();
+    // Taken first come first served, the fox's reducer would serve line 1 and leave line 2
+    // without a 40; the sheet takes its reducer off for line 2 instead.
+    setStock({{"Renard", "40", "25"}, {"Pie", "25", ""}});
+    // The stock window writes its sheet back there at the end.
+    m_test->context.stock.lastStockFile = m_test->file("club.stk").string();
+    QTest::keyClick(&main(), Qt::Key_F8);
+    TfrmMiseEnPlace& window = m_windows->miseEnPlace();
+    QTRY_VERIFY(window.isActiveWindow());
+    auto* grid = findControl<QTableWidget>(window, "StringGridMiseEnPlace");
+    QCOMPARE(findControl<QLabel>(window, "sttFichierStock")->text(), QStringLiteral("club.stk"));
+    QCOMPARE(grid->rowCount(), 3);
+    const auto row = [grid](int r) {
+        QStringList cells;
+        for (int c = 0; c < grid->columnCount(); ++c)
+            cells << grid->item(r, c)->text();
+        return cells.join(QLatin1Char('|'));
+    };
+    QCOMPARE(row(0), QStringLiteral("1|20 m|25 mm|libre||Cible 2|Pie|"));
+    QCOMPARE(row(1), QStringLiteral("2|30 m|40 mm|à genou||Cible 1|Renard|retirer le réducteur "
+                                    "de 25 mm"));
+    QCOMPARE(row(2), QStringLiteral("3|12 m|15 mm|debout||aucune||"));
+    QVERIFY(grid->item(2, 0)->background().color() != grid->item(0, 0)->background().color());
+    QVERIFY(findControl<QLabel>(window, "sttResume")
+                ->text()
+                .startsWith(QStringLiteral("Diamètres à trouver : 1 de 15 mm.\nLignes sans "
+                                           "cible : 3.")));
+
+    // Reducers kept on: the fox can only serve line 1, the magpie no line.
+    findControl<QCheckBox>(window, "chkRetraitReducteurs")->click();
+    QCOMPARE(row(0), QStringLiteral("1|20 m|25 mm|libre||Cible 1|Renard|garder le réducteur de "
+                                    "25 mm"));
+    QCOMPARE(row(1), QStringLiteral("2|30 m|40 mm|à genou||aucune||"));
+    findControl<QCheckBox>(window, "chkRetraitReducteurs")->click();
+
+    // A change in the stock window's sheet shows the next time the window is active.
+    m_test->context.stock.sheet.setCell(1, 3, "Lapin");
+    m_test->context.stock.sheet.setCell(2, 3, "15");
+    main().activateWindow();
+    QTRY_VERIFY(main().isActiveWindow());
+    window.activateWindow();
+    QTRY_VERIFY(window.isActiveWindow());
+    QCOMPARE(row(2), QStringLiteral("3|12 m|15 mm|debout||Cible 3|Lapin|"));
+    QCOMPARE(findControl<QLabel>(window, "sttResume")->text(),
+             QStringLiteral("Chaque ligne a sa cible dans le stock.\nRéducteurs à retirer : 1."));
+}
+
+void CourseSetterToolsTest::setOutPdfIsATableWithPageNumbers()
+{
+    if (!HavePoppler())
+        QSKIP("pdftotext and pdfinfo (poppler-utils) are needed");
+    showMain();
+    writeHftCourse("41");
+    m_test->context.course.sheet.setCell(7, 30, "x"); // a mark, in the "Autres marques" column
+    calculate();
+    setStock({{"Sanglier de la forêt domaniale", "40", "-"}, {"Renard", "40", "25"}});
+    QTest::keyClick(&main(), Qt::Key_F8);
+    TfrmMiseEnPlace& window = m_windows->miseEnPlace();
+    QTRY_VERIFY(window.isActiveWindow());
+    findControl<QLineEdit>(window, "edtNomParcours")->setText(QStringLiteral("Coupe d'hiver"));
+
+    FileDialogs::setNextFileName(pdfPath("fiche"));
+    findControl<QPushButton>(window, "btnExporterPdf")->click();
+    QVERIFY(MessageBoxes::lastMessages().isEmpty());
+    const QString file = pdfPath("fiche.pdf");
+    QVERIFY(std::filesystem::exists(FromQPath(file)));
+    QCOMPARE(PdfInfo(file, QStringLiteral("Title")),
+             QStringLiteral("Fiche de mise en place : Coupe d'hiver"));
+    QVERIFY(PdfInfo(file, QStringLiteral("Page size")).contains(QLatin1String("842 x 595")));
+
+    const QStringList pages = PdfPages(file);
+    QCOMPARE(pages.size(), 2);
+    const QString today = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    int tableRows = 0;
+    for (int p = 0; p < pages.size(); ++p) {
+        const QString& page = pages[p];
+        // Every page: the course's name, the date, the stock, the headings and its number.
+        QVERIFY(page.contains(QLatin1String("Fiche de mise en place : Coupe d'hiver")));
+        QVERIFY(page.contains(today));
+        QVERIFY(page.contains(QLatin1String("Stock de cibles : -")));
+        QVERIFY(page.contains(QRegularExpression(
+            QStringLiteral("Ligne\\s+Distance\\s+Hit zone\\s+Position\\s+Autres marques\\s+"
+                           "Cible du stock\\s+Silhouette\\s+Réducteur"))));
+        QVERIFY(page.contains(QStringLiteral("Page %1 / 2").arg(p + 1)));
+        // Each row on one line of text: number, distance, hit zone and position together.
+        static const QRegularExpression rowLine(
+            QStringLiteral("^\\s*(\\d+)\\s+\\d+ m\\s+\\d+ mm\\s+(libre|à genou|debout)\\b"),
+            QRegularExpression::MultilineOption);
+        for (auto it = rowLine.globalMatch(page); it.hasNext(); it.next())
+            ++tableRows;
+    }
+    QCOMPARE(tableRows, 30);
+    QVERIFY(pages[0].contains(
+        QRegularExpression(QStringLiteral("1\\s+12 m\\s+15 mm\\s+libre\\s+aucune"))));
+    // The fox keeps its reducer for the first 25 mm line; the last line shows its mark.
+    QVERIFY(pages[0].contains(QRegularExpression(
+        QStringLiteral("\\b9\\s+15 m\\s+25 mm\\s+libre\\s+Cible 2\\s+Renard\\s+garder le "
+                       "réducteur de 25 mm"))));
+    QVERIFY(pages[1].contains(QRegularExpression(
+        QStringLiteral("30\\s+25 m\\s+40 mm\\s+à genou\\s+Venteux \\+\\+\\s+aucune"))));
+    QVERIFY(pages.join(QString()).contains(QStringLiteral("Sanglier de la forêt domaniale")));
+    QVERIFY(pages[1].contains(QStringLiteral("Diamètres à trouver :")));
+}
+
+void CourseSetterToolsTest::scoreCardsPdfHasTwoCardsAPage()
+{
+    if (!HavePoppler())
+        QSKIP("pdftotext and pdfinfo (poppler-utils) are needed");
+    showMain();
+    writeCourse({{"40", "25", 3}, {"20", "18", 4}, {"35", "30", 5}});
+    calculate();
+    child<QAction>("mnuCartesScore")->trigger();
+    TfrmCartesScore& window = m_windows->cartesScore();
+    findControl<QSpinBox>(window, "spnNombreCartes")->setValue(3);
+    findControl<QLineEdit>(window, "edtNomParcours")->setText(QStringLiteral("Grand Prix"));
+    QCOMPARE(findControl<QLabel>(window, "sttContenu")->text(),
+             QStringLiteral("3 cibles par carte, 3 cartes sur 2 pages A4."));
+
+    FileDialogs::setNextFileName(pdfPath("cartes.pdf"));
+    findControl<QPushButton>(window, "btnExporterPdf")->click();
+    QVERIFY(MessageBoxes::lastMessages().isEmpty());
+    const QString file = pdfPath("cartes.pdf");
+    QCOMPARE(PdfInfo(file, QStringLiteral("Title")),
+             QStringLiteral("Cartes de score : Grand Prix"));
+    QVERIFY(PdfInfo(file, QStringLiteral("Page size")).contains(QLatin1String("595 x 842")));
+    const QStringList pages = PdfPages(file);
+    QCOMPARE(pages.size(), 2);
+    const auto count = [](const QString& text, const QString& what) {
+        return static_cast<int>(text.count(what));
+    };
+    for (int p = 0; p < 2; ++p) {
+        const int cards = p == 0 ? 2 : 1;
+        const QString& page = pages[p];
+        QCOMPARE(count(page, QStringLiteral("Carte de score : Grand Prix")), cards);
+        for (const char* blank : {"Match :", "Date :", "Tireur :", "Classe :", "Total :"})
+            QCOMPARE(count(page, QString::fromUtf8(blank)), cards);
+        // One row per target: line, distance, hit zone and the position's symbol together.
+        QCOMPARE(page.count(QRegularExpression(QStringLiteral("\\b1\\s+25 m\\s+40 mm\\s+▬"))),
+                 cards);
+        QCOMPARE(page.count(QRegularExpression(QStringLiteral("\\b2\\s+18 m\\s+20 mm\\s+◣"))),
+                 cards);
+        QCOMPARE(page.count(QRegularExpression(QStringLiteral("\\b3\\s+30 m\\s+35 mm\\s+▮"))),
+                 cards);
+    }
+
+    // Before a calculation there is nothing to print.
+    QWidget* sheet = child<QWidget>("StringGrid1");
+    main().activateWindow();
+    QTRY_VERIFY(main().isActiveWindow());
+    sheet->setFocus();
+    QTest::keyClick(sheet, Qt::Key_Right);
+    window.FormActivate();
+    QVERIFY(!findControl<QPushButton>(window, "btnExporterPdf")->isEnabled());
+    QVERIFY(!findControl<QPushButton>(window, "btnImprimer")->isEnabled());
+}
+
+void CourseSetterToolsTest::printingAsksAndGoesToThePrinter_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("setting-out sheet") << "TfrmMiseEnPlace"
+                                       << "Fiche de mise en place"
+                                       << "Page 1 / 1";
+    QTest::newRow("score cards") << "TfrmCartesScore"
+                                 << "Cartes de score"
+                                 << "Carte de score";
+}
+
+void CourseSetterToolsTest::printingAsksAndGoesToThePrinter()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, title);
+    QFETCH(QString, expected);
+    showMain();
+    writeCourse({{"40", "25", 3}, {"20", "18", 4}});
+    calculate();
+    QDialog* dialog = window == QLatin1String("TfrmMiseEnPlace")
+                          ? static_cast<QDialog*>(&m_windows->miseEnPlace())
+                          : static_cast<QDialog*>(&m_windows->cartesScore());
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QStringList titles;
+    QString printed;
+    Printing::setPageSink([&](const Printing::PagePainter& painter, const QString& jobTitle) {
+        titles << jobTitle;
+        const QString file = pdfPath("job.pdf");
+        WritePagedPdf(painter, jobTitle, FromQPath(file));
+        if (HavePoppler())
+            printed = PdfPages(file).join(QString());
+    });
+    auto* print = findControl<QPushButton>(*dialog, "btnImprimer");
+
+    MessageBoxes::setNextAnswer(QMessageBox::No);
+    print->click();
+    QVERIFY(titles.isEmpty());
+    QCOMPARE(MessageBoxes::lastMessages(),
+             QStringList{QStringLiteral("Confirmez-vous l'impression ?")});
+
+    MessageBoxes::setNextAnswer(QMessageBox::Yes);
+    print->click();
+    QCOMPARE(titles, QStringList{title});
+    if (HavePoppler())
+        QVERIFY2(printed.contains(expected), qPrintable(printed));
+
+    // A printer that fails: its French message in the error box.
+    Printing::setPageSink([](const Printing::PagePainter&, const QString&) {
+        throw std::runtime_error("Aucune imprimante par défaut n'est disponible.");
+    });
+    MessageBoxes::clearLastMessages();
+    MessageBoxes::setNextAnswer(QMessageBox::Yes);
+    MessageBoxes::setNextAnswer(QMessageBox::Ok);
+    print->click();
+    QCOMPARE(MessageBoxes::lastMessages(),
+             (QStringList{QStringLiteral("Confirmez-vous l'impression ?"),
+                          QStringLiteral("Aucune imprimante par défaut n'est disponible.")}));
+}
+
+void CourseSetterToolsTest::screenReaderNames()
+{
+    // Each window names its own controls; a misspelt entry would leave a control unnamed.
+    QWidget* windows[] = {&m_windows->reglement(), &m_windows->miseEnPlace(),
+                          &m_windows->cartesScore()};
+    for (QWidget* window : windows) {
+        int named = 0;
+        for (const AccessibleEntry& entry : AccessibleEntries()) {
+            if (window->objectName() != QLatin1String(entry.window))
+                continue;
+            auto* widget = window->findChild<QWidget*>(QString::fromLatin1(entry.control));
+            QVERIFY2(widget != nullptr, entry.control);
+            QVERIFY2(NameOf(widget).startsWith(QString::fromUtf8(entry.name)), entry.control);
+            ++named;
+        }
+        QVERIFY2(named > 0, qPrintable(window->objectName()));
+    }
+    QCOMPARE(NameOf(findControl<QWidget>(m_windows->reglement(), "sttBilan")),
+             QStringLiteral("Bilan de la vérification : ") +
+                 QString::fromUtf8(RuleCheckNeedsRuleSet));
+}
+
+QTEST_MAIN(CourseSetterToolsTest)
+#include "CourseSetterToolsTest.moc"
