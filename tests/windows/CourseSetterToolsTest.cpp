@@ -327,7 +327,10 @@ void CourseSetterToolsTest::ruleCheckListsEveryRuleAndSelectsTheLinesAtFault()
     QCOMPARE(selected.size(), 11);
     for (const QModelIndex& index : selected)
         QCOMPARE(index.row(), 23);
-    QVERIFY(window.isVisible()); // the list stays open for the next line
+    // The sheet comes to the front on that line, the list stays open for the next one.
+    QTRY_VERIFY(main().isActiveWindow());
+    QVERIFY(sheet->hasFocus());
+    QVERIFY(window.isVisible());
 
     // A rule with several lines at fault selects them all; a rule that holds selects none.
     // Lines 3 and 5, 15 mm targets at 35 m, fall out of every band as line 24 does.

@@ -63,6 +63,10 @@ void SelectSheetLines(QWidget* mainWindow, const QList<int>& lines)
         selection.select(model->index(line - 1, 0), model->index(line - 1, SheetColumns - 1));
     sheet->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
     sheet->scrollTo(first);
+    // The main window comes to the front on that line, ready for the correction; this window
+    // stays open beside it for the next line.
+    mainWindow->activateWindow();
+    sheet->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace
@@ -111,13 +115,11 @@ TfrmReglement::TfrmReglement(AppContext& context, QWidget* parent)
     TreeRegles->setColumnCount(3);
     TreeRegles->setHeaderLabels(
         {QStringLiteral("Règle"), QStringLiteral("État"), QStringLiteral("Constaté")});
-    TreeRegles->setColumnWidth(0, 470);
+    TreeRegles->setColumnWidth(0, 640);
     TreeRegles->setColumnWidth(1, 110);
     TreeRegles->header()->setStretchLastSection(true);
-    TreeRegles->setWordWrap(true);
-    TreeRegles->setUniformRowHeights(false);
     TreeRegles->setSelectionMode(QAbstractItemView::SingleSelection);
-    TreeRegles->setFixedSize(800, 380);
+    TreeRegles->setFixedSize(960, 380);
     connect(TreeRegles, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item) { TreeReglesClick(item); });
     connect(TreeRegles, &QTreeWidget::itemActivated, this,
