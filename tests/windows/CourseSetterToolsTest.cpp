@@ -327,9 +327,8 @@ void CourseSetterToolsTest::ruleCheckListsEveryRuleAndSelectsTheLinesAtFault()
     QCOMPARE(selected.size(), 11);
     for (const QModelIndex& index : selected)
         QCOMPARE(index.row(), 23);
-    // The sheet comes to the front on that line, the list stays open for the next one.
-    QTRY_VERIFY(main().isActiveWindow());
-    QVERIFY(sheet->hasFocus());
+    // The list stays open, in front, for the next line.
+    QVERIFY(window.isActiveWindow());
     QVERIFY(window.isVisible());
 
     // A rule with several lines at fault selects them all; a rule that holds selects none.

@@ -63,10 +63,6 @@ void SelectSheetLines(QWidget* mainWindow, const QList<int>& lines)
         selection.select(model->index(line - 1, 0), model->index(line - 1, SheetColumns - 1));
     sheet->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
     sheet->scrollTo(first);
-    // The main window comes to the front on that line, ready for the correction; this window
-    // stays open beside it for the next line.
-    mainWindow->activateWindow();
-    sheet->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace
