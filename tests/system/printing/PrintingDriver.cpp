@@ -4,20 +4,26 @@
 //
 //   PrintingDriver print      FOLDER   prints a known course and a known stock
 //   PrintingDriver no-printer FOLDER   expects the error box of a missing default printer
+//   PrintingDriver tools      FOLDER   prints that course's setting-out sheet from that stock
+//                                      and three of its score cards
 //
 // FOLDER is the program folder (settings, scratch files) and holds the course and stock files.
 
 #include "app/AppContext.h"
-#include "main/TfrmMain.h"
 #include "app/Seams.h"
 #include "app/StartUp.h"
+#include "dialogs/TfrmCartesScore.h"
+#include "dialogs/TfrmMiseEnPlace.h"
 #include "dialogs/TfrmStock.h"
+#include "main/TfrmMain.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 
 #include <cstdio>
 
@@ -65,12 +71,12 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     if (argc != 3) {
-        std::fprintf(stderr, "usage: PrintingDriver print|no-printer FOLDER\n");
+        std::fprintf(stderr, "usage: PrintingDriver print|no-printer|tools FOLDER\n");
         return 64;
     }
     const QString mode = QString::fromLocal8Bit(argv[1]);
     const QString folder = QDir(QString::fromLocal8Bit(argv[2])).absolutePath();
-    const bool expectPrinter = mode == QStringLiteral("print");
+    const bool expectPrinter = mode != QStringLiteral("no-printer");
 
     // A known course of three targets and a known stock of two.
     const QString coursePath = folder + QStringLiteral("/parcours.dat");
@@ -110,6 +116,39 @@ int main(int argc, char** argv)
         stock.show();
         FileDialogs::setNextFileName(stockPath);
         Find<QAction>(stock, "mnuChargerStock")->trigger();
+        if (mode == QStringLiteral("tools")) {
+            // The setting-out sheet and the score cards of the course, each printed after
+            // confirmation from its window of the Outils menu.
+            Check(messages == QStringList{QStringLiteral("Confirmez-vous l'impression ?")},
+                  "la confirmation du parcours");
+            messages.clear();
+            Find<QAction>(main, "mnuMiseEnPlace")->trigger();
+            TfrmMiseEnPlace& sheet = windows.miseEnPlace();
+            Find<QLineEdit>(sheet, "edtNomParcours")->setText(QStringLiteral("Coupe d'hiver"));
+            MessageBoxes::clearLastMessages();
+            MessageBoxes::setNextAnswer(QMessageBox::Yes);
+            Find<QPushButton>(sheet, "btnImprimer")->click();
+            messages += MessageBoxes::lastMessages();
+            Find<QAction>(main, "mnuCartesScore")->trigger();
+            TfrmCartesScore& cards = windows.cartesScore();
+            Find<QLineEdit>(cards, "edtNomParcours")->setText(QStringLiteral("Coupe d'hiver"));
+            Find<QSpinBox>(cards, "spnNombreCartes")->setValue(3);
+            MessageBoxes::clearLastMessages();
+            MessageBoxes::setNextAnswer(QMessageBox::Yes);
+            Find<QPushButton>(cards, "btnImprimer")->click();
+            messages += MessageBoxes::lastMessages();
+            const QString confirmation = QStringLiteral("Confirmez-vous l'impression ?");
+            if (messages != QStringList{confirmation, confirmation}) {
+                std::fprintf(stderr, "messages : %s\n",
+                             qPrintable(messages.join(QStringLiteral(" | "))));
+                Check(false, "les boîtes de message attendues");
+            }
+            sheet.hide();
+            cards.hide();
+            stock.hide();
+            main.hide();
+            return g_failures == 0 ? 0 : 1;
+        }
         MessageBoxes::clearLastMessages();
         MessageBoxes::setNextAnswer(QMessageBox::Yes);
         if (!expectPrinter)

@@ -3,7 +3,8 @@
 # printers: a scheduler listening on a socket in a temporary folder, one raw queue whose
 # backend copies each job and its title into a folder, made the default. The driver presses the
 # real print buttons of the main window and of the stock window; the jobs are read back with
-# pdftotext and compared with the report lines. Then the same buttons without any printer.
+# pdftotext and compared with the report lines. Then the setting-out sheet and the score cards
+# printed from their windows on a second queue, and the same buttons without any printer.
 #
 #   printing_test.sh PRINTING_DRIVER
 set -euo pipefail
@@ -208,6 +209,48 @@ done
 [ "$(find "$jobs" -name 'job-*.title' | wc -l)" -eq 2 ] || fail "expected 2 jobs, got $(find "$jobs" -name 'job-*.title' | wc -l)"
 check_job "Parcours FT" "$course_expected"
 check_job "Stock de cibles FT" "$stock_expected"
+
+echo "== Printing the setting-out sheet and the score cards"
+# A queue of their own, so that the jobs above stay the only ones in theirs.
+tool_jobs="$work/tool-jobs"
+mkdir -p "$tool_jobs"
+chmod 1777 "$tool_jobs"
+lpadmin -p ostrelin-tools -E -v "capture:$tool_jobs" -m raw 2>/dev/null
+lpadmin -d ostrelin-tools
+"$driver" tools "$program" || fail "the tools driver reported a failure"
+for _ in $(seq 300); do
+    [ "$(find "$tool_jobs" -name 'job-*.title' | wc -l)" -ge 3 ] && break
+    sleep 0.1
+done
+# The course printed before the two tools, as a user would have done.
+[ "$(find "$tool_jobs" -name 'job-*.title' | wc -l)" -eq 3 ] ||
+    fail "expected 3 jobs from the tools, got: $(cat "$tool_jobs"/*.title 2>/dev/null | tr '\n' ',')"
+tool_job() { # title: the job's text
+    local t
+    for t in "$tool_jobs"/job-*.title; do
+        if [ -f "$t" ] && [ "$(cat "$t")" = "$1" ]; then
+            pdftotext -layout -enc UTF-8 "${t%.title}.data" -
+            return
+        fi
+    done
+    fail "no job titled \"$1\" (titles: $(cat "$tool_jobs"/*.title 2>/dev/null | tr '\n' ','))"
+}
+sheet_text="$(tool_job "Fiche de mise en place : Coupe d'hiver")"
+for expected in "Fiche de mise en place : Coupe d'hiver" "Stock de cibles : club.stk" "Page 1 / 1" \
+    "Diamètres à trouver : 1 de 25 mm."; do
+    grep -qF "$expected" <<<"$sheet_text" || fail "the setting-out sheet lacks \"$expected\""
+done
+grep -qE '^ *1 +35 m +40 mm +à genou +Venteux +Cible 1 +Renard *$' <<<"$sheet_text" ||
+    fail "the setting-out sheet's first line: $(grep -E '^ *1 ' <<<"$sheet_text")"
+grep -qE '^ *3 +12 m +15 mm +debout +Dénivelé \+\+, Luminosité +Cible 2 +Pie +garder le réducteur de 15 mm *$' \
+    <<<"$sheet_text" || fail "the setting-out sheet's last line: $(grep -E '^ *3 ' <<<"$sheet_text")"
+cards_text="$(tool_job "Cartes de score : Coupe d'hiver")"
+[ "$(grep -c 'Carte de score : Coupe' <<<"$cards_text")" -eq 3 ] ||
+    fail "expected 3 score cards: $cards_text"
+[ "$(grep -cE '3 +12 m +15 mm +▮' <<<"$cards_text")" -eq 3 ] ||
+    fail "the third target on the score cards: $cards_text"
+lpadmin -x ostrelin-tools
+lpadmin -d ostrelin-capture
 
 echo "== No default printer"
 lpadmin -x ostrelin-capture
