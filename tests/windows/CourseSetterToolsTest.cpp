@@ -13,6 +13,7 @@
 #include "dialogs/TfrmReglement.h"
 #include "main/TfrmMain.h"
 #include "output/PagedOutput.h"
+#include "output/SetOutPrintout.h"
 #include "rules/RuleSetFiles.h"
 #include "support/WindowTestSupport.h"
 
@@ -108,6 +109,8 @@ private slots:
     void anInvalidRuleSetIsRefusedWithItsLine();
     void setOutSheetFollowsTheStockAndTheReducerOption();
     void setOutPdfIsATableWithPageNumbers();
+    void setOutPrintoutKeepsRowsOnOneLine_data();
+    void setOutPrintoutKeepsRowsOnOneLine();
     void scoreCardsPdfHasTwoCardsAPage();
     void printingAsksAndGoesToThePrinter_data();
     void printingAsksAndGoesToThePrinter();
@@ -512,6 +515,80 @@ void CourseSetterToolsTest::setOutPdfIsATableWithPageNumbers()
         QStringLiteral("30\\s+25 m\\s+40 mm\\s+à genou\\s+Venteux \\+\\+\\s+aucune"))));
     QVERIFY(pages.join(QString()).contains(QStringLiteral("Sanglier de la forêt domaniale")));
     QVERIFY(pages[1].contains(QStringLiteral("Diamètres à trouver :")));
+}
+
+void CourseSetterToolsTest::setOutPrintoutKeepsRowsOnOneLine_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("textLength"); // of the silhouette and the marks of every row
+    QTest::addColumn<int>("notes");
+    QTest::addColumn<int>("pages");
+    QTest::newRow("nothing calculated") << 0 << 0 << 1 << 1;
+    QTest::newRow("one page") << 20 << 10 << 2 << 1;
+    QTest::newRow("texts too long for any size") << 5 << 150 << 1 << 1;
+    QTest::newRow("two pages") << 30 << 20 << 2 << 2;
+    QTest::newRow("notes running on") << 24 << 10 << 40 << 3;
+}
+
+void CourseSetterToolsTest::setOutPrintoutKeepsRowsOnOneLine()
+{
+    QFETCH(int, rows);
+    QFETCH(int, textLength);
+    QFETCH(int, notes);
+    QFETCH(int, pages);
+    if (!HavePoppler())
+        QSKIP("pdftotext and pdfinfo (poppler-utils) are needed");
+    SetOutPrintout p;
+    p.courseName = QStringLiteral("Essai");
+    p.stockName = QStringLiteral("club.stk");
+    p.date = QStringLiteral("05/01/2027");
+    p.reducerNote = QStringLiteral("Réducteurs : peuvent être retirés");
+    for (const std::string& h : SetOutHeadings())
+        p.headings << ToQString(h);
+    const QString longText = QString(textLength, QLatin1Char('w'));
+    for (int r = 1; r <= rows; ++r) {
+        p.rows << QStringList{QString::number(r),
+                              QStringLiteral("%1 m").arg(10 + r),
+                              QStringLiteral("40 mm"),
+                              QStringLiteral("libre"),
+                              longText,
+                              QStringLiteral("Cible %1").arg(r),
+                              longText,
+                              QStringLiteral("bout%1").arg(r)};
+        p.withoutTarget << (r % 3 == 0);
+    }
+    for (int n = 1; n <= notes; ++n)
+        p.notes << QStringLiteral("Remarque numéro %1.").arg(n);
+
+    const QString file = pdfPath("essai.pdf");
+    WritePagedPdf([&p](QPagedPaintDevice& device) { PaintSetOutSheet(device, p); },
+                  SetOutTitle(p.courseName), FromQPath(file));
+    const QStringList text = PdfPages(file);
+    QCOMPARE(text.size(), pages);
+    QCOMPARE(PdfInfo(file, QStringLiteral("Pages")), QString::number(pages));
+    int rowsSeen = 0;
+    int notesSeen = 0;
+    for (int k = 0; k < pages; ++k) {
+        QVERIFY(text[k].contains(QStringLiteral("Page %1 / %2").arg(k + 1).arg(pages)));
+        QVERIFY(text[k].contains(QLatin1String("Fiche de mise en place : Essai")));
+        for (const QString& line : text[k].split(QLatin1Char('\n'))) {
+            // A row is whole on its line: its number, first cell, and its last cell.
+            static const QRegularExpression row(
+                QStringLiteral("^\\s*(\\d+)\\s+\\d+ m\\s.*bout(\\d+)\\s*$"));
+            const QRegularExpressionMatch m = row.match(line);
+            if (m.hasMatch()) {
+                QCOMPARE(m.captured(1), m.captured(2));
+                QCOMPARE(m.captured(1).toInt(), ++rowsSeen);
+            }
+            if (line.contains(QStringLiteral("Remarque numéro")))
+                QVERIFY2(line.trimmed() == QStringLiteral("Remarque numéro %1.").arg(++notesSeen),
+                         qPrintable(line));
+        }
+    }
+    QVERIFY2(rowsSeen == rows, qPrintable(text.join(QString())));
+    QCOMPARE(notesSeen, notes);
+    // Texts too long for the page are shortened, never wrapped.
+    QCOMPARE(text.join(QString()).contains(QChar(0x2026)), textLength > 100);
 }
 
 void CourseSetterToolsTest::scoreCardsPdfHasTwoCardsAPage()

@@ -54,7 +54,7 @@ struct Scale {
 };
 
 // The table's columns at the largest size, from 10 pt down to 6.5 pt, at which every heading
-// and cell fits on one line; at the smallest size the widths are shared out and the longest
+// and cell fits on one line; at the smallest size the widest columns are narrowed and their
 // texts shortened with an ellipsis, so that no cell ever takes a second line.
 struct TableGeometry {
     double points = LargestPoints;
@@ -96,9 +96,22 @@ TableGeometry FitTable(const SetOutPrintout& p, QPaintDevice& device, const Scal
             return g;
         }
     }
-    const double total = std::accumulate(g.widths.begin(), g.widths.end(), 0.0);
+    // Too wide even at the smallest size: the columns narrower than a common cap keep their
+    // width, the wider ones are cut down to the cap, chosen so that the table spans the page.
+    std::vector<double> sorted = g.widths;
+    std::sort(sorted.begin(), sorted.end());
+    double kept = 0; // the widths below the cap
+    double cap = available / static_cast<double>(sorted.size());
+    for (std::size_t k = 0; k < sorted.size(); ++k) {
+        const double capHere = (available - kept) / static_cast<double>(sorted.size() - k);
+        if (sorted[k] > capHere) {
+            cap = capHere;
+            break;
+        }
+        kept += sorted[k];
+    }
     for (double& w : g.widths)
-        w *= available / total;
+        w = std::min(w, cap);
     g.elide = true;
     return g;
 }
