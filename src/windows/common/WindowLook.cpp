@@ -18,6 +18,37 @@ QString HeadingStyleSheet()
                           " border: 1px solid rgb(0,0,0); }");
 }
 
+QLabel* NewFileNameField(QWidget* parent, const QString& name)
+{
+    auto* field = new QLabel(QStringLiteral("-"), parent);
+    field->setObjectName(name);
+    QFont bold = field->font();
+    bold.setBold(true);
+    field->setFont(bold);
+    field->setAlignment(Qt::AlignCenter);
+    field->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    field->setAutoFillBackground(true);
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Window, QColor(255, 255, 223));
+    palette.setColor(QPalette::WindowText, QColor(0, 128, 0));
+    field->setPalette(palette);
+    return field;
+}
+
+QLabel* NewSummaryField(QWidget* parent, const QString& name, int width)
+{
+    auto* field = new QLabel(parent);
+    field->setObjectName(name);
+    QFont font = field->font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 1.15);
+    field->setFont(font);
+    field->setWordWrap(true);
+    field->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    field->setFixedWidth(width);
+    return field;
+}
+
 void SetUpReadOnlyGrid(QTableWidget& grid, int rowHeight)
 {
     grid.setEditTriggers(QAbstractItemView::NoEditTriggers);

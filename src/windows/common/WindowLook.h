@@ -28,6 +28,12 @@ QString HeadingStyleSheet();
 // `rowHeight` pixels without labels, a vertical scroll bar always there and no horizontal one.
 void SetUpReadOnlyGrid(QTableWidget& grid, int rowHeight);
 
+// The framed field that names the file a window works on: bold green on pale yellow, centred.
+QLabel* NewFileNameField(QWidget* parent, const QString& name);
+
+// The bold summary under a window's list, wrapped to `width` pixels, its text selectable.
+QLabel* NewSummaryField(QWidget* parent, const QString& name, int width);
+
 // Where a row of buttons puts its buttons.
 enum class ButtonsAt {
     Centre, // between two stretches

@@ -66,18 +66,7 @@ TfrmMiseEnPlace::TfrmMiseEnPlace(AppContext& context, QWidget* parent)
     auto* lblFichierStock = new QLabel(QStringLiteral("Stock en cours d'utilisation :"), this);
     lblFichierStock->setObjectName(QStringLiteral("lblFichierStock"));
     lblFichierStock->setFont(boldFont);
-    sttFichierStock = new QLabel(this);
-    sttFichierStock->setObjectName(QStringLiteral("sttFichierStock"));
-    sttFichierStock->setFont(boldFont);
-    sttFichierStock->setAlignment(Qt::AlignCenter);
-    sttFichierStock->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    sttFichierStock->setAutoFillBackground(true);
-    {
-        QPalette palette = sttFichierStock->palette();
-        palette.setColor(QPalette::Window, QColor(255, 255, 223));
-        palette.setColor(QPalette::WindowText, QColor(0, 128, 0));
-        sttFichierStock->setPalette(palette);
-    }
+    sttFichierStock = NewFileNameField(this, QStringLiteral("sttFichierStock"));
     lblFichierStock->setBuddy(sttFichierStock);
 
     auto* lblNomParcours = new QLabel(QStringLiteral("&Nom du parcours :"), this);
@@ -95,40 +84,8 @@ TfrmMiseEnPlace::TfrmMiseEnPlace(AppContext& context, QWidget* parent)
     chkRetraitReducteurs->setChecked(SetOutOptions{}.allowReducerRemoval);
     connect(chkRetraitReducteurs, &QCheckBox::toggled, this, [this] { FormActivate(); });
 
-    StringGridMiseEnPlace = new QTableWidget(0, SetOutColumns, this);
-    StringGridMiseEnPlace->setObjectName(QStringLiteral("StringGridMiseEnPlace"));
-    SetUpReadOnlyGrid(*StringGridMiseEnPlace, RowHeight);
-    StringGridMiseEnPlace->setSelectionBehavior(QAbstractItemView::SelectRows);
-    QStringList headings;
-    for (const std::string& h : SetOutHeadings())
-        headings << ToQString(h);
-    StringGridMiseEnPlace->setHorizontalHeaderLabels(headings);
-    QHeaderView* header = StringGridMiseEnPlace->horizontalHeader();
-    header->setFixedHeight(RowHeight + 4);
-    int tableWidth = 0;
-    for (int c = 0; c < SetOutColumns; ++c) {
-        StringGridMiseEnPlace->setColumnWidth(c, ColumnWidths[c]);
-        tableWidth += ColumnWidths[c];
-    }
-    {
-        QPalette palette = StringGridMiseEnPlace->palette();
-        palette.setColor(QPalette::Text, CellText);
-        StringGridMiseEnPlace->setPalette(palette);
-    }
-    const int frame = 2 * StringGridMiseEnPlace->frameWidth();
-    StringGridMiseEnPlace->setFixedSize(
-        tableWidth + StringGridMiseEnPlace->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
-            frame,
-        header->height() + VisibleRows * RowHeight + frame);
-
-    sttResume = new QLabel(this);
-    sttResume->setObjectName(QStringLiteral("sttResume"));
-    QFont summaryFont = boldFont;
-    summaryFont.setPointSizeF(boldFont.pointSizeF() * 1.15);
-    sttResume->setFont(summaryFont);
-    sttResume->setWordWrap(true);
-    sttResume->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    sttResume->setFixedWidth(StringGridMiseEnPlace->width());
+    createGrid();
+    sttResume = NewSummaryField(this, QStringLiteral("sttResume"), StringGridMiseEnPlace->width());
 
     btnExporterPdf = NewWindowButton(this, QStringLiteral("E&xporter en PDF..."),
                                      QStringLiteral("btnExporterPdf"), EnterKey::NotTaken);
@@ -158,6 +115,35 @@ TfrmMiseEnPlace::TfrmMiseEnPlace(AppContext& context, QWidget* parent)
 
     FormActivate();
     ApplyAccessibility(*this);
+}
+
+void TfrmMiseEnPlace::createGrid()
+{
+    StringGridMiseEnPlace = new QTableWidget(0, SetOutColumns, this);
+    StringGridMiseEnPlace->setObjectName(QStringLiteral("StringGridMiseEnPlace"));
+    SetUpReadOnlyGrid(*StringGridMiseEnPlace, RowHeight);
+    StringGridMiseEnPlace->setSelectionBehavior(QAbstractItemView::SelectRows);
+    QStringList headings;
+    for (const std::string& h : SetOutHeadings())
+        headings << ToQString(h);
+    StringGridMiseEnPlace->setHorizontalHeaderLabels(headings);
+    QHeaderView* header = StringGridMiseEnPlace->horizontalHeader();
+    header->setFixedHeight(RowHeight + 4);
+    int tableWidth = 0;
+    for (int c = 0; c < SetOutColumns; ++c) {
+        StringGridMiseEnPlace->setColumnWidth(c, ColumnWidths[c]);
+        tableWidth += ColumnWidths[c];
+    }
+    {
+        QPalette palette = StringGridMiseEnPlace->palette();
+        palette.setColor(QPalette::Text, CellText);
+        StringGridMiseEnPlace->setPalette(palette);
+    }
+    const int frame = 2 * StringGridMiseEnPlace->frameWidth();
+    StringGridMiseEnPlace->setFixedSize(
+        tableWidth + StringGridMiseEnPlace->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+            frame,
+        header->height() + VisibleRows * RowHeight + frame);
 }
 
 TfrmMiseEnPlace::~TfrmMiseEnPlace() = default;

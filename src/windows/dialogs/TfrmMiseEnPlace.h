@@ -33,6 +33,7 @@ public:
     SetOutPrintout printout() const;
 
 private:
+    void createGrid();
     void btnExporterPdfClick();
     void btnImprimerClick();
 

@@ -85,17 +85,8 @@ TfrmReglement::TfrmReglement(AppContext& context, QWidget* parent)
     auto* lblFichierRegles = new QLabel(QStringLiteral("Règlement :"), this);
     lblFichierRegles->setObjectName(QStringLiteral("lblFichierRegles"));
     lblFichierRegles->setFont(boldFont);
-    sttFichierRegles = new QLabel(QStringLiteral("-"), this);
-    sttFichierRegles->setObjectName(QStringLiteral("sttFichierRegles"));
-    sttFichierRegles->setFont(boldFont);
-    sttFichierRegles->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    sttFichierRegles->setAutoFillBackground(true);
-    {
-        QPalette palette = sttFichierRegles->palette();
-        palette.setColor(QPalette::Window, QColor(255, 255, 223));
-        palette.setColor(QPalette::WindowText, QColor(0, 128, 0));
-        sttFichierRegles->setPalette(palette);
-    }
+    sttFichierRegles = NewFileNameField(this, QStringLiteral("sttFichierRegles"));
+    sttFichierRegles->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     lblFichierRegles->setBuddy(sttFichierRegles);
     btnOuvrirRegles = NewWindowButton(this, QStringLiteral("&Ouvrir un règlement..."),
                                       QStringLiteral("btnOuvrirRegles"), EnterKey::NotTaken);
@@ -106,29 +97,8 @@ TfrmReglement::TfrmReglement(AppContext& context, QWidget* parent)
     sttNomRegles->setWordWrap(true);
     sttNomRegles->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    TreeRegles = new QTreeWidget(this);
-    TreeRegles->setObjectName(QStringLiteral("TreeRegles"));
-    TreeRegles->setColumnCount(3);
-    TreeRegles->setHeaderLabels(
-        {QStringLiteral("Règle"), QStringLiteral("État"), QStringLiteral("Constaté")});
-    TreeRegles->setColumnWidth(0, 640);
-    TreeRegles->setColumnWidth(1, 110);
-    TreeRegles->header()->setStretchLastSection(true);
-    TreeRegles->setSelectionMode(QAbstractItemView::SingleSelection);
-    TreeRegles->setFixedSize(960, 380);
-    connect(TreeRegles, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem* item) { TreeReglesClick(item); });
-    connect(TreeRegles, &QTreeWidget::itemActivated, this,
-            [this](QTreeWidgetItem* item) { TreeReglesClick(item); });
-
-    sttBilan = new QLabel(this);
-    sttBilan->setObjectName(QStringLiteral("sttBilan"));
-    QFont summaryFont = boldFont;
-    summaryFont.setPointSizeF(boldFont.pointSizeF() * 1.15);
-    sttBilan->setFont(summaryFont);
-    sttBilan->setWordWrap(true);
-    sttBilan->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    sttBilan->setFixedWidth(TreeRegles->width());
+    createList();
+    sttBilan = NewSummaryField(this, QStringLiteral("sttBilan"), TreeRegles->width());
 
     btnFermer = NewWindowButton(this, QStringLiteral("&Fermer"), QStringLiteral("btnFermer"),
                                 EnterKey::Pressed);
@@ -161,6 +131,24 @@ TfrmReglement::TfrmReglement(AppContext& context, QWidget* parent)
     }
     FormActivate();
     ApplyAccessibility(*this);
+}
+
+void TfrmReglement::createList()
+{
+    TreeRegles = new QTreeWidget(this);
+    TreeRegles->setObjectName(QStringLiteral("TreeRegles"));
+    TreeRegles->setColumnCount(3);
+    TreeRegles->setHeaderLabels(
+        {QStringLiteral("Règle"), QStringLiteral("État"), QStringLiteral("Constaté")});
+    TreeRegles->setColumnWidth(0, 640);
+    TreeRegles->setColumnWidth(1, 110);
+    TreeRegles->header()->setStretchLastSection(true);
+    TreeRegles->setSelectionMode(QAbstractItemView::SingleSelection);
+    TreeRegles->setFixedSize(960, 380);
+    connect(TreeRegles, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* item) { TreeReglesClick(item); });
+    connect(TreeRegles, &QTreeWidget::itemActivated, this,
+            [this](QTreeWidgetItem* item) { TreeReglesClick(item); });
 }
 
 TfrmReglement::~TfrmReglement() = default;

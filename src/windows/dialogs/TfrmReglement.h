@@ -42,6 +42,7 @@ public:
     bool openRuleSet(const std::filesystem::path& file);
 
 private:
+    void createList();
     void btnOuvrirReglesClick();
     void TreeReglesClick(QTreeWidgetItem* item);
     void fillList(const RuleSetCheck& check, const std::vector<CourseTarget>& targets);
