@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDate>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -112,6 +113,8 @@ private slots:
     void setOutPrintoutKeepsRowsOnOneLine_data();
     void setOutPrintoutKeepsRowsOnOneLine();
     void scoreCardsPdfHasTwoCardsAPage();
+    void printoutsAreNamedAfterTheCourseFile_data();
+    void printoutsAreNamedAfterTheCourseFile();
     void printingAsksAndGoesToThePrinter_data();
     void printingAsksAndGoesToThePrinter();
     void screenReaderNames();
@@ -641,6 +644,52 @@ void CourseSetterToolsTest::scoreCardsPdfHasTwoCardsAPage()
     window.FormActivate();
     QVERIFY(!findControl<QPushButton>(window, "btnExporterPdf")->isEnabled());
     QVERIFY(!findControl<QPushButton>(window, "btnImprimer")->isEnabled());
+}
+
+void CourseSetterToolsTest::printoutsAreNamedAfterTheCourseFile_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("proposed");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("sheet, no name typed") << "TfrmMiseEnPlace"
+                                          << ""
+                                          << "printemps-mise-en-place.pdf"
+                                          << "Fiche de mise en place : printemps";
+    QTest::newRow("sheet, a name typed") << "TfrmMiseEnPlace"
+                                         << "Coupe"
+                                         << "printemps-mise-en-place.pdf"
+                                         << "Fiche de mise en place : Coupe";
+    QTest::newRow("cards, no name typed") << "TfrmCartesScore"
+                                          << ""
+                                          << "printemps-cartes.pdf"
+                                          << "Cartes de score : printemps";
+}
+
+void CourseSetterToolsTest::printoutsAreNamedAfterTheCourseFile()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, typed);
+    QFETCH(QString, proposed);
+    QFETCH(QString, title);
+    showMain();
+    writeCourse({{"40", "25", 3}});
+    calculate();
+    m_test->context.courseFile = m_test->file("printemps.dat");
+    QDialog* dialog = window == QLatin1String("TfrmMiseEnPlace")
+                          ? static_cast<QDialog*>(&m_windows->miseEnPlace())
+                          : static_cast<QDialog*>(&m_windows->cartesScore());
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    auto* name = findControl<QLineEdit>(*dialog, "edtNomParcours");
+    QCOMPARE(name->placeholderText(), QStringLiteral("printemps"));
+    name->setText(typed);
+    FileDialogs::setNextFileName(pdfPath("choisi.pdf"));
+    findControl<QPushButton>(*dialog, "btnExporterPdf")->click();
+    QVERIFY(MessageBoxes::lastMessages().isEmpty());
+    QCOMPARE(QFileInfo(FileDialogs::lastProposedName()).fileName(), proposed);
+    if (HavePoppler())
+        QCOMPARE(PdfInfo(pdfPath("choisi.pdf"), QStringLiteral("Title")), title);
 }
 
 void CourseSetterToolsTest::printingAsksAndGoesToThePrinter_data()

@@ -78,6 +78,7 @@ TfrmCartesScore::~TfrmCartesScore() = default;
 
 void TfrmCartesScore::FormActivate()
 {
+    edtNomParcours->setPlaceholderText(PrintoutCourseName(QString(), m_context));
     m_rows = ScoreCardRows(m_context.course.sheet);
     showCounts();
 }
@@ -107,12 +108,12 @@ void TfrmCartesScore::showCounts()
 ScoreCardLayout TfrmCartesScore::layout() const
 {
     return LayoutScoreCards(m_rows, spnNombreCartes->value(),
-                            FromQString(edtNomParcours->text().trimmed()));
+                            FromQString(PrintoutCourseName(edtNomParcours->text(), m_context)));
 }
 
 QString TfrmCartesScore::title() const
 {
-    return ScoreCardTitle(edtNomParcours->text().trimmed());
+    return ScoreCardTitle(PrintoutCourseName(edtNomParcours->text(), m_context));
 }
 
 void TfrmCartesScore::btnExporterPdfClick()
@@ -120,7 +121,7 @@ void TfrmCartesScore::btnExporterPdfClick()
     RunGuarded(this, [this] {
         const ScoreCardLayout cards = layout();
         ExportPagedPdf(
-            this, ScoreCardPdfDialogTitle, m_context.appDir,
+            this, m_context, ScoreCardPdfDialogTitle, ProposedPrintoutName(m_context, "-cartes"),
             [&cards](QPagedPaintDevice& device) { PaintScoreCards(device, cards); }, title());
     });
 }

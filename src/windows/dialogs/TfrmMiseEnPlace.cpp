@@ -150,6 +150,7 @@ TfrmMiseEnPlace::~TfrmMiseEnPlace() = default;
 
 void TfrmMiseEnPlace::FormActivate()
 {
+    edtNomParcours->setPlaceholderText(PrintoutCourseName(QString(), m_context));
     const StockState& stock = m_context.stock;
     const QString stockName = StockName(stock);
     sttFichierStock->setText(stockName.isEmpty() ? QStringLiteral("-") : stockName);
@@ -193,8 +194,8 @@ SetOutPrintout TfrmMiseEnPlace::printout() const
 {
     SetOutOptions options;
     options.allowReducerRemoval = chkRetraitReducteurs->isChecked();
-    return MakeSetOutPrintout(m_sheet, edtNomParcours->text().trimmed(), StockName(m_context.stock),
-                              options, QDate::currentDate());
+    return MakeSetOutPrintout(m_sheet, PrintoutCourseName(edtNomParcours->text(), m_context),
+                              StockName(m_context.stock), options, QDate::currentDate());
 }
 
 void TfrmMiseEnPlace::btnExporterPdfClick()
@@ -202,7 +203,8 @@ void TfrmMiseEnPlace::btnExporterPdfClick()
     RunGuarded(this, [this] {
         const SetOutPrintout p = printout();
         ExportPagedPdf(
-            this, SetOutPdfDialogTitle, m_context.appDir,
+            this, m_context, SetOutPdfDialogTitle,
+            ProposedPrintoutName(m_context, "-mise-en-place"),
             [&p](QPagedPaintDevice& device) { PaintSetOutSheet(device, p); },
             SetOutTitle(p.courseName));
     });

@@ -1,6 +1,10 @@
 #include "output/PagedOutput.h"
 
+#include "app/AppContext.h"
+#include "common/CoreBridge.h"
 #include "files/TextFile.h"
+#include "files/UserState.h"
+#include "output/ExportTarget.h"
 #include "reports/CourseCsvFile.h"
 
 #include <QBuffer>
@@ -53,16 +57,31 @@ void WritePagedPdf(const Printing::PagePainter& painter, const QString& title,
         name, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
-bool ExportPagedPdf(QWidget* parent, const char* dialogTitle, const std::filesystem::path& folder,
-                    const Printing::PagePainter& painter, const QString& title)
+bool ExportPagedPdf(QWidget* parent, AppContext& context, const char* dialogTitle,
+                    const std::filesystem::path& proposedName, const Printing::PagePainter& painter,
+                    const QString& title)
 {
-    const auto target = FileDialogs::saveFile(
-        parent, {dialogTitle, PagedPdfDialogFilter}, folder,
-        [](const std::filesystem::path& p) { return WithExtensionAdded(p, ".pdf"); });
+    const auto target = ChooseExportFile(
+        parent, context, {dialogTitle, PagedPdfDialogFilter},
+        [](const std::filesystem::path& p) { return WithExtensionAdded(p, ".pdf"); }, proposedName);
     if (!target)
         return false;
     WritePagedPdf(painter, title, *target);
     return true;
+}
+
+QString PrintoutCourseName(const QString& typed, const AppContext& context)
+{
+    const QString name = typed.trimmed();
+    if (!name.isEmpty() || !context.courseFile)
+        return name;
+    return ToQPath(context.courseFile->stem());
+}
+
+std::filesystem::path ProposedPrintoutName(const AppContext& context, const char* suffix)
+{
+    const std::filesystem::path course = ProposedExportName(context.courseFile, "parcours", "");
+    return course.string() + suffix + ".pdf";
 }
 
 void PrintPaged(QWidget* parent, const Printing::PagePainter& painter, const QString& title)

@@ -14,6 +14,8 @@ class QWidget;
 namespace ostrelin::ui
 {
 
+struct AppContext;
+
 // What the printouts drawn page by page share: the A4 sheet, their PDF and their printing.
 
 // Sets an A4 page without margins up on the device, so that the painter's origin is the corner
@@ -29,10 +31,20 @@ void WritePagedPdf(const Printing::PagePainter& painter, const QString& title,
 
 inline constexpr const char* PagedPdfDialogFilter = "Document PDF (*.pdf)|*.pdf";
 
-// Asks for a PDF file in a save dialog opening on `folder` (".pdf" added when missing) and
-// writes the printout there. False when the user cancels. Throws FileError.
-bool ExportPagedPdf(QWidget* parent, const char* dialogTitle, const std::filesystem::path& folder,
-                    const Printing::PagePainter& painter, const QString& title);
+// Asks for a PDF file as the other exports do (the exports' folder, `proposedName` proposed,
+// ".pdf" added when missing, an existing file replaced only when the user says so) and writes
+// the printout there. False when the user cancels. Throws FileError.
+bool ExportPagedPdf(QWidget* parent, AppContext& context, const char* dialogTitle,
+                    const std::filesystem::path& proposedName, const Printing::PagePainter& painter,
+                    const QString& title);
+
+// The course's name on a printout: the name typed, else the course file's name without its
+// extension, else nothing.
+QString PrintoutCourseName(const QString& typed, const AppContext& context);
+
+// The name proposed for a printout's PDF: the course file's name followed by `suffix`
+// ("club.dat" gives "club-cartes.pdf"), else "parcours" followed by it.
+std::filesystem::path ProposedPrintoutName(const AppContext& context, const char* suffix);
 
 // Asks for the printing confirmation and, on "Oui", prints the printout on the default printer.
 // Throws with the French message when printing fails.
