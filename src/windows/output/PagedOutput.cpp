@@ -8,6 +8,7 @@
 #include "reports/CourseCsvFile.h"
 
 #include <QBuffer>
+#include <QGuiApplication>
 #include <QMarginsF>
 #include <QPageSize>
 #include <QPagedPaintDevice>
@@ -22,6 +23,16 @@ namespace
 {
 
 constexpr double MillimetresPerInch = 25.4;
+
+// The wait cursor while a long printout (a thousand score cards take seconds) is drawn.
+class WaitCursor
+{
+public:
+    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
 
 } // namespace
 
@@ -66,6 +77,7 @@ bool ExportPagedPdf(QWidget* parent, AppContext& context, const char* dialogTitl
         [](const std::filesystem::path& p) { return WithExtensionAdded(p, ".pdf"); }, proposedName);
     if (!target)
         return false;
+    const WaitCursor wait;
     WritePagedPdf(painter, title, *target);
     return true;
 }
@@ -88,6 +100,7 @@ void PrintPaged(QWidget* parent, const Printing::PagePainter& painter, const QSt
 {
     if (!MessageBoxes::confirmPrinting(parent))
         return;
+    const WaitCursor wait;
     Printing::printPages(painter, title);
 }
 
