@@ -40,7 +40,7 @@ class TfrmCouverture;
 class ActivatingDialog;
 
 // The secondary windows the main window opens; created after it, destroyed before it. The five
-// dialogs of the program exist from the start; the two tool windows are made by the window set
+// dialogs of the program exist from the start; the tool windows are made by the window set
 // the first time they are asked for, so these give them on demand.
 struct SecondaryWindows {
     TfrmHitZone* hitZone = nullptr;
