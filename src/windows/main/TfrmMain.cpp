@@ -4,6 +4,7 @@
 #include "app/AppContext.h"
 #include "app/Seams.h"
 #include "common/Accessibility.h"
+#include "common/ProgramLook.h"
 #include "dialogs/TfrmAbout.h"
 #include "dialogs/TfrmAide.h"
 #include "dialogs/TfrmCouverture.h"
@@ -38,7 +39,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -76,31 +76,8 @@ const ClassLegendTexts CourseLegend = {
     .footnoteName = "lblReferenceParcours",
     .description = "Le Troyer Rating d'un parcours est différent du Troyer Rating d'une cible."};
 
-// The font of the window and of the sheet: 8 points, "MS Sans Serif" where it exists, else a
-// sans-serif face of about its width, so that the headings fit their 80-pixel columns. Chosen
-// once among the installed families: a list of families to fall back through would be looked up
-// again for every font made from it.
-QFont windowFont()
-{
-    static const QString family = [] {
-        // A family that several foundries provide is listed as "Name [Foundry]".
-        const QStringList installed = QFontDatabase::families();
-        for (const char* name :
-             {"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arial", "Nimbus Sans"}) {
-            const QString family = QString::fromLatin1(name);
-            for (const QString& listed : installed) {
-                if (listed == family || listed.startsWith(family + QStringLiteral(" [")))
-                    return family;
-            }
-        }
-        return QString();
-    }();
-    QFont font;
-    if (!family.isEmpty())
-        font.setFamily(family);
-    font.setPointSize(8);
-    return font;
-}
+// The window and its sheet are drawn in the program's font at 8 points.
+constexpr double WindowPointSize = 8.0;
 
 } // namespace
 
@@ -119,7 +96,7 @@ TfrmMain::TfrmMain(AppContext& context, QWidget* parent)
     m_dpi = screen ? qRound(screen->logicalDotsPerInch()) : 96;
     m_scale = m_dpi / 96.0;
 
-    setFont(windowFont());
+    setFont(ProgramFont(WindowPointSize));
     createControls();
     createSession();
     createMenus();
