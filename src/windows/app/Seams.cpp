@@ -237,6 +237,11 @@ void FileDialogs::setNextFileName(const QString& fileName)
     queuedFileNames().push_back(fileName);
 }
 
+NoPrinterError::NoPrinterError()
+    : std::runtime_error("Aucune imprimante par défaut n'est disponible.")
+{
+}
+
 void Printing::printDocument(const QTextDocument& document, const QString& title)
 {
     if (printSink()) {
@@ -245,7 +250,7 @@ void Printing::printDocument(const QTextDocument& document, const QString& title
     }
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull())
-        throw std::runtime_error("Aucune imprimante par défaut n'est disponible.");
+        throw NoPrinterError();
     QPrinter printer(info);
     printer.setDocName(title);
     document.print(&printer);

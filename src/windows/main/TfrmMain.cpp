@@ -531,8 +531,8 @@ void TfrmMain::btnImprimerClick()
     RunGuarded(this, [this] {
         if (!MessageBoxes::confirmPrinting(this))
             return;
-        PrintTextReport(richEdit(), CourseReportLines(m_context.course),
-                        QString::fromUtf8(CourseReportTitle), m_context.appDir);
+        PrintReportOrOfferPdf(this, richEdit(), CourseReportLines(m_context.course),
+                              QString::fromUtf8(CourseReportTitle), m_context, ExportCoursePdf);
     });
 }
 

@@ -8,10 +8,10 @@
 // FOLDER is the program folder (settings, scratch files) and holds the course and stock files.
 
 #include "app/AppContext.h"
-#include "main/TfrmMain.h"
 #include "app/Seams.h"
 #include "app/StartUp.h"
 #include "dialogs/TfrmStock.h"
+#include "main/TfrmMain.h"
 
 #include <QAction>
 #include <QApplication>
@@ -100,8 +100,10 @@ int main(int argc, char** argv)
         Check(printCourse->isEnabled(), "btnImprimer du parcours actif après le calcul");
         MessageBoxes::clearLastMessages();
         MessageBoxes::setNextAnswer(QMessageBox::Yes);
-        if (!expectPrinter)
+        if (!expectPrinter) {
             MessageBoxes::setNextAnswer(QMessageBox::Ok);
+            MessageBoxes::setNextAnswer(QMessageBox::No); // no PDF instead
+        }
         printCourse->click();
         QStringList messages = MessageBoxes::lastMessages();
 
@@ -112,8 +114,10 @@ int main(int argc, char** argv)
         Find<QAction>(stock, "mnuChargerStock")->trigger();
         MessageBoxes::clearLastMessages();
         MessageBoxes::setNextAnswer(QMessageBox::Yes);
-        if (!expectPrinter)
+        if (!expectPrinter) {
             MessageBoxes::setNextAnswer(QMessageBox::Ok);
+            MessageBoxes::setNextAnswer(QMessageBox::No); // no PDF instead
+        }
         Find<QPushButton>(stock, "btnImprimer")->click();
         messages += MessageBoxes::lastMessages();
 
@@ -122,7 +126,8 @@ int main(int argc, char** argv)
         if (!expectPrinter) {
             const QString noPrinter =
                 QStringLiteral("Aucune imprimante par défaut n'est disponible.");
-            expected = QStringList{confirmation, noPrinter, confirmation, noPrinter};
+            const QString offer = QStringLiteral("Voulez-vous enregistrer le rapport en PDF ?");
+            expected = QStringList{confirmation, noPrinter, offer, confirmation, noPrinter, offer};
         }
         if (messages != expected) {
             std::fprintf(stderr, "messages : %s\n",
