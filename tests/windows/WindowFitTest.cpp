@@ -31,10 +31,12 @@
 #include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTableWidget>
 #include <QTest>
 
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -307,6 +309,53 @@ class WindowFitTest : public QObject
     Q_OBJECT
 
 private slots:
+    void theCheckFindsEachKindOfClippedText()
+    {
+        QWidget window;
+        window.setObjectName(QStringLiteral("fixture"));
+        window.resize(900, 600);
+        const auto place = [&window](QWidget* w, const char* name, int width, int height) {
+            w->setParent(&window);
+            w->setObjectName(QString::fromLatin1(name));
+            w->resize(width, height);
+        };
+        place(new QLabel(QStringLiteral("Hit Zone (mm)")), "narrowLabel", 20, 20);
+        place(new QPushButton(QStringLiteral("In&ventaire cibles nécessaires")), "narrowButton", 60,
+              25);
+        place(new QCheckBox(QStringLiteral("Maintenir la fenêtre en avant plan")), "narrowCheck",
+              30, 20);
+        place(new QRadioButton(QStringLiteral("Très gênant")), "narrowRadio", 20, 20);
+        place(new QGroupBox(QStringLiteral("[ Statistiques ]")), "narrowGroup", 30, 60);
+        auto* wrapped = new QLabel(QStringLiteral("Veuillez renseigner les caractéristiques de la "
+                                                  "cible et faire varier les différents effets"));
+        wrapped->setWordWrap(true);
+        place(wrapped, "shortWrappedLabel", 100, 10);
+        auto* grid = new QTableWidget(2, 1);
+        grid->setHorizontalHeaderLabels({QStringLiteral("Réducteur de HZ (mm)")});
+        grid->horizontalHeader()->setObjectName(QStringLiteral("narrowHeading"));
+        grid->setColumnWidth(0, 30);
+        place(grid, "grid", 300, 200);
+        // What fits, and what is not shown, is not reported.
+        place(new QLabel(QStringLiteral("Hit Zone (mm)")), "wideLabel", 300, 20);
+        place(new QPushButton(QStringLiteral("&Fermer")), "wideButton", 200, 25);
+        auto* hidden = new QLabel(QStringLiteral("Hit Zone (mm)"));
+        place(hidden, "hiddenLabel", 5, 20);
+        hidden->hide();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        const QStringList found = clippedTexts(window);
+        const char* const expected[] = {"narrowLabel",      "narrowButton", "narrowCheck",
+                                        "narrowRadio",      "narrowGroup",  "narrowHeading",
+                                        "shortWrappedLabel"};
+        QCOMPARE(found.size(), qsizetype(std::size(expected)));
+        for (const char* name : expected) {
+            const QString key = QStringLiteral("fixture/") + QLatin1String(name) + QLatin1Char(' ');
+            QVERIFY2(found.filter(key).size() == 1,
+                     qPrintable(key + found.join(QLatin1Char('\n'))));
+        }
+    }
+
     void everyTextFitsItsControl_data()
     {
         QTest::addColumn<QStringList>("environment");
