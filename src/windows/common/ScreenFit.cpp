@@ -84,6 +84,32 @@ void makeScrollable(QWidget& window)
     outer->addWidget(newScrollArea(contents));
 }
 
+QMargins knownFrameMargins(const QWidget& window)
+{
+    const QRect frame = window.frameGeometry();
+    const QRect client = window.geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(),
+            frame.right() - client.right(), frame.bottom() - client.bottom()};
+}
+
+// The window's frame around its client area. Before the window manager has framed the window
+// it is not known yet: then the frame of another window of the program, or failing that a
+// title bar and thin borders, so that the title bar does not end up above the screen.
+QMargins frameMargins(const QWidget& window)
+{
+    const QMargins own = knownFrameMargins(window);
+    if (!own.isNull())
+        return own;
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+        if (other != &window && other->isVisible() && other->windowType() == Qt::Window) {
+            const QMargins theirs = knownFrameMargins(*other);
+            if (!theirs.isNull())
+                return theirs;
+        }
+    }
+    return {4, 32, 4, 4};
+}
+
 class ScreenFitFilter : public QObject
 {
 public:
@@ -96,13 +122,16 @@ protected:
             auto* widget = static_cast<QWidget*>(object);
             const Qt::WindowType type = widget->windowType();
             if (widget->isWindow() && (type == Qt::Window || type == Qt::Dialog)) {
-                // Now for the size, and again once the window has placed itself (a window
-                // centred over another in its own show handling) and its frame is known.
+                // Now for the size, again once the window has placed itself (a window centred
+                // over another in its own show handling), and once more when the window
+                // manager has had the time to frame it.
                 FitWindowToScreen(*widget);
-                QTimer::singleShot(0, widget, [window = QPointer<QWidget>(widget)] {
-                    if (window && window->isVisible())
-                        FitWindowToScreen(*window);
-                });
+                for (int delay : {0, 300}) {
+                    QTimer::singleShot(delay, widget, [window = QPointer<QWidget>(widget)] {
+                        if (window && window->isVisible())
+                            FitWindowToScreen(*window);
+                    });
+                }
             }
         }
         return QObject::eventFilter(object, event);
@@ -116,8 +145,8 @@ void FitWindowToScreen(QWidget& window)
     const std::vector<ScreenRect> areas = usableAreas();
     if (areas.empty())
         return;
-    const QRect frame = window.frameGeometry();
     const QRect client = window.geometry();
+    const QRect frame = client.marginsAdded(frameMargins(window));
     const ScreenRect fitted = FitOnScreens(toScreenRect(frame), areas);
 
     const int clientWidth = fitted.width - (frame.width() - client.width());
