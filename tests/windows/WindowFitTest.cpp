@@ -241,6 +241,21 @@ bool reachable(const QWidget& window, const QWidget& control)
     return window.rect().contains(inWindow);
 }
 
+// Whether the control is in view as the window opens, without scrolling.
+bool inView(const QWidget& window, const char* name)
+{
+    const auto* control = findControl<QWidget>(window, name);
+    const QRect shown(control->mapTo(&window, QPoint(0, 0)), control->size());
+    for (const QScrollArea* area : window.findChildren<QScrollArea*>()) {
+        if (area->widget() && area->widget()->isAncestorOf(control)) {
+            const QRect viewport(area->viewport()->mapTo(&window, QPoint(0, 0)),
+                                 area->viewport()->size());
+            return viewport.contains(shown);
+        }
+    }
+    return window.rect().contains(shown);
+}
+
 // The child for the screen: every window shown in turn; each window's frame and the screen,
 // then every button that cannot be reached.
 int runScreenChild()
@@ -272,6 +287,8 @@ int runScreenChild()
                        .arg(frame.y())
                        .arg(frame.width())
                        .arg(frame.height());
+            if (window == &program.windows.main())
+                out << QStringLiteral("calculateInView=%1").arg(inView(*window, "btnCalculer"));
             for (const QPushButton* b : window->findChildren<QPushButton*>()) {
                 if (b->isVisibleTo(window) && !reachable(*window, *b))
                     out << QStringLiteral("unreachable %1/%2").arg(nameOf(*window), nameOf(*b));
@@ -413,8 +430,12 @@ private slots:
         const QRect screen(s[0].toInt(), s[1].toInt(), s[2].toInt(), s[3].toInt());
         QStringList faults;
         int windows = 0;
+        int inView = 0;
         for (const QString& line : lines) {
-            if (line.startsWith(QStringLiteral("frame "))) {
+            if (line == QStringLiteral("calculateInView=1")) {
+                // The main window's sheet gave up height: its buttons are in view unscrolled.
+                ++inView;
+            } else if (line.startsWith(QStringLiteral("frame "))) {
                 ++windows;
                 const QStringList f = line.section(QLatin1Char('='), 1).split(QLatin1Char(','));
                 const QRect frame(f[0].toInt(), f[1].toInt(), f[2].toInt(), f[3].toInt());
@@ -425,6 +446,7 @@ private slots:
             }
         }
         QCOMPARE(windows, 8);
+        QCOMPARE(inView, 1);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
     }
 };

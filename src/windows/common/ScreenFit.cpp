@@ -52,8 +52,8 @@ QScrollArea* newScrollArea(QWidget* contents)
 }
 
 // Puts the window's contents into a scroll area that fills the window; the menu bar stays
-// above it. The contents keep the size they need: a panel placed by hand keeps its present
-// size, a laid-out one its layout's minimum. Done once per window.
+// above it. The contents keep the size they need: a laid-out panel its layout's minimum, a panel
+// placed by hand its own minimum size or else its present size. Done once per window.
 void makeScrollable(QWidget& window)
 {
     if (window.findChild<QScrollArea*>(QString::fromLatin1(ScrollAreaName),
@@ -63,7 +63,7 @@ void makeScrollable(QWidget& window)
         QWidget* central = main->centralWidget();
         if (!central)
             return;
-        if (!central->layout())
+        if (!central->layout() && central->minimumSize().isNull())
             central->setMinimumSize(central->size());
         main->takeCentralWidget();
         main->setCentralWidget(newScrollArea(central));

@@ -365,6 +365,12 @@ void TfrmMain::layOut()
         setMinimumSize(DesignWidth, MinWindowHeight);
         setMaximumWidth(DesignWidth);
         m_designClientHeight = DesignHeight - menuBar()->sizeHint().height();
+        // On a screen too small for the window the client area scrolls (see ScreenFit.h); it
+        // may give up height down to a sheet of a few lines, whose own scroll bar shows the
+        // rest, so that the results and the buttons stay in view.
+        constexpr int FewLines = 5;
+        m_client->setMinimumSize(DesignWidth, m_designClientHeight - m_design.sheet.height +
+                                                  FewLines * DesignRowHeight);
         m_layout = m_design;
         placeControls(AnchorToBottom(m_design, m_designClientHeight, m_designClientHeight));
         resize(DesignWidth, std::max(m_context.settingsHeight, MinWindowHeight));
