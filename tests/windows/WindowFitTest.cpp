@@ -393,13 +393,13 @@ private slots:
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("\n"))));
     }
 
-    void programFontIsLiberationSansWhereInstalled()
+    void everyWindowUsesTheProgramFont()
     {
         // The application's font and the main window's: one family, the documented sizes.
         ProgramWindows program;
         const QString family = ProgramFontFamily();
         if (family.isEmpty())
-            QSKIP("Liberation Sans is not installed");
+            QSKIP("neither Liberation Sans nor Arial is installed");
         QCOMPARE(QFontInfo(QApplication::font()).family(), family);
         QCOMPARE(QApplication::font().pointSizeF(), ProgramPointSize);
         QCOMPARE(QFontInfo(program.windows.main().font()).family(), family);

@@ -12,12 +12,15 @@ namespace ostrelin::ui
 QString ProgramFontFamily()
 {
     // Looked up once: a family that several foundries provide is listed "Name [Foundry]".
+    // Arial, where Liberation Sans is missing (a Windows system), has the same metrics.
     static const QString family = [] {
-        const QString wanted = QStringLiteral("Liberation Sans");
         const QStringList installed = QFontDatabase::families();
-        for (const QString& listed : installed) {
-            if (listed == wanted || listed.startsWith(wanted + QStringLiteral(" [")))
-                return wanted;
+        for (const char* name : {"Liberation Sans", "Arial"}) {
+            const QString wanted = QString::fromLatin1(name);
+            for (const QString& listed : installed) {
+                if (listed == wanted || listed.startsWith(wanted + QStringLiteral(" [")))
+                    return wanted;
+            }
         }
         return QString();
     }();

@@ -12,8 +12,8 @@ namespace ostrelin::ui
 {
 
 // The program's font family: Liberation Sans, metrically the same as the Arial and MS Sans
-// Serif the windows were drawn for, when it is installed; otherwise the empty family, which
-// leaves the system's own sans-serif face in place without a word.
+// Serif the windows were drawn for, when it is installed, else Arial itself; otherwise the
+// empty family, which leaves the system's own sans-serif face in place without a word.
 QString ProgramFontFamily();
 
 // The program's font at a size in points (the windows' common size when none is given).
