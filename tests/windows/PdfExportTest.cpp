@@ -3,10 +3,12 @@
 // document title with pdfinfo, the extension rule, cancelling and failing.
 
 #include "output/PdfExport.h"
+#include "app/Seams.h"
+#include "dialogs/TfrmStock.h"
+#include "files/FileError.h"
+#include "main/TfrmMain.h"
 #include "output/CsvExport.h"
 #include "output/PrintTextReport.h"
-#include "app/Seams.h"
-#include "files/FileError.h"
 #include "reports/CourseCsvFile.h"
 #include "reports/Reports.h"
 #include "sheet/CourseCalculation.h"
@@ -15,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
@@ -102,6 +105,8 @@ private slots:
     void noConfirmationAndNoPrinter();
     void cancelledOrFailed();
     void courseAsCsv();
+    void withoutAPrinterTheSameReportIsOfferedAsPdf_data();
+    void withoutAPrinterTheSameReportIsOfferedAsPdf();
 
 private:
     QString path(const char* name) const
@@ -263,4 +268,65 @@ void PdfExportTest::courseAsCsv()
 }
 
 QTEST_MAIN(PdfExportTest)
+
+void PdfExportTest::withoutAPrinterTheSameReportIsOfferedAsPdf_data()
+{
+    QTest::addColumn<bool>("fromStock");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("course, Oui") << false << true;
+    QTest::newRow("course, Non") << false << false;
+    QTest::newRow("stock, Oui") << true << true;
+    QTest::newRow("stock, Non") << true << false;
+}
+
+void PdfExportTest::withoutAPrinterTheSameReportIsOfferedAsPdf()
+{
+    QFETCH(bool, fromStock);
+    QFETCH(bool, accepted);
+    Printing::setSink([](const QTextDocument&, const QString&) { throw NoPrinterError(); });
+    std::unique_ptr<QWidget> window;
+    std::vector<std::string> lines;
+    QString title;
+    if (fromStock) {
+        window = std::make_unique<TfrmStock>(m_test->context, nullptr);
+        fillStock();
+        lines = StockReportLines(m_test->context.stock);
+        title = QStringLiteral("Stock de cibles FT");
+    } else {
+        CourseState& course = m_test->context.course;
+        writeLine(course, 1, "40", "25", {4, 10});
+        writeLine(course, 3, "16", "27", {3, 7});
+        window = std::make_unique<TfrmMain>(m_test->context);
+        findControl<QPushButton>(*window, "btnCalculer")->click();
+        lines = CourseReportLines(course);
+        title = QStringLiteral("Parcours FT");
+    }
+    MessageBoxes::clearLastMessages();
+    MessageBoxes::setNextAnswer(QMessageBox::Yes); // Confirmez-vous l'impression ?
+    MessageBoxes::setNextAnswer(QMessageBox::Ok);  // no printer
+    MessageBoxes::setNextAnswer(accepted ? QMessageBox::Yes : QMessageBox::No);
+    FileDialogs::setNextFileName(path("rapport"));
+    findControl<QPushButton>(*window, "btnImprimer")->click();
+
+    QCOMPARE(MessageBoxes::lastMessages(),
+             (QStringList{QStringLiteral("Confirmez-vous l'impression ?"),
+                          QStringLiteral("Aucune imprimante par défaut n'est disponible."),
+                          QStringLiteral("Voulez-vous enregistrer le rapport en PDF ?")}));
+    const QString file = path("rapport.pdf");
+    if (accepted) {
+        // The export's own file: ".pdf" added, the print title, the same lines.
+        QCOMPARE(PdfTitle(file), title);
+        QCOMPARE(Dense(ReportText(file)), Dense(lines));
+    } else {
+        QVERIFY(!QFile::exists(file));
+        // No save dialog was opened: the name meant for it is still waiting.
+        const auto unused = FileDialogs::openFile(nullptr, {"", ""}, m_test->context.appDir);
+        QVERIFY(unused.has_value());
+        QCOMPARE(QString::fromStdString(unused->string()), path("rapport"));
+    }
+    QVERIFY(!m_printed);
+    // The stock window writes its sheet back when it goes: into the test's folder.
+    m_test->context.stock.lastStockFile = path("club.stk").toStdString();
+}
+
 #include "PdfExportTest.moc"

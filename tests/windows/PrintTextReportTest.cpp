@@ -40,6 +40,7 @@ private slots:
     void theScratchFileHoldsWindows1252LinesAndIsRemovedAfterwards();
     void aFailedPrintRemovesTheScratchFileToo();
     void withoutADefaultPrinterNothingIsPrinted();
+    void theMissingPrinterIsAnErrorOfItsOwnKind();
     void aLineAFileCannotHoldPrintsNothing();
     void aFolderThatCannotBeWrittenPrintsNothing();
 
@@ -136,6 +137,15 @@ void PrintTextReportTest::withoutADefaultPrinterNothingIsPrinted()
         QCOMPARE(QString::fromUtf8(e.what()),
                  QStringLiteral("Aucune imprimante par défaut n'est disponible."));
     }
+    QCOMPARE(filesInAppDir(), QStringList{});
+}
+
+void PrintTextReportTest::theMissingPrinterIsAnErrorOfItsOwnKind()
+{
+    // The print command tells it from a failed job: only a missing printer offers the PDF.
+    QVERIFY_THROWS_EXCEPTION(
+        NoPrinterError,
+        PrintTextReport(m_hidden, {"ligne"}, QStringLiteral("Parcours FT"), ToPath(m_dir->path())));
     QCOMPARE(filesInAppDir(), QStringList{});
 }
 

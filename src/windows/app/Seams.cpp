@@ -56,7 +56,7 @@ QPrinterInfo defaultPrinter()
 {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull())
-        throw std::runtime_error("Aucune imprimante par défaut n'est disponible.");
+        throw NoPrinterError();
     return info;
 }
 
@@ -256,6 +256,11 @@ QString FileDialogs::lastProposedName()
 void FileDialogs::setNextFileName(const QString& fileName)
 {
     queuedFileNames().push_back(fileName);
+}
+
+NoPrinterError::NoPrinterError()
+    : std::runtime_error("Aucune imprimante par défaut n'est disponible.")
+{
 }
 
 void Printing::printDocument(const QTextDocument& document, const QString& title)

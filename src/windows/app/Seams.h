@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 
 class QPagedPaintDevice;
 class QWidget;
@@ -68,14 +69,21 @@ public:
     static void setNextFileName(const QString& fileName);
 };
 
+// There is no default printer: the message is "Aucune imprimante par défaut n'est disponible.".
+class NoPrinterError : public std::runtime_error
+{
+public:
+    NoPrinterError();
+};
+
 // Prints a document as one job under a title on the default printer, without a dialog. Tests may
 // replace the printer; the replacement gets the document and the title.
 class Printing
 {
 public:
     using Sink = std::function<void(const QTextDocument& document, const QString& title)>;
-    // Throws std::runtime_error with a French message when there is no default printer
-    // ("Aucune imprimante par défaut n'est disponible.") or the job fails.
+    // Throws NoPrinterError when there is no default printer, std::runtime_error with a French
+    // message when the job fails.
     static void printDocument(const QTextDocument& document, const QString& title);
     static void setSink(Sink sink); // an empty sink restores the real printer
 

@@ -2,6 +2,7 @@
 #include "common/CoreBridge.h"
 
 #include "app/AppContext.h"
+#include "common/ProgramLook.h"
 #include "dialogs/TfrmAbout.h"
 #include "dialogs/TfrmAide.h"
 #include "dialogs/TfrmCartesScore.h"
@@ -239,6 +240,7 @@ int RunOstrelin(int argc, char** argv, const StartUpOptions& options)
 
     QApplication application(argc, argv);
     InstallFrenchTranslations(application);
+    ApplyProgramLook(application);
 
     // AppDir is the program's folder, or the user's folder for the program when it was
     // installed; the help document is looked for in AppDir, then in the installation's data.

@@ -9,6 +9,7 @@
 #include "common/Accessibility.h"
 #include "dialogs/WindowKeyPreview.h"
 #include "grid/CellValidator.h"
+#include "output/PdfExport.h"
 #include "output/PrintTextReport.h"
 
 #include "files/StockSheet.h"
@@ -505,8 +506,8 @@ void TfrmStock::btnImprimerClick()
         m_delegate->finishEditing();
         if (!MessageBoxes::confirmPrinting(this))
             return;
-        PrintTextReport(*RichEdit1, StockReportLines(m_context.stock),
-                        QString::fromUtf8(StockReportTitle), m_context.appDir);
+        PrintReportOrOfferPdf(this, *RichEdit1, StockReportLines(m_context.stock),
+                              QString::fromUtf8(StockReportTitle), m_context, ExportStockPdf);
     });
 }
 

@@ -4,6 +4,7 @@
 #include "app/AppContext.h"
 #include "app/Seams.h"
 #include "common/Accessibility.h"
+#include "common/ProgramLook.h"
 #include "dialogs/TfrmAbout.h"
 #include "dialogs/TfrmAide.h"
 #include "dialogs/TfrmCouverture.h"
@@ -38,7 +39,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -76,31 +76,8 @@ const ClassLegendTexts CourseLegend = {
     .footnoteName = "lblReferenceParcours",
     .description = "Le Troyer Rating d'un parcours est différent du Troyer Rating d'une cible."};
 
-// The font of the window and of the sheet: 8 points, "MS Sans Serif" where it exists, else a
-// sans-serif face of about its width, so that the headings fit their 80-pixel columns. Chosen
-// once among the installed families: a list of families to fall back through would be looked up
-// again for every font made from it.
-QFont windowFont()
-{
-    static const QString family = [] {
-        // A family that several foundries provide is listed as "Name [Foundry]".
-        const QStringList installed = QFontDatabase::families();
-        for (const char* name :
-             {"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arial", "Nimbus Sans"}) {
-            const QString family = QString::fromLatin1(name);
-            for (const QString& listed : installed) {
-                if (listed == family || listed.startsWith(family + QStringLiteral(" [")))
-                    return family;
-            }
-        }
-        return QString();
-    }();
-    QFont font;
-    if (!family.isEmpty())
-        font.setFamily(family);
-    font.setPointSize(8);
-    return font;
-}
+// The window and its sheet are drawn in the program's font at 8 points.
+constexpr double WindowPointSize = 8.0;
 
 } // namespace
 
@@ -119,7 +96,7 @@ TfrmMain::TfrmMain(AppContext& context, QWidget* parent)
     m_dpi = screen ? qRound(screen->logicalDotsPerInch()) : 96;
     m_scale = m_dpi / 96.0;
 
-    setFont(windowFont());
+    setFont(ProgramFont(WindowPointSize));
     createControls();
     createSession();
     createMenus();
@@ -394,6 +371,12 @@ void TfrmMain::layOut()
         setMinimumSize(DesignWidth, MinWindowHeight);
         setMaximumWidth(DesignWidth);
         m_designClientHeight = DesignHeight - menuBar()->sizeHint().height();
+        // On a screen too small for the window the client area scrolls (see ScreenFit.h); it
+        // may give up height down to a sheet of a few lines, whose own scroll bar shows the
+        // rest, so that the results and the buttons stay in view.
+        constexpr int FewLines = 5;
+        m_client->setMinimumSize(DesignWidth, m_designClientHeight - m_design.sheet.height +
+                                                  FewLines * DesignRowHeight);
         m_layout = m_design;
         placeControls(AnchorToBottom(m_design, m_designClientHeight, m_designClientHeight));
         resize(DesignWidth, std::max(m_context.settingsHeight, MinWindowHeight));
@@ -560,8 +543,8 @@ void TfrmMain::btnImprimerClick()
     RunGuarded(this, [this] {
         if (!MessageBoxes::confirmPrinting(this))
             return;
-        PrintTextReport(richEdit(), CourseReportLines(m_context.course),
-                        QString::fromUtf8(CourseReportTitle), m_context.appDir);
+        PrintReportOrOfferPdf(this, richEdit(), CourseReportLines(m_context.course),
+                              QString::fromUtf8(CourseReportTitle), m_context, ExportCoursePdf);
     });
 }
 

@@ -1,6 +1,7 @@
 #include "output/PrintTextReport.h"
 #include "common/CoreBridge.h"
 
+#include "app/AppContext.h"
 #include "app/Seams.h"
 
 #include "files/ScratchFile.h"
@@ -14,6 +15,9 @@ namespace ostrelin::ui
 
 namespace
 {
+
+// Asked when a report could not be printed for want of a printer.
+constexpr const char* OfferPdfQuestion = "Voulez-vous enregistrer le rapport en PDF ?";
 
 // The scratch file read back as the rich-text control loads a file that is not rich text:
 // Windows-1252 lines, one paragraph each.
@@ -43,6 +47,19 @@ void PrintTextReport(QTextEdit& hiddenRichEdit, const std::vector<std::string>& 
     WriteTextFile(scratch.path(), lines);
     hiddenRichEdit.setPlainText(ReadPlainText(scratch.path()));
     Printing::printDocument(*hiddenRichEdit.document(), title);
+}
+
+void PrintReportOrOfferPdf(QWidget* parent, QTextEdit& hiddenRichEdit,
+                           const std::vector<std::string>& lines, const QString& title,
+                           AppContext& context, void (*exportPdf)(QWidget*, AppContext&))
+{
+    try {
+        PrintTextReport(hiddenRichEdit, lines, title, context.appDir);
+    } catch (const NoPrinterError& e) {
+        MessageBoxes::error(parent, QString::fromUtf8(e.what()));
+        if (MessageBoxes::question(parent, QString::fromUtf8(OfferPdfQuestion)))
+            exportPdf(parent, context);
+    }
 }
 
 } // namespace ostrelin::ui

@@ -106,8 +106,10 @@ int main(int argc, char** argv)
         Check(printCourse->isEnabled(), "btnImprimer du parcours actif après le calcul");
         MessageBoxes::clearLastMessages();
         MessageBoxes::setNextAnswer(QMessageBox::Yes);
-        if (!expectPrinter)
+        if (!expectPrinter) {
             MessageBoxes::setNextAnswer(QMessageBox::Ok);
+            MessageBoxes::setNextAnswer(QMessageBox::No); // no PDF instead
+        }
         printCourse->click();
         QStringList messages = MessageBoxes::lastMessages();
 
@@ -151,8 +153,10 @@ int main(int argc, char** argv)
         }
         MessageBoxes::clearLastMessages();
         MessageBoxes::setNextAnswer(QMessageBox::Yes);
-        if (!expectPrinter)
+        if (!expectPrinter) {
             MessageBoxes::setNextAnswer(QMessageBox::Ok);
+            MessageBoxes::setNextAnswer(QMessageBox::No); // no PDF instead
+        }
         Find<QPushButton>(stock, "btnImprimer")->click();
         messages += MessageBoxes::lastMessages();
 
@@ -161,7 +165,8 @@ int main(int argc, char** argv)
         if (!expectPrinter) {
             const QString noPrinter =
                 QStringLiteral("Aucune imprimante par défaut n'est disponible.");
-            expected = QStringList{confirmation, noPrinter, confirmation, noPrinter};
+            const QString offer = QStringLiteral("Voulez-vous enregistrer le rapport en PDF ?");
+            expected = QStringList{confirmation, noPrinter, offer, confirmation, noPrinter, offer};
         }
         if (messages != expected) {
             std::fprintf(stderr, "messages : %s\n",

@@ -1,5 +1,6 @@
 #include "dialogs/tester/TargetResultGroup.h"
 
+#include "common/ProgramLook.h"
 #include "common/WindowLook.h"
 
 #include <QGridLayout>
@@ -30,7 +31,8 @@ TargetResultGroup::TargetResultGroup(QWidget* parent)
 {
     setObjectName(QStringLiteral("GroupBox7"));
     SetBoldCaption(*this, QColor(0, 94, 0));
-    const QFont resultFont(QStringLiteral("Arial"), 20, QFont::Bold);
+    QFont resultFont = ProgramFont(20);
+    resultFont.setBold(true);
     m_rating = new QLabel(this);
     m_rating->setObjectName(QStringLiteral("sttTroyerRating"));
     m_classification = new QLabel(this);

@@ -10,8 +10,8 @@ namespace ostrelin::ui
 {
 
 // The tester's result: the target's Troyer Rating (sttTroyerRating) and class
-// (sttClassification) in large bold Arial, each under a white bold heading on green, both on
-// the colours of the class.
+// (sttClassification) in the program's font, large and bold, each under a white bold heading on
+// green, both on the colours of the class.
 class TargetResultGroup : public QGroupBox
 {
 public:

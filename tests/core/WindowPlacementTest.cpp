@@ -1,0 +1,84 @@
+#include "files/WindowPlacement.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <vector>
+
+using namespace ostrelin;
+
+namespace ostrelin
+{
+// Failures name the rectangles in the same order as they are written.
+void PrintTo(const ScreenRect& r, std::ostream* out)
+{
+    *out << '{' << r.left << ", " << r.top << ", " << r.width << ", " << r.height << '}';
+}
+} // namespace ostrelin
+
+TEST(WindowPlacement, KeepsEachWindowWithinTheUsableAreaOfOneScreen)
+{
+    // A 1280 by 800 screen with a 32-pixel panel at the top, and a second 1920 by 1080 screen
+    // to its right whose top edge stands 100 pixels higher.
+    const ScreenRect laptop{0, 32, 1280, 768};
+    const ScreenRect wide{1280, -100, 1920, 1080};
+    const std::vector<ScreenRect> one{laptop};
+    const std::vector<ScreenRect> two{laptop, wide};
+    const std::vector<ScreenRect> twins{{0, 0, 1000, 800}, {1000, 0, 1000, 800}};
+    const struct {
+        const char* what;
+        ScreenRect window;
+        std::vector<ScreenRect> screens;
+        ScreenRect placed;
+    } cases[] = {
+        {"a window that fits stays where it is", {100, 50, 800, 600}, one, {100, 50, 800, 600}},
+        {"filling the area exactly", {0, 32, 1280, 768}, one, {0, 32, 1280, 768}},
+        {"too high: made as high as the area, moved under the panel",
+         {0, 0, 1040, 1160},
+         one,
+         {0, 32, 1040, 768}},
+        {"too large both ways", {-8, -8, 1552, 1160}, one, {0, 32, 1280, 768}},
+        {"one pixel too wide", {0, 40, 1281, 700}, one, {0, 40, 1280, 700}},
+        {"standing out to the right: moved back just enough",
+         {700, 100, 800, 600},
+         one,
+         {480, 100, 800, 600}},
+        {"standing out at the bottom", {10, 500, 800, 600}, one, {10, 200, 800, 600}},
+        {"restored far away to the left and below",
+         {-4000, 5000, 800, 600},
+         one,
+         {0, 200, 800, 600}},
+        {"restored far above", {300, -3000, 800, 600}, one, {300, 32, 800, 600}},
+        // With two screens the window goes onto the one it covers most.
+        {"mostly on the second screen", {1200, 100, 800, 600}, two, {1280, 100, 800, 600}},
+        {"mostly on the first screen", {800, 100, 800, 600}, two, {480, 100, 800, 600}},
+        {"taller than the first screen but on the second",
+         {1400, -50, 800, 1000},
+         two,
+         {1400, -50, 800, 1000}},
+        {"too tall for the second screen", {1400, -300, 800, 1500}, two, {1400, -100, 800, 1080}},
+        // Outside every screen: onto the nearest one.
+        {"beyond the right edge of the second screen",
+         {4000, 200, 800, 600},
+         two,
+         {2400, 200, 800, 600}},
+        {"below the first screen", {100, 1000, 800, 600}, two, {100, 200, 800, 600}},
+        {"as near to both: the first", {600, 2000, 800, 600}, twins, {200, 200, 800, 600}},
+        {"no screen known: left as it was", {-4000, 5000, 800, 600}, {}, {-4000, 5000, 800, 600}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(FitOnScreens(c.window, c.screens), c.placed);
+    }
+}
+
+TEST(WindowPlacement, PlacesAFittedWindowWhereItStaysAtTheNextFit)
+{
+    const std::vector<ScreenRect> screens{{0, 0, 1280, 800}, {1280, 0, 1920, 1080}};
+    for (const ScreenRect& window :
+         {ScreenRect{-500, -500, 3000, 3000}, ScreenRect{3000, 900, 2000, 200},
+          ScreenRect{1279, 799, 10, 10}}) {
+        const ScreenRect once = FitOnScreens(window, screens);
+        EXPECT_EQ(FitOnScreens(once, screens), once);
+    }
+}

@@ -1,0 +1,466 @@
+// Every window in the program's font at 96, 120 and 144 pixels per inch: no label, button, check
+// box, radio button, group-box title or grid heading needs more width than it has. And on a
+// small screen at a high density, every window within the screen with all its buttons within
+// reach. Each density and screen is a child process of this test: both are fixed when the
+// application starts.
+
+#include "app/StartUp.h"
+#include "common/ProgramLook.h"
+#include "dialogs/TfrmAbout.h"
+#include "dialogs/TfrmAide.h"
+#include "dialogs/TfrmCouverture.h"
+#include "dialogs/TfrmHitZone.h"
+#include "dialogs/TfrmProfil.h"
+#include "dialogs/TfrmStock.h"
+#include "dialogs/TfrmTestCible.h"
+#include "main/TfrmMain.h"
+#include "support/WindowTestSupport.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include <cstdio>
+#include <cstring>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace ostrelin;
+using namespace ostrelin::ui;
+using namespace ostrelin::ui::test;
+
+namespace
+{
+
+// The room a heading section needs, as the header itself measures it.
+struct HeaderAccess : QHeaderView {
+    static QSize contentsSize(const QHeaderView& header, int section)
+    {
+        const auto measure = &HeaderAccess::sectionSizeFromContents;
+        return (header.*measure)(section);
+    }
+};
+
+QString nameOf(const QWidget& w)
+{
+    return w.objectName().isEmpty() ? QString::fromLatin1(w.metaObject()->className())
+                                    : w.objectName();
+}
+
+QString finding(const QWidget& window, const QWidget& control, const QString& text, int needs,
+                int has)
+{
+    return QStringLiteral("%1/%2 \"%3\": needs %4, has %5")
+        .arg(nameOf(window), nameOf(control), text)
+        .arg(needs)
+        .arg(has);
+}
+
+// The width a push button's text needs: the text, the style's margin and frame around it, as
+// the common style reckons a button's size (without the 80-pixel floor some styles add).
+int buttonNeeds(const QPushButton& button)
+{
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    const QStyle* style = button.style();
+    int width = button.fontMetrics().size(Qt::TextShowMnemonic, button.text()).width();
+    if (!button.icon().isNull())
+        width += button.iconSize().width() + 4;
+    width += style->pixelMetric(QStyle::PM_ButtonMargin, &option, &button) +
+             2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &button);
+    if (button.autoDefault() || button.isDefault())
+        width += 2 * style->pixelMetric(QStyle::PM_ButtonDefaultIndicator, &option, &button);
+    return width;
+}
+
+// Each heading of a grid against its section: the width of a column heading, the width of the
+// label column for a line label. (The heights are the documented 18-pixel rows.)
+void checkHeader(const QWidget& window, const QHeaderView& header, QStringList& found)
+{
+    const bool across = header.orientation() == Qt::Horizontal;
+    for (int i = 0; i < header.count(); ++i) {
+        const QString text = header.model()
+                                 ? header.model()->headerData(i, header.orientation()).toString()
+                                 : QString();
+        if (header.isSectionHidden(i) || text.isEmpty())
+            continue;
+        const int needs = HeaderAccess::contentsSize(header, i).width();
+        const int has = across ? header.sectionSize(i) : header.width();
+        if (needs > has)
+            found << finding(window, header, text, needs, has);
+    }
+}
+
+// What in the window needs more room than it has.
+QStringList clippedTexts(const QWidget& window)
+{
+    QStringList found;
+    for (const QWidget* w : window.findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&window))
+            continue;
+        if (const auto* label = qobject_cast<const QLabel*>(w)) {
+            if (label->text().isEmpty())
+                continue;
+            if (label->wordWrap()) {
+                const int needs = label->heightForWidth(label->width());
+                if (needs > label->height())
+                    found << finding(window, *label, label->text() + QStringLiteral(" (height)"),
+                                     needs, label->height());
+            } else if (label->sizeHint().width() > label->width()) {
+                found << finding(window, *label, label->text(), label->sizeHint().width(),
+                                 label->width());
+            }
+        } else if (const auto* button = qobject_cast<const QPushButton*>(w)) {
+            if (!button->text().isEmpty() && buttonNeeds(*button) > button->width())
+                found << finding(window, *button, button->text(), buttonNeeds(*button),
+                                 button->width());
+        } else if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w)) {
+            const auto* box = static_cast<const QAbstractButton*>(w);
+            if (box->sizeHint().width() > box->width())
+                found << finding(window, *box, box->text(), box->sizeHint().width(), box->width());
+        } else if (const auto* group = qobject_cast<const QGroupBox*>(w)) {
+            if (group->minimumSizeHint().width() > group->width())
+                found << finding(window, *group, group->title(), group->minimumSizeHint().width(),
+                                 group->width());
+        } else if (const auto* header = qobject_cast<const QHeaderView*>(w)) {
+            checkHeader(window, *header, found);
+        }
+    }
+    return found;
+}
+
+bool writeSettings(const TestContext& test, const std::string& settings)
+{
+    if (settings.empty())
+        return false;
+    writeFile(test.file("Ostrelin.ini"), settings);
+    return true;
+}
+
+// The windows of the program, made as the program makes them, with some lines in the sheets so
+// that the results, the inventory and the tool windows show figures.
+struct ProgramWindows {
+    TestContext test;
+    bool settingsWritten;
+    OstrelinWindows windows{test.context};
+
+    // `settings`: the settings file the main window starts from, if any.
+    explicit ProgramWindows(const std::string& settings = std::string())
+        : settingsWritten(writeSettings(test, settings))
+    {
+        QFile::copy(QStringLiteral(OSTRELIN_SOURCE_DIR "/data/Aide.rtf"),
+                    QString::fromStdString(test.file("Aide.rtf").string()));
+        writeLine(test.context.course, 1, "45", "50", {5, 7, 9, 10});
+        writeLine(test.context.course, 2, "10", "7", {3});
+        findControl<QPushButton>(windows.main(), "btnCalculer")->click();
+    }
+
+    std::vector<QWidget*> all()
+    {
+        return {&windows.main(),  &windows.hitZone(), &windows.testCible(), &windows.aide(),
+                &windows.about(), &windows.stock(),   &windows.profil(),    &windows.couverture()};
+    }
+};
+
+// The tester with the longest result it can show: "Très difficile".
+void showHardestTarget(QWidget& tester)
+{
+    for (const auto& [box, keys] :
+         {std::pair{"mskDiametre", "10"}, std::pair{"mskDistance", "50"}}) {
+        auto* edit = findControl<QLineEdit>(tester, box);
+        QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, edit->rect().center());
+        QTest::keyClicks(edit, QString::fromLatin1(keys));
+    }
+    if (findControl<QLabel>(tester, "sttClassification")->text() !=
+        QStringLiteral("Très difficile"))
+        qFatal("the tester shows no result");
+}
+
+bool showAndSettle(QWidget& window)
+{
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return false;
+    QTest::qWait(20);
+    return true;
+}
+
+// The child for the fonts: every window shown in turn, what clips printed one a line.
+int runFontChild()
+{
+    int argc = 1;
+    char name[] = "WindowFitTest";
+    char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    ApplyProgramLook(app);
+    QStringList out;
+    out << QStringLiteral("family=") + QFontInfo(QApplication::font()).family();
+    {
+        ProgramWindows program;
+        for (QWidget* window : program.all()) {
+            if (!showAndSettle(*window))
+                return 2;
+            if (window == &program.windows.testCible())
+                showHardestTarget(*window);
+            out << clippedTexts(*window);
+            window->hide();
+        }
+    }
+    std::printf("%s\n", out.join(QLatin1Char('\n')).toUtf8().constData());
+    return 0;
+}
+
+// Whether the control can be brought into view: it lies within the window, or within the
+// contents of a scroll area of the window.
+bool reachable(const QWidget& window, const QWidget& control)
+{
+    for (const QScrollArea* area : window.findChildren<QScrollArea*>()) {
+        const QWidget* contents = area->widget();
+        if (contents && contents->isAncestorOf(&control)) {
+            const QRect inContents(control.mapTo(contents, QPoint(0, 0)), control.size());
+            return contents->rect().contains(inContents);
+        }
+    }
+    const QRect inWindow(control.mapTo(&window, QPoint(0, 0)), control.size());
+    return window.rect().contains(inWindow);
+}
+
+// Whether the control is in view as the window opens, without scrolling.
+bool inView(const QWidget& window, const char* name)
+{
+    const auto* control = findControl<QWidget>(window, name);
+    const QRect shown(control->mapTo(&window, QPoint(0, 0)), control->size());
+    for (const QScrollArea* area : window.findChildren<QScrollArea*>()) {
+        if (area->widget() && area->widget()->isAncestorOf(control)) {
+            const QRect viewport(area->viewport()->mapTo(&window, QPoint(0, 0)),
+                                 area->viewport()->size());
+            return viewport.contains(shown);
+        }
+    }
+    return window.rect().contains(shown);
+}
+
+// The child for the screen: every window shown in turn; each window's frame and the screen,
+// then every button that cannot be reached.
+int runScreenChild()
+{
+    int argc = 1;
+    char name[] = "WindowFitTest";
+    char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    ApplyProgramLook(app);
+    QStringList out;
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    out << QStringLiteral("screen=%1,%2,%3,%4")
+               .arg(screen.x())
+               .arg(screen.y())
+               .arg(screen.width())
+               .arg(screen.height());
+    {
+        // The main window restored where a larger screen once had it: far right and below.
+        ProgramWindows program("[Fenetre]\r\nHaut=3000\r\nGauche=5000\r\nHauteur=750\r\n"
+                               "Largeur=1024\r\n\r\n[Stock]\r\nDernierFichier=\r\n");
+        for (QWidget* window : program.all()) {
+            if (!showAndSettle(*window))
+                return 2;
+            QTest::qWait(50);
+            const QRect frame = window->frameGeometry();
+            out << QStringLiteral("frame %1=%2,%3,%4,%5")
+                       .arg(nameOf(*window))
+                       .arg(frame.x())
+                       .arg(frame.y())
+                       .arg(frame.width())
+                       .arg(frame.height());
+            if (window == &program.windows.main())
+                out << QStringLiteral("calculateInView=%1").arg(inView(*window, "btnCalculer"));
+            for (const QPushButton* b : window->findChildren<QPushButton*>()) {
+                if (b->isVisibleTo(window) && !reachable(*window, *b))
+                    out << QStringLiteral("unreachable %1/%2").arg(nameOf(*window), nameOf(*b));
+            }
+            window->hide();
+        }
+    }
+    std::printf("%s\n", out.join(QLatin1Char('\n')).toUtf8().constData());
+    return 0;
+}
+
+QStringList runChildProcess(const QString& mode, const QStringList& environment)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.remove(QStringLiteral("QT_FONT_DPI"));
+    env.remove(QStringLiteral("QT_ENABLE_HIGHDPI_SCALING"));
+    for (const QString& e : environment)
+        env.insert(e.section(QLatin1Char('='), 0, 0), e.section(QLatin1Char('='), 1));
+    process.setProcessEnvironment(env);
+    process.start(QCoreApplication::applicationFilePath(), {mode});
+    if (!process.waitForFinished(120000) || process.exitCode() != 0) {
+        qWarning() << process.readAllStandardError();
+        return {QStringLiteral("child failed")};
+    }
+    return QString::fromUtf8(process.readAllStandardOutput())
+        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+class WindowFitTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void theCheckFindsEachKindOfClippedText()
+    {
+        QWidget window;
+        window.setObjectName(QStringLiteral("fixture"));
+        window.resize(900, 600);
+        const auto place = [&window](QWidget* w, const char* name, int width, int height) {
+            w->setParent(&window);
+            w->setObjectName(QString::fromLatin1(name));
+            w->resize(width, height);
+        };
+        place(new QLabel(QStringLiteral("Hit Zone (mm)")), "narrowLabel", 20, 20);
+        place(new QPushButton(QStringLiteral("In&ventaire cibles nécessaires")), "narrowButton", 60,
+              25);
+        place(new QCheckBox(QStringLiteral("Maintenir la fenêtre en avant plan")), "narrowCheck",
+              30, 20);
+        place(new QRadioButton(QStringLiteral("Très gênant")), "narrowRadio", 20, 20);
+        place(new QGroupBox(QStringLiteral("[ Statistiques ]")), "narrowGroup", 30, 60);
+        auto* wrapped = new QLabel(QStringLiteral("Veuillez renseigner les caractéristiques de la "
+                                                  "cible et faire varier les différents effets"));
+        wrapped->setWordWrap(true);
+        place(wrapped, "shortWrappedLabel", 100, 10);
+        auto* grid = new QTableWidget(2, 1);
+        grid->setHorizontalHeaderLabels({QStringLiteral("Réducteur de HZ (mm)")});
+        grid->horizontalHeader()->setObjectName(QStringLiteral("narrowHeading"));
+        grid->setColumnWidth(0, 30);
+        place(grid, "grid", 300, 200);
+        // What fits, and what is not shown, is not reported.
+        place(new QLabel(QStringLiteral("Hit Zone (mm)")), "wideLabel", 300, 20);
+        place(new QPushButton(QStringLiteral("&Fermer")), "wideButton", 200, 25);
+        auto* hidden = new QLabel(QStringLiteral("Hit Zone (mm)"));
+        place(hidden, "hiddenLabel", 5, 20);
+        hidden->hide();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        const QStringList found = clippedTexts(window);
+        const char* const expected[] = {"narrowLabel",      "narrowButton", "narrowCheck",
+                                        "narrowRadio",      "narrowGroup",  "narrowHeading",
+                                        "shortWrappedLabel"};
+        QCOMPARE(found.size(), qsizetype(std::size(expected)));
+        for (const char* name : expected) {
+            const QString key = QStringLiteral("fixture/") + QLatin1String(name) + QLatin1Char(' ');
+            QVERIFY2(found.filter(key).size() == 1,
+                     qPrintable(key + found.join(QLatin1Char('\n'))));
+        }
+    }
+
+    void everyTextFitsItsControl_data()
+    {
+        QTest::addColumn<QStringList>("environment");
+        for (const char* dpi : {"96", "120", "144"}) {
+            const QString fontDpi = QStringLiteral("QT_FONT_DPI=") + QLatin1String(dpi);
+            QTest::addRow("%s dpi", dpi) << QStringList{fontDpi};
+        }
+    }
+
+    void everyTextFitsItsControl()
+    {
+        QFETCH(QStringList, environment);
+        QStringList found = runChildProcess(QStringLiteral("--font-child"), environment);
+        QVERIFY(!found.isEmpty());
+        const QString family = found.takeFirst();
+        if (family != QStringLiteral("family=Liberation Sans"))
+            qWarning("Liberation Sans is not installed: the windows use %s", qPrintable(family));
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("\n"))));
+    }
+
+    void everyWindowUsesTheProgramFont()
+    {
+        // The application's font and the main window's: one family, the documented sizes.
+        ProgramWindows program;
+        const QString family = ProgramFontFamily();
+        if (family.isEmpty())
+            QSKIP("neither Liberation Sans nor Arial is installed");
+        QCOMPARE(QFontInfo(QApplication::font()).family(), family);
+        QCOMPARE(QApplication::font().pointSizeF(), ProgramPointSize);
+        QCOMPARE(QFontInfo(program.windows.main().font()).family(), family);
+        QCOMPARE(program.windows.main().font().pointSizeF(), 8.0);
+        for (QWidget* window : program.all())
+            QCOMPARE(QFontInfo(window->font()).family(), family);
+    }
+
+    void windowsStayWithinASmallScreen_data()
+    {
+        QTest::addColumn<QStringList>("environment");
+        const QString config = QStringLiteral("QT_QPA_PLATFORM=offscreen:configfile=") +
+                               QStringLiteral(OSTRELIN_SOURCE_DIR) +
+                               QStringLiteral("/tests/windows/support/screen-1280x800-144dpi.json");
+        QTest::newRow("1280 by 800 at 144 dpi") << QStringList{config};
+        QTest::newRow("1280 by 800 at 144 dpi, unscaled")
+            << QStringList{config, QStringLiteral("QT_ENABLE_HIGHDPI_SCALING=0")};
+    }
+
+    void windowsStayWithinASmallScreen()
+    {
+        QFETCH(QStringList, environment);
+        QStringList lines = runChildProcess(QStringLiteral("--screen-child"), environment);
+        QVERIFY(!lines.isEmpty());
+        const QStringList s =
+            lines.takeFirst().section(QLatin1Char('='), 1).split(QLatin1Char(','));
+        QCOMPARE(s.size(), 4);
+        const QRect screen(s[0].toInt(), s[1].toInt(), s[2].toInt(), s[3].toInt());
+        QStringList faults;
+        int windows = 0;
+        int inView = 0;
+        for (const QString& line : lines) {
+            if (line == QStringLiteral("calculateInView=1")) {
+                // The main window's sheet gave up height: its buttons are in view unscrolled.
+                ++inView;
+            } else if (line.startsWith(QStringLiteral("frame "))) {
+                ++windows;
+                const QStringList f = line.section(QLatin1Char('='), 1).split(QLatin1Char(','));
+                const QRect frame(f[0].toInt(), f[1].toInt(), f[2].toInt(), f[3].toInt());
+                if (!screen.contains(frame))
+                    faults << line;
+            } else {
+                faults << line;
+            }
+        }
+        QCOMPARE(windows, 8);
+        QCOMPARE(inView, 1);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    if (argc == 2 && std::strcmp(argv[1], "--font-child") == 0)
+        return runFontChild();
+    if (argc == 2 && std::strcmp(argv[1], "--screen-child") == 0)
+        return runScreenChild();
+    QApplication app(argc, argv);
+    ApplyProgramLook(app);
+    WindowFitTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "WindowFitTest.moc"
