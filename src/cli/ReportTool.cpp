@@ -77,9 +77,9 @@ int StockCommand(const std::string& name, std::ostream& out, std::ostream& err)
     StockState state;
     LoadStock(state, std::filesystem::path(name));
     if (!state.extraLines.empty()) {
-        err << "Attention : " << state.extraLines.size()
-            << (state.extraLines.size() == 1 ? " ligne de cible au-delà de la 50e ne figure"
-                                             : " lignes de cibles au-delà de la 50e ne figurent")
+        err << "Attention : " << state.extraLines.count()
+            << (state.extraLines.count() == 1 ? " ligne de cible au-delà de la 50e ne figure"
+                                              : " lignes de cibles au-delà de la 50e ne figurent")
             << " pas dans le rapport.\n";
     }
     PrintLines(out, StockReportLines(state));

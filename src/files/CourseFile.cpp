@@ -28,7 +28,7 @@ CourseFileContent ReadCourseLines(LineReader& reader)
     CourseFileContent content;
     std::string line;
     while (content.targets.size() < static_cast<std::size_t>(TCourseSheet::Lines) &&
-           reader.readLineIfStartsWith(line, "||")) {
+           reader.readLineStart(line, TargetLineBytesRead)) {
         if (!IsTargetLine(line))
             continue;
         std::vector<std::string> fields = SplitFields(line, CourseFields);
@@ -134,8 +134,8 @@ std::filesystem::path SaveCourse(const CourseState& state,
     }
     // Cancelled: the sheet is still written, to a scratch file of its own that goes away at
     // once, so a sheet that cannot be saved is reported as before and nothing is left behind.
-    const ScratchFile scratch(appDir, ".dat");
-    WriteCourseFile(state.sheet, scratch.path());
+    ScratchFile scratch(appDir, ".dat");
+    scratch.write(CourseFileBytes(state.sheet));
     return {};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -16,6 +17,11 @@ class LineReader;
 // Cuts a line that starts with "||" into its fields 1 to n by the field search (missing
 // separators make neighbouring fields run together; once none is left, fields repeat).
 std::vector<std::string> SplitFields(std::string_view line, int n);
+
+// How much of a target line the readers hold to find its fields: real lines are a few dozen
+// bytes, and a longer one (a hostile or damaged file, a sparse file of gigabytes) is cut there,
+// its rest passed over without being held, as if the line ended at that length.
+inline constexpr std::size_t TargetLineBytesRead = 64 * 1024;
 
 // What a course file holds: the fields of its first 50 target lines (f1..f10 each) and how many
 // further target lines were dropped.

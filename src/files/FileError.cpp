@@ -23,9 +23,12 @@ std::string FileErrorMessage(int errorNumber)
     case EROFS:
     case EISDIR:
     case ETXTBSY:
+    case ErrorNotARegularFile:
         return "Accès au fichier refusé";
     case ErrorReadPastEnd:
         return "Lecture au-delà de la fin de fichier";
+    case ErrorFileTooLarge:
+        return "Fichier trop volumineux";
     case ENOSPC:
     case EDQUOT:
         return "Disque plein";

@@ -23,8 +23,13 @@ private:
 
 // Not an errno value: a read that went past the end of a file.
 inline constexpr int ErrorReadPastEnd = -1;
+// Not an errno value: the name is not a regular file (a FIFO, a device, a socket), which the
+// program never reads or replaces.
+inline constexpr int ErrorNotARegularFile = -2;
+// Not an errno value: a file larger than the program reads whole (a settings file).
+inline constexpr int ErrorFileTooLarge = -3;
 
-// The French message for an errno value (or ErrorReadPastEnd).
+// The French message for an errno value (or one of the values above).
 std::string FileErrorMessage(int errorNumber);
 // Throws FileError for errno value `errorNumber`.
 [[noreturn]] void ThrowFileError(int errorNumber);

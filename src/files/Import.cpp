@@ -25,7 +25,7 @@ ImportContent ReadImportLines(LineReader& reader)
     ImportContent content;
     std::string line;
     while (content.hitZones.size() < static_cast<std::size_t>(TCourseSheet::Lines) &&
-           reader.readLineIfStartsWith(line, "||")) {
+           reader.readLineStart(line, TargetLineBytesRead)) {
         if (!IsTargetLine(line))
             continue;
         const std::vector<std::string> fields = SplitFields(line, 3);

@@ -38,14 +38,20 @@ bool EqualNoCase(std::string_view a, std::string_view b)
     return true;
 }
 
-std::string ReadWholeFile(const std::filesystem::path& name)
+std::string ReadWholeFile(const std::filesystem::path& name, platform::File::Links links)
 {
     // Every byte, byte 26 included, since the lines are written back exactly.
-    platform::File file = platform::File::OpenForReading(name);
+    platform::File file = platform::File::OpenForReading(name, links);
+    if (file.sizeWhenOpened() > IniFile::MaxBytes)
+        ThrowFileError(ErrorFileTooLarge);
     std::string bytes;
     char buffer[16 * 1024];
-    while (const std::size_t got = file.read(buffer, sizeof buffer))
+    while (const std::size_t got = file.read(buffer, sizeof buffer)) {
+        // A file that grows while it is read is held no further than the limit either.
+        if (bytes.size() + got > IniFile::MaxBytes)
+            ThrowFileError(ErrorFileTooLarge);
         bytes.append(buffer, got);
+    }
     return bytes;
 }
 
@@ -77,9 +83,9 @@ IniFile IniFile::FromBytes(std::string_view bytes)
     return ini;
 }
 
-IniFile IniFile::Read(const std::filesystem::path& name)
+IniFile IniFile::Read(const std::filesystem::path& name, platform::File::Links links)
 {
-    return FromBytes(ReadWholeFile(name));
+    return FromBytes(ReadWholeFile(name, links));
 }
 
 std::optional<std::string> IniFile::sectionName(std::size_t index) const

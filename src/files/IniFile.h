@@ -1,5 +1,8 @@
 #pragma once
 
+#include "files/Platform.h"
+
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -23,8 +26,13 @@ public:
     IniFile() = default;
     // The lines of `bytes`: each ends at LF, its CR LF or LF kept as it was.
     static IniFile FromBytes(std::string_view bytes);
-    // Reads the file whole. Throws FileError.
-    static IniFile Read(const std::filesystem::path& name);
+    // The largest file read: a settings file is a few hundred bytes, and one that is larger
+    // than this is refused rather than held in memory.
+    static constexpr std::size_t MaxBytes = std::size_t{1} << 20;
+    // Reads the file whole. A file larger than MaxBytes throws FileError ErrorFileTooLarge;
+    // with Links::Refuse a symbolic link throws FileError ELOOP. Throws FileError.
+    static IniFile Read(const std::filesystem::path& name,
+                        platform::File::Links links = platform::File::Links::Follow);
 
     // The raw value, or nullopt when the section or the key is missing.
     std::optional<std::string> value(std::string_view section, std::string_view key) const;

@@ -21,17 +21,34 @@
 namespace ostrelin::platform
 {
 
-File File::OpenForReading(const std::filesystem::path& name)
+File File::OpenForReading(const std::filesystem::path& name, Links links)
 {
-    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    // Opened without waiting: an ordinary open of a FIFO that nobody writes never returns.
+    const int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | (links == Links::Refuse ? O_NOFOLLOW : 0);
+    const int fd = ::open(name.c_str(), flags);
     if (fd < 0)
         ThrowFileError(errno);
-    return File(fd);
+    File file(fd);
+    struct stat status {
+    };
+    if (::fstat(fd, &status) != 0)
+        ThrowFileError(errno);
+    // Only a regular file has an end that comes: a FIFO may block, /dev/zero never ends.
+    if (S_ISDIR(status.st_mode))
+        ThrowFileError(EISDIR);
+    if (!S_ISREG(status.st_mode))
+        ThrowFileError(ErrorNotARegularFile);
+    // The reads that follow wait for the disk as usual.
+    const int mode = ::fcntl(fd, F_GETFL);
+    if (mode < 0 || ::fcntl(fd, F_SETFL, mode & ~O_NONBLOCK) != 0)
+        ThrowFileError(errno);
+    file.m_size = static_cast<std::uintmax_t>(status.st_size);
+    return file;
 }
 
 std::optional<File> File::CreateNew(const std::filesystem::path& name)
 {
-    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0)
         return File(fd);
     if (errno == EEXIST)
@@ -39,7 +56,7 @@ std::optional<File> File::CreateNew(const std::filesystem::path& name)
     ThrowFileError(errno);
 }
 
-File::File(File&& other) noexcept : m_descriptor(other.m_descriptor)
+File::File(File&& other) noexcept : m_descriptor(other.m_descriptor), m_size(other.m_size)
 {
     other.m_descriptor = -1;
 }
@@ -50,6 +67,7 @@ File& File::operator=(File&& other) noexcept
         if (m_descriptor >= 0)
             ::close(m_descriptor);
         m_descriptor = other.m_descriptor;
+        m_size = other.m_size;
         other.m_descriptor = -1;
     }
     return *this;
@@ -83,6 +101,12 @@ void File::write(std::string_view bytes)
         }
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
+}
+
+void File::rewind()
+{
+    if (::lseek(m_descriptor, 0, SEEK_SET) != 0)
+        ThrowFileError(errno);
 }
 
 void File::flushToDisk()

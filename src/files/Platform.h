@@ -6,6 +6,7 @@
 // another system maps its own error codes onto them.
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -18,10 +19,15 @@ namespace ostrelin::platform
 class File
 {
 public:
-    // Opens an existing file for reading. Throws FileError.
-    static File OpenForReading(const std::filesystem::path& name);
-    // Creates a new, empty file for writing, with the permissions a new file gets by default;
-    // std::nullopt when an entry of that name exists already. Throws FileError otherwise.
+    // Whether opening a name goes on to the file a symbolic link points to.
+    enum class Links { Follow, Refuse };
+    // Opens an existing regular file for reading. Anything else (a folder, a FIFO, a device, a
+    // socket) is refused at once, before a read could wait for ever or never end; with
+    // Links::Refuse a symbolic link is refused too (ELOOP). Throws FileError.
+    static File OpenForReading(const std::filesystem::path& name, Links links = Links::Follow);
+    // Creates a new, empty file for writing and reading back, with the permissions a new file
+    // gets by default; std::nullopt when an entry of that name exists already (a symbolic link
+    // included, which is never followed). Throws FileError otherwise.
     static std::optional<File> CreateNew(const std::filesystem::path& name);
 
     File(File&& other) noexcept;
@@ -30,10 +36,14 @@ public:
     File(const File&) = delete;
     File& operator=(const File&) = delete;
 
+    // The file's size when it was opened (0 for a file created here).
+    std::uintmax_t sizeWhenOpened() const { return m_size; }
     // Up to `size` bytes into `buffer`; 0 at the end of the file. Throws FileError.
     std::size_t read(char* buffer, std::size_t size);
     // Writes every byte. Throws FileError (ENOSPC on a full disk).
     void write(std::string_view bytes);
+    // Goes back to the file's first byte, to read again what was written. Throws FileError.
+    void rewind();
     // Puts what was written on the disk itself. Throws FileError.
     void flushToDisk();
     // Closes the file and reports a failure of the close, where some file systems report a
@@ -43,6 +53,7 @@ public:
 private:
     explicit File(int descriptor) : m_descriptor(descriptor) {}
     int m_descriptor = -1;
+    std::uintmax_t m_size = 0;
 };
 
 // 0 when the user may write the existing file or folder `name` (a folder: create files in

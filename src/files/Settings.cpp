@@ -72,7 +72,7 @@ void CreateDefaultSettings(const std::filesystem::path& appDir)
     ini.setValue(Stock, DernierFichier, "");
     // The sections are spaced in memory and the result written in one atomic step, instead of
     // moving the file to "Old.ini" and copying it back: a user's "Old.ini" is never touched.
-    WriteFileAtomically(path, SpaceSectionHeads(ini.bytes()));
+    WriteFileAtomically(path, SpaceSectionHeads(ini.bytes()), LinkHandling::Replace);
 }
 
 LoadedSettings LoadSettings(const std::filesystem::path& appDir)
@@ -80,7 +80,9 @@ LoadedSettings LoadSettings(const std::filesystem::path& appDir)
     LoadedSettings settings;
     IniFile ini;
     try {
-        ini = IniFile::Read(SettingsPath(appDir));
+        // A link at the settings' name is not followed: in a folder others may write, it may
+        // lead anywhere, and its target is not the program's to read or write.
+        ini = IniFile::Read(SettingsPath(appDir), platform::File::Links::Refuse);
     } catch (const FileError&) {
         // The window must come up usable: an unreadable file gives the defaults.
         return settings;
@@ -100,9 +102,10 @@ void SaveSettings(const std::filesystem::path& appDir, const WindowGeometry& geo
     const std::filesystem::path path = SettingsPath(appDir);
     IniFile ini;
     try {
-        ini = IniFile::Read(path);
+        ini = IniFile::Read(path, platform::File::Links::Refuse);
     } catch (const FileError& error) {
-        if (error.errorNumber() != ENOENT)
+        // Missing, or a link that is replaced below by a settings file of the program's own.
+        if (error.errorNumber() != ENOENT && error.errorNumber() != ELOOP)
             throw;
     }
     ini.setValue(Fenetre, Haut, std::to_string(geometry.top));
@@ -115,7 +118,7 @@ void SaveSettings(const std::filesystem::path& appDir, const WindowGeometry& geo
         if (const std::optional<std::string> bytes = Utf8ToWindows1252(lastStockFile))
             ini.setValue(Stock, DernierFichier, *bytes);
     }
-    ini.write(path);
+    WriteFileAtomically(path, ini.bytes(), LinkHandling::Replace);
 }
 
 std::string VersionTextFrom(unsigned major, unsigned minor)

@@ -107,21 +107,47 @@ bool TStockSheet::isStockTarget(int line) const
     return !IsBlank(cell(1, line)) && !IsBlank(cell(2, line));
 }
 
+void KeptLines::appendLine(std::string_view line)
+{
+    m_bytes.append(line);
+    m_bytes.append("\r\n");
+    ++m_count;
+}
+
+void KeptLines::clear()
+{
+    m_bytes = std::string();
+    m_count = 0;
+}
+
 StockFileContent ReadStockLines(LineReader& reader)
 {
     StockFileContent content;
     std::string line;
+    // The sheet's targets: only as much of each line as its fields need.
+    while (content.targets.size() < static_cast<std::size_t>(TStockSheet::Lines) &&
+           reader.readLineStart(line, TargetLineBytesRead)) {
+        if (!IsTargetLine(line))
+            continue;
+        const std::vector<std::string> fields = SplitFields(line, StockFields);
+        content.targets.push_back({Windows1252ToUtf8(fields[0]), Windows1252ToUtf8(fields[1]),
+                                   Windows1252ToUtf8(fields[2])});
+    }
+    // The further target lines are kept whole, to be written back unchanged after the sheet's
+    // targets. Room for all the file's bytes is asked for once: only the part used costs
+    // memory, and the block is never moved (a move costs its size twice). Lines ended by LF
+    // alone gain a CR: at most a third more.
+    bool reserved = false;
     while (reader.readLineIfStartsWith(line, "||")) {
         if (!IsTargetLine(line))
             continue;
-        if (content.targets.size() < static_cast<std::size_t>(TStockSheet::Lines)) {
-            const std::vector<std::string> fields = SplitFields(line, StockFields);
-            content.targets.push_back({Windows1252ToUtf8(fields[0]), Windows1252ToUtf8(fields[1]),
-                                       Windows1252ToUtf8(fields[2])});
-        } else {
-            // Kept whole, to be written back unchanged after the sheet's targets.
-            content.extraLines.push_back(Windows1252ToUtf8(line));
+        if (!reserved) {
+            const std::uintmax_t size = reader.sizeWhenOpened();
+            if (size < std::uintmax_t{1} << 40)
+                content.extraLines.reserve(static_cast<std::size_t>(size + size / 3 + 2));
+            reserved = true;
         }
+        content.extraLines.appendLine(line);
     }
     return content;
 }
@@ -132,7 +158,7 @@ StockFileContent ReadStockFile(const std::filesystem::path& name)
     return ReadStockLines(reader);
 }
 
-void FillStockSheet(StockState& state, const StockFileContent& content)
+void FillStockSheet(StockState& state, StockFileContent content)
 {
     state.sheet.clearLines();
     const std::size_t count =
@@ -145,10 +171,14 @@ void FillStockSheet(StockState& state, const StockFileContent& content)
         if (state.sheet.cell(3, line) == "-")
             state.sheet.setCell(3, line, std::string());
     }
-    state.extraLines = content.extraLines;
+    state.extraLines = std::move(content.extraLines);
 }
 
-std::string StockFileBytes(const StockState& state)
+namespace
+{
+
+// The sheet's targets as the stock file's lines; the kept lines follow them in the file.
+std::string SheetTargetBytes(const StockState& state)
 {
     std::string bytes;
     const TStockSheet& sheet = state.sheet;
@@ -168,16 +198,31 @@ std::string StockFileBytes(const StockState& state)
             AppendStoredField(bytes, reducer, line, 3, StockHeading(3));
         bytes += "||\r\n";
     }
-    for (std::size_t k = 0; k < state.extraLines.size(); ++k) {
-        AppendStoredLine(bytes, state.extraLines[k], TStockSheet::Lines + 1 + static_cast<int>(k));
-        bytes += "\r\n";
-    }
     return bytes;
+}
+
+void WriteStockFile(const StockState& state, const std::filesystem::path& name, LinkHandling links)
+{
+    const std::string sheetBytes = SheetTargetBytes(state);
+    WritePartsAtomically(name, {sheetBytes, state.extraLines.bytes()}, links);
+}
+
+// The file a read of `name` reached: the one a link there led to, else `name`.
+std::filesystem::path FileReadThrough(const std::filesystem::path& name)
+{
+    return FileReplacedBy(name);
+}
+
+} // namespace
+
+std::string StockFileBytes(const StockState& state)
+{
+    return SheetTargetBytes(state) + state.extraLines.bytes();
 }
 
 void WriteStockFile(const StockState& state, const std::filesystem::path& name)
 {
-    WriteFileAtomically(name, StockFileBytes(state));
+    WriteStockFile(state, name, LinkHandling::Follow);
 }
 
 std::string FileNamePart(std::string_view path)
@@ -192,8 +237,8 @@ void StartupLoadStock(StockState& state)
     if (state.lastStockFile.empty())
         return;
     try {
-        const StockFileContent content = ReadStockFile(state.lastStockFile);
-        FillStockSheet(state, content);
+        state.writeBackFile = FileReadThrough(state.lastStockFile);
+        FillStockSheet(state, ReadStockFile(state.lastStockFile));
     } catch (...) {
         // The name stays, so the settings still name the file; nothing is written back to it.
         state.sheet.clearLines();
@@ -207,7 +252,12 @@ void WriteBackStock(const StockState& state)
 {
     if (state.lastStockFile.empty() || state.readFailed)
         return;
-    WriteStockFile(state, state.lastStockFile);
+    // Written where the read went: a link put at the name since then is replaced by the file,
+    // so that the write never reaches a file the stock was not read from.
+    const std::filesystem::path target = state.writeBackFile.empty()
+                                             ? std::filesystem::path(state.lastStockFile)
+                                             : state.writeBackFile;
+    WriteStockFile(state, target, LinkHandling::Replace);
 }
 
 void NewStock(StockState& state)
@@ -215,6 +265,7 @@ void NewStock(StockState& state)
     state.sheet.clearLines();
     state.extraLines.clear();
     state.lastStockFile.clear();
+    state.writeBackFile.clear();
     state.readFailed = false;
 }
 
@@ -223,9 +274,11 @@ bool LoadStock(StockState& state, const std::optional<std::filesystem::path>& ch
     if (!chosen)
         return false;
     // Read whole first: a failed read throws here and nothing changes.
-    const StockFileContent content = ReadStockFile(*chosen);
-    FillStockSheet(state, content);
+    std::filesystem::path readThrough = FileReadThrough(*chosen);
+    StockFileContent content = ReadStockFile(*chosen);
+    FillStockSheet(state, std::move(content));
     state.lastStockFile = chosen->string();
+    state.writeBackFile = std::move(readThrough);
     state.readFailed = false;
     return true;
 }
@@ -246,13 +299,15 @@ std::filesystem::path SaveStock(StockState& state,
         const std::filesystem::path target = WithStockExtension(*chosen);
         WriteStockFile(state, target);
         state.lastStockFile = target.string();
+        state.writeBackFile = FileReadThrough(target);
         state.readFailed = false;
         return target;
     }
     // Cancelled: the stock file in use stays; the sheet goes to a scratch file of its own that
     // is removed at once, so a stock that cannot be saved is still reported.
-    const ScratchFile scratch(appDir, ".stk");
-    WriteStockFile(state, scratch.path());
+    ScratchFile scratch(appDir, ".stk");
+    scratch.write(SheetTargetBytes(state));
+    scratch.write(state.extraLines.bytes());
     return {};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -41,23 +42,60 @@ private:
 std::string StockLabel(int n);
 std::string_view StockHeading(int column);
 
+// The target lines of a stock file beyond the 50th, kept as the file's own bytes (Windows-1252)
+// in one block, each line followed by CR LF: exactly what is written back after the sheet's
+// targets. A stock of millions of lines then costs its size in memory, not many times it.
+class KeptLines
+{
+public:
+    // Adds a line, given without its line end.
+    void appendLine(std::string_view line);
+    // Makes room for `bytes` bytes of lines in all, so that the block is not moved as it grows.
+    void reserve(std::size_t bytes) { m_bytes.reserve(bytes); }
+    std::size_t count() const { return m_count; }
+    bool empty() const { return m_count == 0; }
+    // The lines, each followed by CR LF.
+    const std::string& bytes() const { return m_bytes; }
+    void clear();
+    // Calls `visit` with each line, without its line end, in their order.
+    template <typename Visit> void forEachLine(Visit visit) const
+    {
+        std::string_view rest = m_bytes;
+        while (!rest.empty()) {
+            const std::size_t end = rest.find("\r\n");
+            visit(rest.substr(0, end));
+            rest.remove_prefix(end + 2);
+        }
+    }
+
+    bool operator==(const KeptLines&) const = default;
+
+private:
+    std::string m_bytes;
+    std::size_t m_count = 0;
+};
+
 // Everything the stock window works on: its sheet, the target lines of the file beyond the
 // 50th (kept as read, written back after the sheet's targets), and the stock file in use.
 struct StockState {
     TStockSheet sheet;
-    std::vector<std::string> extraLines; // UTF-8 target lines beyond the 50th, unchanged
-    std::string lastStockFile;           // LastStockFile: full path, empty when none
-    bool readFailed = false;             // the last read of lastStockFile failed: no write-back
+    KeptLines extraLines;      // target lines beyond the 50th, unchanged
+    std::string lastStockFile; // LastStockFile: full path, empty when none
+    bool readFailed = false;   // the last read of lastStockFile failed: no write-back
+    // The file the write-back replaces: lastStockFile, or the file it led to when it was read
+    // through a symbolic link. A link found there later is replaced, never followed. Empty:
+    // lastStockFile itself.
+    std::filesystem::path writeBackFile;
 };
 
 struct StockFileContent {
     std::vector<std::array<std::string, 3>> targets; // at most 50
-    std::vector<std::string> extraLines;             // target lines beyond the 50th
+    KeptLines extraLines;                            // target lines beyond the 50th
 };
 
 StockFileContent ReadStockFile(const std::filesystem::path& name); // throws FileError
 StockFileContent ReadStockLines(LineReader& reader);               // the same from a line reader
-void FillStockSheet(StockState& state, const StockFileContent& content);
+void FillStockSheet(StockState& state, StockFileContent content);
 std::string StockFileBytes(const StockState& state); // throws UnsavableTextError
 void WriteStockFile(const StockState& state, const std::filesystem::path& name); // atomic
 

@@ -20,7 +20,9 @@ constexpr char EndOfFileByte = '\x1A';
 // Room left on the simulated full disk of the tests; unset in the program.
 std::optional<std::size_t> g_diskRoom;
 
-void WriteAll(platform::File& file, std::string_view bytes)
+} // namespace
+
+void WriteAllBytes(platform::File& file, std::string_view bytes)
 {
     if (g_diskRoom) {
         // As much as fits, then the error a full disk gives.
@@ -34,8 +36,7 @@ void WriteAll(platform::File& file, std::string_view bytes)
     file.write(bytes);
 }
 
-// The file that a write of `name` replaces: the target of a symbolic link, else `name`.
-std::filesystem::path ReplacedFile(const std::filesystem::path& name)
+std::filesystem::path FileReplacedBy(const std::filesystem::path& name)
 {
     std::error_code error;
     if (std::filesystem::is_symlink(name, error)) {
@@ -46,11 +47,10 @@ std::filesystem::path ReplacedFile(const std::filesystem::path& name)
     return name;
 }
 
-} // namespace
-
 LineReader::LineReader(const std::filesystem::path& name)
 {
     m_file = platform::File::OpenForReading(name);
+    m_size = m_file->sizeWhenOpened();
     m_buffer.resize(BufferSize);
     m_data = m_buffer.data();
 }
@@ -58,6 +58,7 @@ LineReader::LineReader(const std::filesystem::path& name)
 LineReader::LineReader(std::string_view bytes, int)
 {
     m_data = bytes.data();
+    m_size = bytes.size();
     const void* stop = std::memchr(bytes.data(), EndOfFileByte, bytes.size());
     m_end = stop == nullptr
                 ? bytes.size()
@@ -126,22 +127,37 @@ bool LineReader::read(std::string& out, std::size_t keep, std::string_view prefi
     }
 }
 
-void WriteFileAtomically(const std::filesystem::path& name, std::string_view bytes)
+void WriteFileAtomically(const std::filesystem::path& name, std::string_view bytes,
+                         LinkHandling links)
+{
+    WritePartsAtomically(name, {bytes}, links);
+}
+
+void WritePartsAtomically(const std::filesystem::path& name,
+                          const std::vector<std::string_view>& parts, LinkHandling links)
 {
     if (name.empty() || !name.has_filename())
         ThrowFileError(EINVAL);
-    const std::filesystem::path target = ReplacedFile(name);
+    const std::filesystem::path target =
+        links == LinkHandling::Follow ? FileReplacedBy(name) : name;
     std::filesystem::path folder = target.parent_path();
     if (folder.empty())
         folder = ".";
 
-    // A file that may not be written is refused, as it would be if it were opened in place.
+    // A file that may not be written is refused, as it would be if it were opened in place. A
+    // link that is to be replaced is judged by itself, never by what it points to.
     std::error_code statusError;
-    const std::filesystem::file_status existing = std::filesystem::status(target, statusError);
-    const bool exists = std::filesystem::exists(existing);
+    const std::filesystem::file_status existing =
+        links == LinkHandling::Follow ? std::filesystem::status(target, statusError)
+                                      : std::filesystem::symlink_status(target, statusError);
+    const bool replacesLink = std::filesystem::is_symlink(existing);
+    const bool exists = std::filesystem::exists(existing) && !replacesLink;
     if (exists) {
         if (std::filesystem::is_directory(existing))
             ThrowFileError(EISDIR);
+        // A rename over a FIFO or a device would put a regular file in its place.
+        if (!std::filesystem::is_regular_file(existing))
+            ThrowFileError(ErrorNotARegularFile);
         if (const int refused = platform::WriteAccess(target); refused != 0)
             ThrowFileError(refused);
     }
@@ -160,7 +176,8 @@ void WriteFileAtomically(const std::filesystem::path& name, std::string_view byt
             std::filesystem::permissions(temporary, existing.permissions(),
                                          std::filesystem::perm_options::replace, ignored);
         }
-        WriteAll(*file, bytes);
+        for (const std::string_view part : parts)
+            WriteAllBytes(*file, part);
         file->flushToDisk();
         file->close();
         platform::ReplaceFile(temporary, target);

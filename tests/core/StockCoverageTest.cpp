@@ -122,7 +122,8 @@ TEST(StockCoverageTest, TargetsKeptBeyondTheSheetCount)
 {
     const HitZoneInventory inventory = Inventory({"20", "20", "20"});
     StockState stock = Stock({{"Renard", "20", ""}});
-    stock.extraLines = {"||Pie||40||20||", "||Corbeau||20||-||", "||Lapin||x||"};
+    for (const char* line : {"||Pie||40||20||", "||Corbeau||20||-||", "||Lapin||x||"})
+        stock.extraLines.appendLine(line);
 
     const StockCoverage coverage = BuildStockCoverage(inventory, stock);
     EXPECT_EQ(coverage.rows, (std::vector<CoverageRow>{{20, 3, 3, 0}}));

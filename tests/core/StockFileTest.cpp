@@ -141,10 +141,10 @@ TEST(StockFile, ReadsFieldsAsTheyAre)
 {
     TempDir dir;
     WriteBytes(dir / "a.stk", "|| Renard ||40|| - ||more||\n||\n||Pie||35\x1A||15||\n");
-    const StockFileContent content = ReadStockFile(dir / "a.stk");
+    StockFileContent content = ReadStockFile(dir / "a.stk");
     ASSERT_EQ(content.targets.size(), 3u);
     StockState state;
-    FillStockSheet(state, content);
+    FillStockSheet(state, std::move(content));
     EXPECT_EQ(state.sheet.cell(1, 1), " Renard ");
     EXPECT_EQ(state.sheet.cell(3, 1), " - ") << "only an exact hyphen is emptied";
     EXPECT_EQ(state.sheet.cell(1, 2), "");
@@ -172,8 +172,8 @@ TEST(StockFile, LinesBeyondTheFiftiethAreKeptAndWrittenBack)
     StockState state;
     ASSERT_TRUE(LoadStock(state, dir / "big.stk"));
     EXPECT_EQ(state.sheet.cell(1, 50), "Cible 50");
-    ASSERT_EQ(state.extraLines.size(), 3u);
-    EXPECT_EQ(state.extraLines[0], "||Cible 51||40||-||");
+    ASSERT_EQ(state.extraLines.count(), 3u);
+    EXPECT_EQ(state.extraLines.bytes().substr(0, 21), "||Cible 51||40||-||\r\n");
 
     // Edited and written back at exit: the sheet's targets, then the kept lines unchanged.
     state.sheet.setCell(1, 2, "Renard");

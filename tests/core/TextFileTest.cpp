@@ -124,10 +124,10 @@ TEST(LineReader, OpenFailuresGiveTheFrenchMessages)
             EXPECT_STREQ(e.what(), c.message);
         }
     }
-    // A folder opens but cannot be read.
-    LineReader folder(dir.path());
-    std::string line;
+    // A folder is not a file: refused before anything is read.
     try {
+        LineReader folder(dir.path());
+        std::string line;
         folder.readLine(line);
         ADD_FAILURE() << "a folder read as a file";
     } catch (const FileError& e) {

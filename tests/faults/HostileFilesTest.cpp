@@ -4,9 +4,13 @@
 
 #include "files/CourseFile.h"
 #include "files/FileError.h"
+#include "files/Import.h"
+#include "files/IniFile.h"
 #include "files/Settings.h"
 #include "files/StockSheet.h"
 #include "sheet/CourseSheet.h"
+
+#include "FaultSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +20,7 @@
 #include <random>
 #include <string>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -76,6 +81,38 @@ long PeakMegabytesOf(const std::function<void()>& body)
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return -1;
     return usage.ru_maxrss / 1024;
+}
+
+// Runs `body` in a child process that is killed after `seconds`; what became of it: "ok" when
+// `body` returned true, "wrong" when it returned false or threw, "blocked" when it was killed.
+std::string OutcomeWithin(unsigned seconds, const std::function<bool()>& body)
+{
+    pid_t child = ::fork();
+    if (child == 0) {
+        ::alarm(seconds);
+        bool right = false;
+        try {
+            right = body();
+        } catch (...) {
+        }
+        ::_exit(right ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (WIFSIGNALED(status))
+        return "blocked";
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? "ok" : "wrong";
+}
+
+// Whether `read` fails with the message for a file that may not be read.
+bool RefusedAsNotAFile(const std::function<void()>& read)
+{
+    try {
+        read();
+    } catch (const FileError& e) {
+        return std::string(e.what()) == "Accès au fichier refusé";
+    }
+    return false;
 }
 
 std::string RandomBytes(std::size_t n, unsigned seed)
@@ -167,5 +204,137 @@ TEST_F(HostileFiles, MissingFileGivesTheFrenchMessage)
         FAIL() << "no error for a missing file";
     } catch (const FileError& e) {
         EXPECT_STREQ(e.what(), "Fichier introuvable");
+    }
+}
+
+TEST_F(HostileFiles, FifosDevicesAndFoldersAreRefusedAtOnce)
+{
+    // A FIFO nobody writes blocks an ordinary open for ever; /dev/zero never ends; a link may
+    // lead to either.
+    const fs::path fifo = m_dir / "fifo.dat";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", m_dir / "zero.dat");
+    fs::create_directory(m_dir / "folder.dat");
+    const struct {
+        const char* what;
+        std::function<void(const fs::path&)> read;
+    } readers[] = {
+        {"course", [](const fs::path& p) { ReadCourseFile(p); }},
+        {"stock", [](const fs::path& p) { ReadStockFile(p); }},
+        {"import", [](const fs::path& p) { ReadImportFile(p); }},
+        {"ini", [](const fs::path& p) { IniFile::Read(p); }},
+    };
+    for (const fs::path& name : {fifo, fs::path("/dev/zero"), fs::path("/dev/null"),
+                                 m_dir / "zero.dat", m_dir / "folder.dat"}) {
+        for (const auto& reader : readers) {
+            EXPECT_EQ(OutcomeWithin(5, [&] { return RefusedAsNotAFile([&] { reader.read(name); }); }),
+                      "ok")
+                << reader.what << " reader on " << name;
+        }
+    }
+}
+
+TEST_F(HostileFiles, ASettingsFileThatIsAFifoGivesTheDefaultsAndIsNotReplaced)
+{
+    const fs::path ini = SettingsPath(m_dir);
+    ASSERT_EQ(::mkfifo(ini.c_str(), 0600), 0);
+    EXPECT_EQ(OutcomeWithin(5,
+                            [&] {
+                                CreateDefaultSettings(m_dir);
+                                const LoadedSettings s = LoadSettings(m_dir);
+                                return s.geometry.width == 1024 && s.lastStockFile.empty();
+                            }),
+              "ok");
+    // At the end of the run the save is refused with the message, the FIFO left as it was.
+    EXPECT_EQ(OutcomeWithin(5,
+                            [&] {
+                                return RefusedAsNotAFile(
+                                    [&] { SaveSettings(m_dir, WindowGeometry{}, "/s.stk"); });
+                            }),
+              "ok");
+    EXPECT_TRUE(fs::is_fifo(ini));
+}
+
+TEST_F(HostileFiles, NoFileIsWrittenInPlaceOfADevice)
+{
+    // A rename over a FIFO would replace it with a regular file; so would one over a device.
+    const fs::path fifo = m_dir / "fifo.dat";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    TCourseSheet sheet;
+    sheet.setCell(col::Distance, 1, "35");
+    EXPECT_TRUE(RefusedAsNotAFile([&] { WriteCourseFile(sheet, fifo); }));
+    EXPECT_TRUE(fs::is_fifo(fifo));
+}
+
+TEST_F(HostileFiles, AHugeSettingsFileIsRefusedNotHeld)
+{
+    const fs::path ini = SettingsPath(m_dir);
+    std::ofstream(ini, std::ios::binary) << "[Fenetre]\r\nHaut=7\r\n";
+    fs::resize_file(ini, std::uintmax_t{2} << 30); // 2 GB, sparse
+    long peak = PeakMegabytesOf([&] {
+        try {
+            IniFile::Read(ini);
+        } catch (const FileError& e) {
+            if (std::string(e.what()) == "Fichier trop volumineux")
+                return;
+        }
+        ::_exit(3);
+    });
+    EXPECT_GT(peak, 0) << "the file was not refused as too large";
+    EXPECT_LT(peak, 64) << "peak memory in MB";
+    EXPECT_EQ(LoadSettings(m_dir).geometry.top, 0);
+}
+
+TEST_F(HostileFiles, AStockOfMillionsOfLinesCostsItsSizeAndIsWrittenBackExactly)
+{
+    // 100 MB of target lines, some with Windows-1252 letters: the 50 first fill the sheet, the
+    // others are kept as they are and go back to the file unchanged at the end of the run.
+    std::string block;
+    for (int k = 0; block.size() < (1u << 20); ++k)
+        block += k % 3 == 0 ? "||For\xEAt||40||-||\r\n" : "||Pie||35||15||\r\n";
+    const fs::path p = m_dir / "big.stk";
+    {
+        std::ofstream out(p, std::ios::binary);
+        for (int i = 0; i < 100; ++i)
+            out << block;
+    }
+    const auto size = static_cast<long>(fs::file_size(p) >> 20);
+    // Compared after the child has run, which would otherwise count the parent's copy too.
+    fs::copy_file(p, m_dir / "before.stk");
+    long peak = PeakMegabytesOf([&] {
+        StockState state;
+        state.lastStockFile = p.string();
+        StartupLoadStock(state);
+        if (state.sheet.cell(2, 50) != "35" && state.sheet.cell(2, 50) != "40")
+            ::_exit(3);
+        WriteBackStock(state);
+    });
+    ASSERT_GT(peak, 0) << "reading or writing back the stock failed";
+    EXPECT_LT(peak, size + 64) << "peak memory in MB, for a file of " << size << " MB";
+    EXPECT_TRUE(faults::ReadAll(p) == faults::ReadAll(m_dir / "before.stk"))
+        << "the written-back file differs";
+}
+
+TEST_F(HostileFiles, AHugeSparseLineIsPassedOverInBoundedMemory)
+{
+    // 2 GB of zero bytes after "||": a target line with no field end anywhere.
+    const fs::path p = m_dir / "sparse.dat";
+    std::ofstream(p, std::ios::binary) << "||";
+    fs::resize_file(p, std::uintmax_t{2} << 30);
+    const struct {
+        const char* what;
+        std::function<bool()> read;
+    } readers[] = {
+        {"course", [&] { return ReadCourseFile(p).targets.size() == 1; }},
+        {"stock", [&] { return ReadStockFile(p).targets.size() == 1; }},
+        {"import", [&] { return ReadImportFile(p).hitZones.size() == 1; }},
+    };
+    for (const auto& reader : readers) {
+        long peak = PeakMegabytesOf([&] {
+            if (!reader.read())
+                ::_exit(3);
+        });
+        ASSERT_GT(peak, 0) << reader.what;
+        EXPECT_LT(peak, 64) << reader.what << ": peak memory in MB";
     }
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 using namespace ostrelin;
 
@@ -15,11 +16,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     LineReader reader = LineReader::OverBytes(bytes);
-    const StockFileContent content = ReadStockLines(reader);
+    StockFileContent content = ReadStockLines(reader);
     if (content.targets.size() > 50 || (content.targets.size() < 50 && !content.extraLines.empty()))
         std::abort();
     StockState state;
-    FillStockSheet(state, content);
+    FillStockSheet(state, std::move(content));
     int targets = 0;
     for (int line = 1; line <= TStockSheet::Lines; ++line)
         targets += state.sheet.isStockTarget(line) ? 1 : 0;

@@ -19,11 +19,11 @@ namespace
 // Asked when a report could not be printed for want of a printer.
 constexpr const char* OfferPdfQuestion = "Voulez-vous enregistrer le rapport en PDF ?";
 
-// The scratch file read back as the rich-text control loads a file that is not rich text:
+// The scratch file's bytes as the rich-text control loads a file that is not rich text:
 // Windows-1252 lines, one paragraph each.
-QString ReadPlainText(const std::filesystem::path& name)
+QString PlainText(std::string_view bytes)
 {
-    LineReader reader(name);
+    LineReader reader = LineReader::OverBytes(bytes);
     std::string text;
     std::string line;
     bool first = true;
@@ -42,10 +42,11 @@ void PrintTextReport(QTextEdit& hiddenRichEdit, const std::vector<std::string>& 
                      const QString& title, const std::filesystem::path& appDir)
 {
     // A file of its own name in the program folder, removed when this returns or throws, so
-    // that a user's file is never overwritten or deleted.
-    const ScratchFile scratch(appDir, ".dat");
-    WriteTextFile(scratch.path(), lines);
-    hiddenRichEdit.setPlainText(ReadPlainText(scratch.path()));
+    // that a user's file is never overwritten or deleted. It is written and read back through
+    // the descriptor that created it: the name may be swapped for a link meanwhile.
+    ScratchFile scratch(appDir, ".dat");
+    scratch.write(TextFileBytes(lines));
+    hiddenRichEdit.setPlainText(PlainText(scratch.readBack()));
     Printing::printDocument(*hiddenRichEdit.document(), title);
 }
 
