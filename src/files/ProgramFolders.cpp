@@ -83,16 +83,25 @@ ProgramFolders FindProgramFolders(const std::filesystem::path& programFolder,
 }
 
 std::filesystem::path HelpFilePath(const std::filesystem::path& appDir,
+                                   const std::filesystem::path& programFolder,
                                    const std::filesystem::path& installedData)
 {
     const std::filesystem::path own = appDir / HelpFileName;
-    std::error_code error;
-    if (installedData.empty() || std::filesystem::exists(own, error))
-        return own;
-    const std::filesystem::path installed = installedData / HelpFileName;
-    if (std::filesystem::exists(installed, error))
-        return installed;
+    for (const std::filesystem::path* folder : {&appDir, &programFolder, &installedData}) {
+        if (folder->empty())
+            continue;
+        std::filesystem::path candidate = *folder / HelpFileName;
+        std::error_code error;
+        if (std::filesystem::exists(candidate, error))
+            return candidate;
+    }
     return own;
+}
+
+std::filesystem::path HelpFilePath(const std::filesystem::path& appDir,
+                                   const std::filesystem::path& installedData)
+{
+    return HelpFilePath(appDir, std::filesystem::path(), installedData);
 }
 
 } // namespace ostrelin

@@ -44,8 +44,14 @@ ProgramFolders FindProgramFolders(
     const std::filesystem::path& programFolder,
     const std::filesystem::path& dataFromProgramFolder = InstalledDataFromProgramFolder());
 
-// The help document to read: AppDir's when there is one, else the installation's when there is
-// one, else AppDir's (whose absence the help window then reports).
+// The help document to read: the first there is of AppDir's, the one beside the program (an
+// installed program's AppDir is the user's folder, while the document came with the program),
+// and the installation's; else AppDir's, whose absence the help window then reports. An empty
+// folder is not looked in.
+std::filesystem::path HelpFilePath(const std::filesystem::path& appDir,
+                                   const std::filesystem::path& programFolder,
+                                   const std::filesystem::path& installedData);
+// The same without the program's own folder.
 std::filesystem::path HelpFilePath(const std::filesystem::path& appDir,
                                    const std::filesystem::path& installedData);
 

@@ -237,7 +237,8 @@ void StartupLoadStock(StockState& state)
     if (state.lastStockFile.empty())
         return;
     try {
-        state.writeBackFile = FileReadThrough(state.lastStockFile);
+        state.readName = state.lastStockFile;
+        state.readFile = FileReadThrough(state.lastStockFile);
         FillStockSheet(state, ReadStockFile(state.lastStockFile));
     } catch (...) {
         // The name stays, so the settings still name the file; nothing is written back to it.
@@ -254,9 +255,9 @@ void WriteBackStock(const StockState& state)
         return;
     // Written where the read went: a link put at the name since then is replaced by the file,
     // so that the write never reaches a file the stock was not read from.
-    const std::filesystem::path target = state.writeBackFile.empty()
-                                             ? std::filesystem::path(state.lastStockFile)
-                                             : state.writeBackFile;
+    const std::filesystem::path target = state.readName == state.lastStockFile
+                                             ? state.readFile
+                                             : std::filesystem::path(state.lastStockFile);
     WriteStockFile(state, target, LinkHandling::Replace);
 }
 
@@ -265,7 +266,8 @@ void NewStock(StockState& state)
     state.sheet.clearLines();
     state.extraLines.clear();
     state.lastStockFile.clear();
-    state.writeBackFile.clear();
+    state.readName.clear();
+    state.readFile.clear();
     state.readFailed = false;
 }
 
@@ -278,7 +280,8 @@ bool LoadStock(StockState& state, const std::optional<std::filesystem::path>& ch
     StockFileContent content = ReadStockFile(*chosen);
     FillStockSheet(state, std::move(content));
     state.lastStockFile = chosen->string();
-    state.writeBackFile = std::move(readThrough);
+    state.readName = state.lastStockFile;
+    state.readFile = std::move(readThrough);
     state.readFailed = false;
     return true;
 }
@@ -299,7 +302,8 @@ std::filesystem::path SaveStock(StockState& state,
         const std::filesystem::path target = WithStockExtension(*chosen);
         WriteStockFile(state, target);
         state.lastStockFile = target.string();
-        state.writeBackFile = FileReadThrough(target);
+        state.readName = state.lastStockFile;
+        state.readFile = FileReadThrough(target);
         state.readFailed = false;
         return target;
     }

@@ -82,10 +82,12 @@ struct StockState {
     KeptLines extraLines;      // target lines beyond the 50th, unchanged
     std::string lastStockFile; // LastStockFile: full path, empty when none
     bool readFailed = false;   // the last read of lastStockFile failed: no write-back
-    // The file the write-back replaces: lastStockFile, or the file it led to when it was read
-    // through a symbolic link. A link found there later is replaced, never followed. Empty:
-    // lastStockFile itself.
-    std::filesystem::path writeBackFile;
+    // Where the stock file in use was read or written: its name then, and the file that name led
+    // to (the target of a symbolic link found there, else the name). The write-back goes to that
+    // file, so a link planted at the name later is replaced, never followed. When lastStockFile
+    // has changed since, it is written itself, a link there replaced likewise.
+    std::string readName;
+    std::filesystem::path readFile;
 };
 
 struct StockFileContent {

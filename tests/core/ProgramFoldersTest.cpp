@@ -179,6 +179,38 @@ TEST(ProgramFolders, HelpDocumentFromAppDirThenTheInstallation)
     EXPECT_EQ(HelpFilePath(appDir, installed), appDir / "Aide.rtf");
 }
 
+TEST(ProgramFolders, HelpDocumentBesideAProgramWhoseAppDirIsTheUsersFolder)
+{
+    // An installed program, or one in a folder it may not write: AppDir is the user's folder,
+    // which has no help; the document lies beside the program, or in the installation's data.
+    TempDir dir;
+    const fs::path appDir = dir / "home/.config/ostrelin/";
+    const fs::path program = dir / "opt/ostrelin/";
+    const fs::path installed = dir / "share/ostrelin/";
+    for (const fs::path& folder : {appDir, program, installed})
+        fs::create_directories(folder);
+    const struct {
+        std::vector<fs::path> withHelp;
+        fs::path expected;
+    } cases[] = {
+        {{}, appDir / "Aide.rtf"},
+        {{installed}, installed / "Aide.rtf"},
+        {{program, installed}, program / "Aide.rtf"},
+        {{program}, program / "Aide.rtf"},
+        {{appDir, program, installed}, appDir / "Aide.rtf"},
+    };
+    for (const auto& c : cases) {
+        for (const fs::path& folder : {appDir, program, installed})
+            fs::remove(folder / "Aide.rtf");
+        for (const fs::path& folder : c.withHelp)
+            WriteBytes(folder / "Aide.rtf", "{\\rtf1 help}");
+        EXPECT_EQ(HelpFilePath(appDir, program, installed), c.expected)
+            << c.withHelp.size() << " folder(s) with help";
+    }
+    // A folder that is not known is not looked in: no "Aide.rtf" of the working folder.
+    EXPECT_EQ(HelpFilePath(appDir, fs::path(), fs::path()), appDir / "Aide.rtf");
+}
+
 TEST(Platform, WriteAccessOfFilesAndFolders)
 {
     TempDir dir;

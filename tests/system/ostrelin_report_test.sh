@@ -145,6 +145,20 @@ files)
     grep -q "2 lignes de cibles au-delà de la 50e ont été ignorées" err || fail "note : $(cat err)"
     [ "$(grep -c -- '- Cible ' out)" -eq 50 ] || fail "le rapport n'a pas 50 cibles"
     ;;
+hostile)
+    # A FIFO nobody writes, a device that never ends, a link to one: each refused at once, with
+    # the message, instead of a tool that waits or reads for ever.
+    mkfifo fifo.dat
+    ln -s /dev/zero zero.stk
+    for args in "course fifo.dat" "stock fifo.dat" "course /dev/zero" "stock /dev/zero" \
+        "course zero.stk" "stock zero.stk" "course /dev/null"; do
+        # shellcheck disable=SC2086
+        timeout 10 "$tool" $args >out 2>err
+        rc=$?
+        expect_rc 2 "« $args »"
+        [ "$(cat err)" = "Accès au fichier refusé" ] || fail "message pour « $args » : $(cat err)"
+    done
+    ;;
 usage)
     for args in "" "course" "course a b" "print example.dat" "--nope" "--version x"; do
         # shellcheck disable=SC2086

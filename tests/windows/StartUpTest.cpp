@@ -296,6 +296,32 @@ private slots:
                      "Programme d'aide à la création d'un parcours FT ou HFT  -  version 1.0"));
     }
 
+    void aStartUpBoxComesOnceEvenWhenTheTimerFiresWhileItIsOpen()
+    {
+        // The stock file in use went missing: the stock window says so while the secondary
+        // windows are made. The start-up's timer, which makes them should no frame be painted,
+        // fires while that box is open and runs the event loop.
+        TestContext test;
+        writeFile(test.file("Ostrelin.ini"),
+                  "[Stock]\r\nDernierFichier=" + test.file("absent.stk").string() + "\r\n");
+        OstrelinWindows windows(test.context, OstrelinWindows::Secondary::Later);
+        QTimer::singleShot(10, &windows.main(), [&windows] { windows.createSecondaryWindows(); });
+        MessageBoxes::setWhileOpen([] {
+            // A second box, if one came, is answered too, so that it is counted.
+            MessageBoxes::setNextAnswer(QMessageBox::Ok);
+            QTest::qWait(100);
+        });
+        MessageBoxes::setNextAnswer(QMessageBox::Ok);
+        windows.createSecondaryWindows();
+        MessageBoxes::setWhileOpen({});
+        MessageBoxes::discardAnswers();
+        QTest::qWait(50);
+        QCOMPARE(MessageBoxes::lastMessages(), QStringList{QStringLiteral("Fichier introuvable")});
+        QVERIFY(windows.hasSecondaryWindows());
+        QCOMPARE(windows.main().findChildren<TfrmStock*>().size(), 1);
+        QCOMPARE(windows.main().findChildren<TfrmAide*>().size(), 1);
+    }
+
     void unusableSettingsStillGiveAUsableWindow()
     {
         // The program's folder is gone: the settings can be neither created nor saved. Each

@@ -21,6 +21,9 @@ struct AppContext {
     // The installation's share/ostrelin/, where the help document is read when AppDir has
     // none; empty when unknown.
     std::filesystem::path installedDataDir;
+    // The program file's folder, where the help document lies beside the program; it differs
+    // from AppDir when AppDir is the user's folder. Empty when unknown.
+    std::filesystem::path programDir;
     QString versionText;      // VersionText, "1.0"
     int settingsHeight = 750; // SettingsHeight
     CourseState course;       // the main window's sheet, results and inventory

@@ -66,6 +66,12 @@ void checkJob(const QPrinter& printer)
         throw std::runtime_error("L'impression a échoué.");
 }
 
+std::function<void()>& whileBoxOpen()
+{
+    static std::function<void()> whileOpen;
+    return whileOpen;
+}
+
 // A queued answer, if a test queued one; the message is recorded with it.
 std::optional<QMessageBox::StandardButton> takeAnswer(const QString& message)
 {
@@ -75,6 +81,9 @@ std::optional<QMessageBox::StandardButton> takeAnswer(const QString& message)
     const auto answer = answers.front();
     answers.pop_front();
     recordedMessages().append(message);
+    // A copy: what runs meanwhile may replace the function.
+    if (const std::function<void()> whileOpen = whileBoxOpen())
+        whileOpen();
     return answer;
 }
 
@@ -216,6 +225,16 @@ QMessageBox::StandardButton MessageBoxes::askToSaveBeforeQuitting(QWidget* paren
 void MessageBoxes::setNextAnswer(QMessageBox::StandardButton answer)
 {
     queuedAnswers().push_back(answer);
+}
+
+void MessageBoxes::setWhileOpen(std::function<void()> whileOpen)
+{
+    whileBoxOpen() = std::move(whileOpen);
+}
+
+void MessageBoxes::discardAnswers()
+{
+    queuedAnswers().clear();
 }
 
 QStringList MessageBoxes::lastMessages()

@@ -37,6 +37,11 @@ public:
 
     // Test seam.
     static void setNextAnswer(QMessageBox::StandardButton answer);
+    // Called while a box that a queued answer closes is "open", where a real box runs the event
+    // loop (timers fire, queued calls run); an empty function (the default) does nothing.
+    static void setWhileOpen(std::function<void()> whileOpen);
+    // Forgets the answers queued that no box took.
+    static void discardAnswers();
     static QStringList lastMessages();
     static void clearLastMessages();
 };

@@ -137,8 +137,10 @@ OstrelinWindows::OstrelinWindows(AppContext& context, Secondary secondary) : m_c
 
 void OstrelinWindows::createSecondaryWindows()
 {
-    if (hasSecondaryWindows())
+    // Marked before the first window is made: the stock window's constructor may show a box.
+    if (m_secondaryBegun)
         return;
+    m_secondaryBegun = true;
     m_hitZone = std::make_unique<TfrmHitZone>(m_context, m_main.get());
     m_testCible = std::make_unique<TfrmTestCible>(m_context, m_main.get());
     m_aide = std::make_unique<TfrmAide>(m_context, m_main.get());
@@ -243,10 +245,13 @@ int RunOstrelin(int argc, char** argv, const StartUpOptions& options)
     ApplyProgramLook(application);
 
     // AppDir is the program's folder, or the user's folder for the program when it was
-    // installed; the help document is looked for in AppDir, then in the installation's data.
+    // installed; the help document is looked for in AppDir, beside the program, then in the
+    // installation's data.
     AppContext context;
-    const ProgramFolders folders = FindProgramFolders(ProgramFolder());
+    const std::filesystem::path programFolder = ProgramFolder();
+    const ProgramFolders folders = FindProgramFolders(programFolder);
     context.appDir = folders.appDir;
+    context.programDir = programFolder;
     context.installedDataDir = folders.installedData;
     ReadUserState(context, ProgramFolder());
 

@@ -40,7 +40,9 @@ public:
     OstrelinWindows(const OstrelinWindows&) = delete;
     OstrelinWindows& operator=(const OstrelinWindows&) = delete;
 
-    // Creates the five secondary windows in their order, once.
+    // Creates the five secondary windows in their order, once, even when it is called again
+    // while they are being made (a box that one of them shows runs the event loop, where the
+    // start-up's timer may call it).
     void createSecondaryWindows();
     bool hasSecondaryWindows() const { return m_stock != nullptr; }
 
@@ -76,6 +78,7 @@ private:
     std::unique_ptr<TfrmMiseEnPlace> m_miseEnPlace;
     std::unique_ptr<TfrmCartesScore> m_cartesScore;
     AppContext& m_context;
+    bool m_secondaryBegun = false; // createSecondaryWindows() has started its work
 };
 
 // AppDir: the folder of the program file, with a trailing separator.

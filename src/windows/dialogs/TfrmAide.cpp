@@ -84,8 +84,10 @@ TfrmAide::~TfrmAide() = default;
 
 QString TfrmAide::helpFilePath() const
 {
-    // AppDir's document first; an installed program finds its own in the installation's data.
-    return ToQPath(HelpFilePath(m_context.appDir, m_context.installedDataDir));
+    // AppDir's document first, then the one beside the program (AppDir may be the user's
+    // folder), then the installation's.
+    return ToQPath(
+        HelpFilePath(m_context.appDir, m_context.programDir, m_context.installedDataDir));
 }
 
 void TfrmAide::placeOnOpening()
