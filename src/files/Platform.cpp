@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -142,6 +143,18 @@ void SyncFolder(const std::filesystem::path& folder) noexcept
         (void)::fsync(fd);
         ::close(fd);
     }
+}
+
+std::optional<std::filesystem::file_time_type> EntryChangeTime(const std::filesystem::path& name)
+{
+    struct stat status {
+    };
+    if (::lstat(name.c_str(), &status) != 0)
+        return std::nullopt;
+    const auto since = std::chrono::seconds(status.st_mtim.tv_sec) +
+                       std::chrono::nanoseconds(status.st_mtim.tv_nsec);
+    return std::chrono::file_clock::from_sys(std::chrono::system_clock::time_point(
+        std::chrono::duration_cast<std::chrono::system_clock::duration>(since)));
 }
 
 std::filesystem::path UserConfigFolder()

@@ -68,6 +68,10 @@ void ReplaceFile(const std::filesystem::path& from, const std::filesystem::path&
 // failure undoes nothing.
 void SyncFolder(const std::filesystem::path& folder) noexcept;
 
+// When the entry `name` itself was last changed (a symbolic link's own time, not its target's);
+// std::nullopt when there is no such entry.
+std::optional<std::filesystem::file_time_type> EntryChangeTime(const std::filesystem::path& name);
+
 // The user's configuration folder: $XDG_CONFIG_HOME when it holds an absolute path, else the
 // ".config" folder of the user's home ($HOME, or the home folder of the user's account).
 // Empty when no home is known.

@@ -540,6 +540,55 @@ private slots:
         QVERIFY(again.main().session().isModified());
     }
 
+    void aStartRemovesTheTemporaryFilesThatAKilledRunLeft()
+    {
+        QVERIFY(QFile::exists(Binary));
+        {
+            const platform::InstanceLock probe("Ostrelin");
+            if (!probe.held())
+                QSKIP("Ostrelin is running on this machine");
+        }
+        QTemporaryDir dir;
+        QTemporaryDir config;
+        const QString copy = copyProgram(dir);
+        QVERIFY(!copy.isEmpty());
+        const std::filesystem::path program(QFile::encodeName(dir.path()).toStdString());
+        const std::filesystem::path user =
+            std::filesystem::path(QFile::encodeName(config.path()).toStdString()) / "ostrelin";
+        std::filesystem::create_directories(user);
+        const auto now = std::filesystem::file_time_type::clock::now();
+        const auto put = [&](const std::filesystem::path& name, std::chrono::minutes age) {
+            writeFile(name, "x");
+            std::filesystem::last_write_time(name, now - age);
+        };
+        put(program / ".ostrelin-a1b2c3d4e5.tmp", std::chrono::minutes(60));
+        put(program / "tempo-a1b2c3d4.dat", std::chrono::minutes(60));
+        put(user / "tempo-q9w8e7r6.stk", std::chrono::minutes(60));
+        put(program / "tempo.dat", std::chrono::minutes(60));               // a user's file
+        put(program / ".ostrelin-zzzzzzzzzz.tmp", std::chrono::minutes(1)); // recent
+
+        QProcessEnvironment env = offscreen();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+        QProcess run;
+        run.setProcessEnvironment(env);
+        run.start(copy, QStringList());
+        QVERIFY(run.waitForStarted());
+        QVERIFY(waitForLockTaken(10000));
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 10000 &&
+               (std::filesystem::exists(program / "tempo-a1b2c3d4.dat") ||
+                std::filesystem::exists(user / "tempo-q9w8e7r6.stk")))
+            QTest::qWait(20);
+        ::kill(static_cast<pid_t>(run.processId()), SIGKILL);
+        QVERIFY(run.waitForFinished(10000));
+        QVERIFY(!std::filesystem::exists(program / ".ostrelin-a1b2c3d4e5.tmp"));
+        QVERIFY(!std::filesystem::exists(program / "tempo-a1b2c3d4.dat"));
+        QVERIFY(!std::filesystem::exists(user / "tempo-q9w8e7r6.stk"));
+        QVERIFY(std::filesystem::exists(program / "tempo.dat"));
+        QVERIFY(std::filesystem::exists(program / ".ostrelin-zzzzzzzzzz.tmp"));
+    }
+
     void aKilledRunKeepsTheSettingsOfTheLastOrderlyEnd()
     {
         // The program killed at several moments of its run, from its first steps on: each next

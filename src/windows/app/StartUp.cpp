@@ -14,6 +14,7 @@
 #include "dialogs/TfrmStock.h"
 #include "dialogs/TfrmTestCible.h"
 #include "files/CommandLine.h"
+#include "files/LeftoverFiles.h"
 #include "files/Platform.h"
 #include "files/ProgramFolders.h"
 #include "main/CourseSession.h"
@@ -252,6 +253,15 @@ int RunOstrelin(int argc, char** argv, const StartUpOptions& options)
     const ProgramFolders folders = FindProgramFolders(programFolder);
     context.appDir = folders.appDir;
     context.programDir = programFolder;
+    // A run killed during a save or a print left its temporary files behind; with the lock
+    // held, no other run of this user is writing any.
+    const std::filesystem::path userConfig = platform::UserConfigFolder();
+    for (const std::filesystem::path& folder :
+         {programFolder, folders.appDir,
+          userConfig.empty() ? std::filesystem::path() : userConfig / "ostrelin"}) {
+        if (!folder.empty())
+            RemoveLeftoverTemporaryFiles(folder);
+    }
     context.installedDataDir = folders.installedData;
     ReadUserState(context, ProgramFolder());
 

@@ -1,0 +1,91 @@
+#include "files/LeftoverFiles.h"
+#include "files/ScratchFile.h"
+#include "files/TextFile.h"
+
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fcntl.h>
+#include <set>
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+using namespace ostrelin;
+using namespace std::chrono_literals;
+using ostrelin::testing::ReadBytes;
+using ostrelin::testing::TempDir;
+using ostrelin::testing::WriteBytes;
+
+TEST(LeftoverFiles, OnlyTheProgramsOwnNamesAreTemporary)
+{
+    const struct {
+        const char* name;
+        bool own;
+    } cases[] = {
+        {".ostrelin-a1b2c3d4e5.tmp", true},
+        {"tempo-a1b2c3d4.dat", true},
+        {"tempo-a1b2c3d4.stk", true},
+        {"tempo.dat", false},                 // a user's file of the old fixed name
+        {"tempo.stk", false},                 //
+        {"tempo-a1b2c3d.dat", false},         // one character short
+        {"tempo-a1b2c3d4e.dat", false},       // one too many
+        {"tempo-A1B2C3D4.dat", false},        // capitals are never drawn
+        {"tempo-a1b2c3d4.txt", false},        // another extension
+        {"tempo-a1b2c3d4.dat.bak", false},    //
+        {".ostrelin-a1b2c3d4e5.tmp~", false}, //
+        {".ostrelin-a1b2c3d4.tmp", false},    //
+        {"ostrelin-a1b2c3d4e5.tmp", false},   // no leading point
+        {"x.ostrelin-a1b2c3d4e5.tmp", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsOwnTemporaryName(c.name), c.own) << c.name;
+}
+
+TEST(LeftoverFiles, NamesTheWritersDrawAreRecognised)
+{
+    // The scratch file's name as it is really drawn; the atomic writer's as its pattern says.
+    TempDir dir;
+    const ScratchFile dat(dir.path(), ".dat");
+    const ScratchFile stk(dir.path(), ".stk");
+    EXPECT_TRUE(IsOwnTemporaryName(dat.path().filename().string())) << dat.path();
+    EXPECT_TRUE(IsOwnTemporaryName(stk.path().filename().string())) << stk.path();
+    EXPECT_TRUE(IsOwnTemporaryName(".ostrelin-" + RandomNameSuffix(10) + ".tmp"));
+}
+
+TEST(LeftoverFiles, OldOnesAreRemovedRecentOnesAndOthersKept)
+{
+    TempDir dir;
+    const auto now = fs::file_time_type::clock::now();
+    const auto age = [&](const fs::path& p, std::chrono::minutes minutes) {
+        fs::last_write_time(p, now - minutes);
+    };
+    for (const char* name : {".ostrelin-a1b2c3d4e5.tmp", "tempo-a1b2c3d4.dat", "tempo-q9w8e7r6.stk",
+                             "tempo.dat", "club.stk", "tempo-a1b2c3d4.txt"}) {
+        WriteBytes(dir / name, "x");
+        age(dir / name, 60min);
+    }
+    // Being written by a run that is still going, as far as anyone can tell.
+    WriteBytes(dir / ".ostrelin-zzzzzzzzzz.tmp", "x");
+    age(dir / ".ostrelin-zzzzzzzzzz.tmp", 2min);
+    // A folder of that name is no file of ours.
+    fs::create_directory(dir / "tempo-ffffffff.dat");
+    fs::last_write_time(dir / "tempo-ffffffff.dat", now - 60min);
+    // A link of that name: the link goes, never the file it leads to, however recent that is.
+    WriteBytes(dir / "victim.txt", "the user's");
+    fs::create_symlink(dir / "victim.txt", dir / "tempo-l1n2k3e4.dat");
+    const timespec old[2] = {{1000, 0}, {1000, 0}}; // 1970: the link's own times
+    ASSERT_EQ(::utimensat(AT_FDCWD, (dir / "tempo-l1n2k3e4.dat").c_str(), old, AT_SYMLINK_NOFOLLOW),
+              0);
+
+    EXPECT_EQ(RemoveLeftoverTemporaryFiles(dir.path(), now), 4);
+    EXPECT_EQ(dir.entries(),
+              (std::set<std::string>{".ostrelin-zzzzzzzzzz.tmp", "tempo.dat", "club.stk",
+                                     "tempo-a1b2c3d4.txt", "tempo-ffffffff.dat", "victim.txt"}));
+    EXPECT_EQ(ReadBytes(dir / "victim.txt"), "the user's");
+
+    // Later, the file left by the run that was still going is old enough too.
+    EXPECT_EQ(RemoveLeftoverTemporaryFiles(dir.path(), now + 9min), 1);
+    EXPECT_EQ(RemoveLeftoverTemporaryFiles(dir / "absent", now), 0);
+}
