@@ -96,6 +96,20 @@ LoadedSettings LoadSettings(const std::filesystem::path& appDir)
     return settings;
 }
 
+bool SettingsCanHoldStockName(const std::string& lastStockFile)
+{
+    return lastStockFile.find_first_of("\r\n") == std::string::npos &&
+           Utf8ToWindows1252(lastStockFile).has_value();
+}
+
+std::optional<std::string> UnkeptStockNameMessage(const std::string& lastStockFile)
+{
+    if (SettingsCanHoldStockName(lastStockFile))
+        return std::nullopt;
+    return "Ce nom de fichier ne peut pas être retenu pour le prochain démarrage : " +
+           lastStockFile;
+}
+
 void SaveSettings(const std::filesystem::path& appDir, const WindowGeometry& geometry,
                   const std::string& lastStockFile)
 {
@@ -112,12 +126,10 @@ void SaveSettings(const std::filesystem::path& appDir, const WindowGeometry& geo
     ini.setValue(Fenetre, Gauche, std::to_string(geometry.left));
     ini.setValue(Fenetre, Hauteur, std::to_string(geometry.height));
     ini.setValue(Fenetre, Largeur, std::to_string(geometry.width));
-    // A name that would not read back as it is (a line break would split the entry, a character
-    // outside Windows-1252 would be changed) is not stored: the previous value stays.
-    if (lastStockFile.find_first_of("\r\n") == std::string::npos) {
-        if (const std::optional<std::string> bytes = Utf8ToWindows1252(lastStockFile))
-            ini.setValue(Stock, DernierFichier, *bytes);
-    }
+    // A name that would not read back as it is is not stored: the previous value stays. The
+    // user was told when the file was chosen.
+    if (SettingsCanHoldStockName(lastStockFile))
+        ini.setValue(Stock, DernierFichier, *Utf8ToWindows1252(lastStockFile));
     WriteFileAtomically(path, ini.bytes(), LinkHandling::Replace);
 }
 

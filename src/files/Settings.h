@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace ostrelin
@@ -26,6 +27,13 @@ std::filesystem::path SettingsPath(const std::filesystem::path& appDir);
 void CreateDefaultSettings(const std::filesystem::path& appDir);
 // Reads the values; a missing file, key or non-integer value reads as its default.
 LoadedSettings LoadSettings(const std::filesystem::path& appDir);
+// Whether the settings file can hold `lastStockFile` so that it reads back as it is: no line
+// break (it would split the entry), no character outside Windows-1252 (it would be changed).
+bool SettingsCanHoldStockName(const std::string& lastStockFile);
+// What to tell the user when a stock file they have just chosen cannot be remembered for the next
+// start; std::nullopt when it can.
+std::optional<std::string> UnkeptStockNameMessage(const std::string& lastStockFile);
+
 // Writes the five values in place, leaving every other line byte for byte. A stock file name
 // holding a line break is not written (the previous value stays). Atomic. Throws FileError.
 void SaveSettings(const std::filesystem::path& appDir, const WindowGeometry& geometry,

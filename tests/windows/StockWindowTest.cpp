@@ -75,6 +75,8 @@ private slots:
     void cellEditorsRefuseWhatAFileCannotHold();
     void theStockCommandsAskForTheirFiles();
     void printsTheStockReportAfterConfirmation();
+    void aNameTheSettingsCannotHoldIsToldWhenChosen_data();
+    void aNameTheSettingsCannotHoldIsToldWhenChosen();
 
 private:
     template <typename T> T* child(const char* name) { return findControl<T>(*m_window, name); }
@@ -518,3 +520,49 @@ void StockWindowTest::printsTheStockReportAfterConfirmation()
 
 QTEST_MAIN(StockWindowTest)
 #include "StockWindowTest.moc"
+
+void StockWindowTest::aNameTheSettingsCannotHoldIsToldWhenChosen_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("Windows-1252 letters") << QStringLiteral("Forêt.stk") << true;
+    QTest::newRow("outside Windows-1252") << QStringLiteral("Łódź.stk") << false;
+    QTest::newRow("line break") << QStringLiteral("club\nhiver.stk") << false;
+}
+
+void StockWindowTest::aNameTheSettingsCannotHoldIsToldWhenChosen()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, kept);
+    const QString file = m_dir->filePath(name);
+    writeBytes(file, TwoTargets);
+    create();
+    const QStringList told =
+        kept ? QStringList()
+             : QStringList{
+                   QStringLiteral(
+                       "Ce nom de fichier ne peut pas être retenu pour le prochain démarrage : ") +
+                   file};
+    // Loaded: the file is in use, and the user hears once that the next start will not know it.
+    if (!kept)
+        MessageBoxes::setNextAnswer(QMessageBox::Ok);
+    FileDialogs::setNextFileName(file);
+    child<QAction>("mnuChargerStock")->trigger();
+    QCOMPARE(cell(1, 1), std::string("Renard"));
+    QCOMPARE(MessageBoxes::lastMessages(), told);
+
+    // Saved under that name: the same.
+    MessageBoxes::clearLastMessages();
+    std::filesystem::remove(file.toStdString());
+    if (!kept)
+        MessageBoxes::setNextAnswer(QMessageBox::Ok);
+    FileDialogs::setNextFileName(file);
+    child<QAction>("mnuSauvegarderStock")->trigger();
+    QCOMPARE(readBytes(file), TwoTargets);
+    QCOMPARE(MessageBoxes::lastMessages(), told);
+
+    // Nothing more at the end of the run, when the stock is written back.
+    MessageBoxes::clearLastMessages();
+    m_window.reset();
+    QVERIFY(MessageBoxes::lastMessages().isEmpty());
+}

@@ -12,6 +12,7 @@
 #include "output/PdfExport.h"
 #include "output/PrintTextReport.h"
 
+#include "files/Settings.h"
 #include "files/StockSheet.h"
 #include "rating/DifficultyClass.h"
 #include "reports/Reports.h"
@@ -461,6 +462,13 @@ void TfrmStock::showFileName()
     sttFilename->setText(ToQString(FileNamePart(m_context.stock.lastStockFile)));
 }
 
+void TfrmStock::tellIfTheNameIsNotKept()
+{
+    // Said when the file is chosen, not at the end, when nothing can be done about it.
+    if (const auto message = UnkeptStockNameMessage(m_context.stock.lastStockFile))
+        MessageBoxes::information(this, QString::fromUtf8(*message));
+}
+
 void TfrmStock::refreshGrid()
 {
     m_model->sheetChanged();
@@ -484,6 +492,7 @@ void TfrmStock::mnuChargerStockClick()
         if (LoadStock(m_context.stock, path)) {
             refreshGrid();
             showFileName();
+            tellIfTheNameIsNotKept();
         }
     });
 }
@@ -495,8 +504,10 @@ void TfrmStock::mnuSauvegarderStockClick()
         const auto path =
             FileDialogs::saveFile(this, SaveDialog, m_context.appDir, WithStockExtension);
         // The saved file is the stock file in use from now on; the display follows it.
-        if (!SaveStock(m_context.stock, path, m_context.appDir).empty())
+        if (!SaveStock(m_context.stock, path, m_context.appDir).empty()) {
             showFileName();
+            tellIfTheNameIsNotKept();
+        }
     });
 }
 

@@ -47,6 +47,9 @@ private:
 
     void closeWindow();
     void showFileName();
+    // The box saying that the stock file in use cannot be remembered for the next start, when
+    // that is so.
+    void tellIfTheNameIsNotKept();
     void refreshGrid();
 
     AppContext& m_context;
