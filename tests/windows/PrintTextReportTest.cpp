@@ -4,6 +4,8 @@
 
 #include "files/FileError.h"
 
+#include "../faults/LinkSwapper.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -43,6 +45,7 @@ private slots:
     void theMissingPrinterIsAnErrorOfItsOwnKind();
     void aLineAFileCannotHoldPrintsNothing();
     void aFolderThatCannotBeWrittenPrintsNothing();
+    void aScratchFileSwappedForALinkNeitherReachesNorPrintsTheVictim();
 
 private:
     QStringList filesInAppDir() const { return QDir(m_dir->path()).entryList(QDir::Files); }
@@ -172,6 +175,33 @@ void PrintTextReportTest::aFolderThatCannotBeWrittenPrintsNothing()
         QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("Fichier introuvable"));
     }
     QVERIFY(!printed);
+}
+
+void PrintTextReportTest::aScratchFileSwappedForALinkNeitherReachesNorPrintsTheVictim()
+{
+    // A program folder others may write: each scratch file is swapped for a link to a file of
+    // the user's as soon as it appears. The report goes through the descriptor that created the
+    // scratch file and is read back through it, so the victim is neither written nor printed.
+    QTemporaryDir home;
+    const QString victim = home.filePath(QStringLiteral("victim.txt"));
+    writeBytes(victim, "the victim's own file\n");
+    ostrelin::faults::LinkSwapper swapper(ToPath(m_dir->path()), "tempo-", ToPath(victim));
+    QVERIFY(swapper.watching());
+    QStringList printed;
+    Printing::setSink(
+        [&](const QTextDocument& document, const QString&) { printed << document.toPlainText(); });
+    for (int k = 0; k < 100; ++k) {
+        PrintTextReport(m_hidden, {"Parcours", "Fin"}, QStringLiteral("Parcours FT"),
+                        ToPath(m_dir->path()));
+        // The watcher has its turn before the scratch file goes away.
+        if (k % 10 == 0)
+            QTest::qWait(1);
+    }
+    QVERIFY2(swapper.swaps() > 0, "the watcher swapped nothing: the race was not run");
+    QCOMPARE(readBytes(victim), QByteArray("the victim's own file\n"));
+    QCOMPARE(printed.size(), 100);
+    for (const QString& text : printed)
+        QCOMPARE(text, QStringLiteral("Parcours\nFin"));
 }
 
 QTEST_MAIN(PrintTextReportTest)
