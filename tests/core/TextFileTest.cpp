@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <set>
 #include <sys/stat.h>
 #include <vector>
 
@@ -228,6 +229,64 @@ TEST(WriteFileAtomically, ReplacesTheFileALinkPointsTo)
     WriteFileAtomically(dir / "link.dat", "new");
     EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.dat"));
     EXPECT_EQ(ReadBytes(dir / "real" / "a.dat"), "new");
+}
+
+TEST(WriteFileAtomically, AReplacedLinkGoesAndWhatItLedToStays)
+{
+    // Whatever the link leads to (a file, a missing file, a folder, a FIFO), the new file takes
+    // the link's place, with the default permissions, and the target is left as it was.
+    TempDir dir;
+    std::filesystem::create_directory(dir / "elsewhere");
+    WriteBytes(dir / "elsewhere" / "file", "the user's");
+    ::chmod((dir / "elsewhere" / "file").c_str(), 0604);
+    ASSERT_EQ(::mkfifo((dir / "elsewhere" / "fifo").c_str(), 0600), 0);
+    for (const char* target : {"file", "missing", "", "fifo"}) {
+        const auto link = dir / "Ostrelin.ini";
+        std::filesystem::remove(link);
+        std::filesystem::create_symlink(dir / "elsewhere" / target, link);
+        WriteFileAtomically(link, "[Stock]\r\n", LinkHandling::Replace);
+        EXPECT_FALSE(std::filesystem::is_symlink(link)) << target;
+        EXPECT_EQ(ReadBytes(link), "[Stock]\r\n") << target;
+    }
+    EXPECT_EQ(ReadBytes(dir / "elsewhere" / "file"), "the user's");
+    EXPECT_FALSE(std::filesystem::exists(dir / "elsewhere" / "missing"));
+    EXPECT_TRUE(std::filesystem::is_fifo(dir / "elsewhere" / "fifo"));
+    EXPECT_EQ(dir.entries(), (std::set<std::string>{"Ostrelin.ini", "elsewhere"}));
+}
+
+TEST(WriteFileAtomically, WhatIsNotARegularFileIsNeverReplaced)
+{
+    TempDir dir;
+    ASSERT_EQ(::mkfifo((dir / "fifo.dat").c_str(), 0600), 0);
+    std::filesystem::create_symlink(dir / "fifo.dat", dir / "link.dat");
+    std::filesystem::create_directory(dir / "folder.dat");
+    const struct {
+        const char* name;
+        LinkHandling links;
+    } cases[] = {
+        {"fifo.dat", LinkHandling::Follow},    {"fifo.dat", LinkHandling::Replace},
+        {"link.dat", LinkHandling::Follow},    {"folder.dat", LinkHandling::Follow},
+        {"folder.dat", LinkHandling::Replace},
+    };
+    for (const auto& c : cases) {
+        try {
+            WriteFileAtomically(dir / c.name, "x", c.links);
+            ADD_FAILURE() << c.name << " was replaced";
+        } catch (const FileError& e) {
+            EXPECT_STREQ(e.what(), "Accès au fichier refusé") << c.name;
+        }
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(dir / "fifo.dat"));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.dat"));
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "folder.dat"));
+    EXPECT_EQ(dir.entries(), (std::set<std::string>{"fifo.dat", "link.dat", "folder.dat"}));
+}
+
+TEST(WritePartsAtomically, ThePartsFollowEachOther)
+{
+    TempDir dir;
+    WritePartsAtomically(dir / "a.stk", {"||Renard||40||-||\r\n", "", "||Pie||35||15||\r\n"});
+    EXPECT_EQ(ReadBytes(dir / "a.stk"), "||Renard||40||-||\r\n||Pie||35||15||\r\n");
 }
 
 TEST(TextFileBytes, WritesWindows1252WithCrLf)
