@@ -3,14 +3,14 @@
 // malformed. Each save failure is told with its French box, leaves every file on disk as it
 // was, and the program goes on working.
 
-#include "dialogs/TfrmAide.h"
 #include "app/AppContext.h"
-#include "main/TfrmMain.h"
-#include "richtext/RtfReader.h"
 #include "app/Seams.h"
 #include "app/StartUp.h"
+#include "dialogs/TfrmAide.h"
 #include "dialogs/TfrmStock.h"
 #include "files/TextFile.h"
+#include "main/TfrmMain.h"
+#include "richtext/RtfReader.h"
 #include "support/WindowTestSupport.h"
 
 #include <QAction>
@@ -35,6 +35,7 @@
 #include <sched.h>
 #include <string>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace ostrelin;
@@ -233,6 +234,10 @@ private slots:
     void aFolderThatCannotBeWrittenChangesNothing_data();
     void aFolderThatCannotBeWrittenChangesNothing();
     void aFolderThatCannotBeWrittenAtTheEnd();
+    void whatIsNotAFileIsRefusedByEveryDialog_data();
+    void whatIsNotAFileIsRefusedByEveryDialog();
+    void settingsOrAStockInUseThatAreFifosStillGiveTheWindows_data();
+    void settingsOrAStockInUseThatAreFifosStillGiveTheWindows();
     void hostileHelpFiles_data();
     void hostileHelpFiles();
 };
@@ -401,6 +406,88 @@ void FaultsTest::aFolderThatCannotBeWrittenAtTheEnd()
     OstrelinWindows again(next);
     QCOMPARE(again.main().pos(), QPoint(-4, 10));
     QCOMPARE(next.stock.sheet.cell(1, 2), std::string("Pie"));
+}
+
+void FaultsTest::whatIsNotAFileIsRefusedByEveryDialog_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("name");
+    for (const char* command : {"mnuCharger", "mnuImporter", "mnuChargerStock"}) {
+        for (const char* name : {"/dev/zero", "fifo.dat", "zero.stk"})
+            QTest::newRow((std::string(command) + ", " + name).c_str())
+                << QString::fromLatin1(command) << QString::fromLatin1(name);
+    }
+}
+
+void FaultsTest::whatIsNotAFileIsRefusedByEveryDialog()
+{
+    // A name typed in a dialog that leads to a device that never ends, a FIFO nobody writes or a
+    // link to either: the box comes at once and the window goes on as it was.
+    QFETCH(QString, command);
+    QFETCH(QString, name);
+    TestContext test;
+    QVERIFY(::mkfifo(test.file("fifo.dat").c_str(), 0600) == 0);
+    fs::create_symlink("/dev/zero", test.file("zero.stk"));
+    OstrelinWindows windows(test.context);
+    writeLine(test.context.course, 1, "40", "35", {3});
+    const TCourseSheet course = test.context.course.sheet;
+    const QString chosen =
+        name.startsWith(QLatin1Char('/')) ? name : q(test.file(qPrintable(name)));
+    QWidget& window = command == QLatin1String("mnuChargerStock")
+                          ? static_cast<QWidget&>(windows.stock())
+                          : static_cast<QWidget&>(windows.main());
+    QElapsedTimer clock;
+    clock.start();
+    MessageBoxes::setNextAnswer(QMessageBox::Ok);
+    FileDialogs::setNextFileName(chosen);
+    window.findChild<QAction*>(command)->trigger();
+    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(MessageBoxes::lastMessages(), QStringList{AccessRefused});
+    QVERIFY(test.context.course.sheet == course);
+    QVERIFY(fs::is_fifo(test.file("fifo.dat")));
+}
+
+void FaultsTest::settingsOrAStockInUseThatAreFifosStillGiveTheWindows_data()
+{
+    QTest::addColumn<bool>("settingsFifo");
+    QTest::newRow("settings file") << true;
+    QTest::newRow("stock file in use") << false;
+}
+
+void FaultsTest::settingsOrAStockInUseThatAreFifosStillGiveTheWindows()
+{
+    // Either the settings file or the stock file the settings name is a FIFO that nobody
+    // writes: the windows come up all the same, with the defaults or an empty stock, and the box
+    // says why; the FIFO is never replaced by a file.
+    QFETCH(bool, settingsFifo);
+    TestContext test;
+    const fs::path fifo = settingsFifo ? test.file("Ostrelin.ini") : test.file("club.stk");
+    QVERIFY(::mkfifo(fifo.c_str(), 0600) == 0);
+    if (!settingsFifo)
+        writeFile(test.file("Ostrelin.ini"),
+                  "[Stock]\r\nDernierFichier=" + test.file("club.stk").string() + "\r\n");
+    // The stock that cannot be read has its box at the start; the settings that cannot be saved
+    // have theirs at the end.
+    if (!settingsFifo)
+        MessageBoxes::setNextAnswer(QMessageBox::Ok);
+    QElapsedTimer clock;
+    clock.start();
+    {
+        OstrelinWindows windows(test.context);
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(windows.main().width(), 1024);
+        QCOMPARE(windows.stock().findChild<QLabel*>(QStringLiteral("sttFilename"))->text(),
+                 QString());
+        QCOMPARE(MessageBoxes::lastMessages(),
+                 settingsFifo ? QStringList() : QStringList{AccessRefused});
+        writeLine(test.context.course, 1, "40", "35", {3});
+        checkCalculationWorks(windows);
+        if (settingsFifo)
+            MessageBoxes::setNextAnswer(QMessageBox::Ok);
+    }
+    QCOMPARE(MessageBoxes::lastMessages(),
+             settingsFifo ? QStringList{AccessRefused} : QStringList());
+    QVERIFY(fs::is_fifo(fifo));
 }
 
 void FaultsTest::hostileHelpFiles_data()
