@@ -14,7 +14,6 @@ namespace ostrelin
 namespace
 {
 
-constexpr std::size_t BufferSize = 64 * 1024;
 constexpr char EndOfFileByte = '\x1A';
 
 // Room left on the simulated full disk of the tests; unset in the program.
@@ -47,11 +46,11 @@ std::filesystem::path FileReplacedBy(const std::filesystem::path& name)
     return name;
 }
 
-LineReader::LineReader(const std::filesystem::path& name)
+LineReader::LineReader(const std::filesystem::path& name, std::size_t bufferSize)
 {
     m_file = platform::File::OpenForReading(name);
     m_size = m_file->sizeWhenOpened();
-    m_buffer.resize(BufferSize);
+    m_buffer.resize(std::max<std::size_t>(bufferSize, 1));
     m_data = m_buffer.data();
 }
 

@@ -20,8 +20,12 @@ namespace ostrelin
 class LineReader
 {
 public:
-    // Opens the file; throws FileError.
-    explicit LineReader(const std::filesystem::path& name);
+    // The size of the buffer a file is read through.
+    static constexpr std::size_t DefaultBufferSize = 64 * 1024;
+
+    // Opens the file, which is read `bufferSize` bytes at a time (at least 1); throws FileError.
+    explicit LineReader(const std::filesystem::path& name,
+                        std::size_t bufferSize = DefaultBufferSize);
     // Reads from bytes in memory, which must outlive the reader.
     static LineReader OverBytes(std::string_view bytes) { return LineReader(bytes, 0); }
     ~LineReader();
