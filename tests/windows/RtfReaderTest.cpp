@@ -5,10 +5,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <sys/stat.h>
 
 using ostrelin::ui::LoadRtfFileInto;
 using ostrelin::ui::LoadRtfInto;
@@ -568,6 +570,11 @@ void RtfReaderTest::missingOrUnreadableFile_data()
         << QStringLiteral("absent/Aide.rtf") << QStringLiteral("Fichier introuvable");
     QTest::newRow("a folder") << QStringLiteral("dossier")
                               << QStringLiteral("Accès au fichier refusé");
+    // Refused at once: a FIFO nobody writes would freeze the window, /dev/zero never ends.
+    QTest::newRow("a FIFO") << QStringLiteral("fifo.rtf")
+                            << QStringLiteral("Accès au fichier refusé");
+    QTest::newRow("a link to /dev/zero")
+        << QStringLiteral("zero.rtf") << QStringLiteral("Accès au fichier refusé");
 }
 
 void RtfReaderTest::missingOrUnreadableFile()
@@ -577,6 +584,9 @@ void RtfReaderTest::missingOrUnreadableFile()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("dossier")));
+    QVERIFY(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("fifo.rtf"))).constData(),
+                     0600) == 0);
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), dir.filePath(QStringLiteral("zero.rtf"))));
     const QString path = dir.filePath(name);
 
     QTextDocument doc;

@@ -1,6 +1,8 @@
 #include "richtext/RtfReader.h"
 
+#include "common/CoreBridge.h"
 #include "files/FileError.h"
+#include "files/Platform.h"
 
 #include <QColor>
 #include <QFile>
@@ -1227,30 +1229,25 @@ bool LoadRtfInto(QTextDocument& doc, const QByteArray& data)
 
 bool LoadRtfFileInto(QTextDocument& doc, const QString& path, QString* errorMessage)
 {
-    // Read through the C library, so that a failure gives its errno and with it the same
-    // French reason as every other file error of the program.
+    // Read through the core's file, so that a failure gives its errno and with it the same
+    // French reason as every other file error of the program, and so that a FIFO or a device
+    // is refused at once instead of freezing the window.
     QByteArray data;
     int error = 0;
     bool tooLarge = false;
-    errno = 0;
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(
-        std::fopen(QFile::encodeName(path).constData(), "rb"), &std::fclose);
-    if (!file) {
-        error = errno != 0 ? errno : EIO;
-    } else {
+    try {
+        platform::File file = platform::File::OpenForReading(FromQPath(path));
         // One byte past the limit tells a file that is too large, without reading the rest.
         char buffer[65536];
         std::size_t count = 0;
-        while (data.size() <= MaxRtfFileBytes &&
-               (count = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
+        while (data.size() <= MaxRtfFileBytes && (count = file.read(buffer, sizeof buffer)) > 0)
             data.append(buffer, static_cast<qsizetype>(count));
-        }
         if (data.size() > MaxRtfFileBytes) {
             tooLarge = true;
             data.clear();
-        } else if (std::ferror(file.get()) != 0) {
-            error = errno != 0 ? errno : EIO; // a folder opens but cannot be read (EISDIR)
         }
+    } catch (const FileError& e) {
+        error = e.errorNumber();
     }
     if (error != 0 || tooLarge) {
         doc.clear();
