@@ -22,10 +22,12 @@
 namespace ostrelin::platform
 {
 
-File File::OpenForReading(const std::filesystem::path& name, Links links)
+File File::OpenForReading(const std::filesystem::path& name, Links links, Devices devices)
 {
     // Opened without waiting: an ordinary open of a FIFO that nobody writes never returns.
-    const int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | (links == Links::Refuse ? O_NOFOLLOW : 0);
+    // A terminal never becomes the process's own by being opened.
+    const int flags =
+        O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | (links == Links::Refuse ? O_NOFOLLOW : 0);
     const int fd = ::open(name.c_str(), flags);
     if (fd < 0)
         ThrowFileError(errno);
@@ -37,6 +39,9 @@ File File::OpenForReading(const std::filesystem::path& name, Links links)
     // Only a regular file has an end that comes: a FIFO may block, /dev/zero never ends.
     if (S_ISDIR(status.st_mode))
         ThrowFileError(EISDIR);
+    const bool device = S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode);
+    if (device && devices == Devices::ReadWithoutWaiting)
+        return file; // left non-blocking: a read that would wait fails instead
     if (!S_ISREG(status.st_mode))
         ThrowFileError(ErrorNotARegularFile);
     // The reads that follow wait for the disk as usual.

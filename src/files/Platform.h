@@ -21,10 +21,14 @@ class File
 public:
     // Whether opening a name goes on to the file a symbolic link points to.
     enum class Links { Follow, Refuse };
+    // What opening a device (such as /dev/zero) does: refuse it, or open it for reads that
+    // never wait (a read that would wait fails), for a reader that bounds what it reads.
+    enum class Devices { Refuse, ReadWithoutWaiting };
     // Opens an existing regular file for reading. Anything else (a folder, a FIFO, a device, a
     // socket) is refused at once, before a read could wait for ever or never end; with
     // Links::Refuse a symbolic link is refused too (ELOOP). Throws FileError.
-    static File OpenForReading(const std::filesystem::path& name, Links links = Links::Follow);
+    static File OpenForReading(const std::filesystem::path& name, Links links = Links::Follow,
+                               Devices devices = Devices::Refuse);
     // Creates a new, empty file for writing and reading back, with the permissions a new file
     // gets by default; std::nullopt when an entry of that name exists already (a symbolic link
     // included, which is never followed). Throws FileError otherwise.

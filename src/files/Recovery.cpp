@@ -1,6 +1,7 @@
 #include "files/Recovery.h"
 
 #include "files/CourseFile.h"
+#include "files/TextFile.h"
 #include "sheet/CourseSheet.h"
 
 #include <system_error>
@@ -15,7 +16,9 @@ std::filesystem::path RecoveryFilePath(const std::filesystem::path& appDir)
 
 void WriteRecoveryFile(const TCourseSheet& sheet, const std::filesystem::path& appDir)
 {
-    WriteCourseFile(sheet, RecoveryFilePath(appDir));
+    // A name the program chose in a folder others may write: a link planted there is replaced,
+    // never written through.
+    WriteFileAtomically(RecoveryFilePath(appDir), CourseFileBytes(sheet), LinkHandling::Replace);
 }
 
 bool HasRecoveryFile(const std::filesystem::path& appDir)

@@ -81,7 +81,8 @@ void WriteUserState(const std::filesystem::path& file, const UserState& state)
         if (Storable(name) && Storable(kind) && kind.find('=') == std::string::npos)
             bytes.append(FolderKey).append(kind).append("=").append(name).append("\n");
     }
-    WriteFileAtomically(file, bytes);
+    // Like the settings beside it: a link planted at the name is replaced, never written through.
+    WriteFileAtomically(file, bytes, LinkHandling::Replace);
 }
 
 void AddRecentCourse(UserState& state, const std::filesystem::path& course)

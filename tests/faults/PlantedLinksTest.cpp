@@ -3,8 +3,10 @@
 // points to is never overwritten or appended to.
 
 #include "files/CourseFile.h"
+#include "files/Recovery.h"
 #include "files/Settings.h"
 #include "files/StockSheet.h"
+#include "files/UserState.h"
 #include "sheet/CourseSheet.h"
 #include "sheet/CourseState.h"
 
@@ -132,4 +134,21 @@ TEST_F(PlantedLinks, TheWriteBackFollowsOnlyTheLinkFoundWhenTheStockWasRead)
     WriteBackStock(viaLink);
     EXPECT_TRUE(fs::is_symlink(linked));
     EXPECT_EQ(ReadAll(realFile), "||Lapin||20||15||\r\n");
+}
+
+TEST_F(PlantedLinks, TheRecoveryCopyAndTheRecentCoursesReplaceALinkAtTheirName)
+{
+    // Files of names the program chose, written on their own while it runs.
+    fs::create_symlink(m_victim, RecoveryFilePath(m_shared));
+    fs::create_symlink(m_victim, UserStatePath(m_shared));
+    WriteRecoveryFile(CourseOfOneTarget().sheet, m_shared);
+    UserState recents;
+    AddRecentCourse(recents, "/club/printemps.dat");
+    WriteUserState(UserStatePath(m_shared), recents);
+    EXPECT_EQ(ReadAll(m_victim), VictimBytes);
+    EXPECT_FALSE(fs::is_symlink(RecoveryFilePath(m_shared)));
+    EXPECT_EQ(ReadCourseFile(RecoveryFilePath(m_shared)).targets.size(), 1u);
+    EXPECT_FALSE(fs::is_symlink(UserStatePath(m_shared)));
+    EXPECT_EQ(ReadUserState(UserStatePath(m_shared)).recentCourses,
+              std::vector<fs::path>{"/club/printemps.dat"});
 }

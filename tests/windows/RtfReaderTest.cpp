@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -10,7 +11,10 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <cstdlib>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using ostrelin::ui::LoadRtfFileInto;
 using ostrelin::ui::LoadRtfInto;
@@ -570,11 +574,14 @@ void RtfReaderTest::missingOrUnreadableFile_data()
         << QStringLiteral("absent/Aide.rtf") << QStringLiteral("Fichier introuvable");
     QTest::newRow("a folder") << QStringLiteral("dossier")
                               << QStringLiteral("Accès au fichier refusé");
-    // Refused at once: a FIFO nobody writes would freeze the window, /dev/zero never ends.
+    // Refused at once: a FIFO nobody writes would freeze the window; /dev/zero, which never
+    // ends, is read no further than the size limit; /dev/tty, which waits for a key, is read
+    // without waiting.
     QTest::newRow("a FIFO") << QStringLiteral("fifo.rtf")
                             << QStringLiteral("Accès au fichier refusé");
     QTest::newRow("a link to /dev/zero")
-        << QStringLiteral("zero.rtf") << QStringLiteral("Accès au fichier refusé");
+        << QStringLiteral("zero.rtf") << QStringLiteral("Fichier trop volumineux");
+    QTest::newRow("a terminal") << QStringLiteral("tty.rtf") << QStringLiteral("Erreur E/S 11");
 }
 
 void RtfReaderTest::missingOrUnreadableFile()
@@ -587,6 +594,12 @@ void RtfReaderTest::missingOrUnreadableFile()
     QVERIFY(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("fifo.rtf"))).constData(),
                      0600) == 0);
     QVERIFY(QFile::link(QStringLiteral("/dev/zero"), dir.filePath(QStringLiteral("zero.rtf"))));
+    // A terminal of its own that nobody types in: a read of it would wait for ever.
+    const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
+    QVERIFY(terminal >= 0 && ::grantpt(terminal) == 0 && ::unlockpt(terminal) == 0);
+    const auto closeTerminal = qScopeGuard([terminal] { ::close(terminal); });
+    QVERIFY(QFile::link(QString::fromLocal8Bit(::ptsname(terminal)),
+                        dir.filePath(QStringLiteral("tty.rtf"))));
     const QString path = dir.filePath(name);
 
     QTextDocument doc;

@@ -1230,13 +1230,16 @@ bool LoadRtfInto(QTextDocument& doc, const QByteArray& data)
 bool LoadRtfFileInto(QTextDocument& doc, const QString& path, QString* errorMessage)
 {
     // Read through the core's file, so that a failure gives its errno and with it the same
-    // French reason as every other file error of the program, and so that a FIFO or a device
-    // is refused at once instead of freezing the window.
+    // French reason as every other file error of the program, and so that a FIFO is refused at
+    // once instead of freezing the window. A device is read without ever waiting, no further
+    // than the size limit (/dev/zero is too large).
     QByteArray data;
     int error = 0;
     bool tooLarge = false;
     try {
-        platform::File file = platform::File::OpenForReading(FromQPath(path));
+        platform::File file =
+            platform::File::OpenForReading(FromQPath(path), platform::File::Links::Follow,
+                                           platform::File::Devices::ReadWithoutWaiting);
         // One byte past the limit tells a file that is too large, without reading the rest.
         char buffer[65536];
         std::size_t count = 0;
