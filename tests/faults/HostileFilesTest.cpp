@@ -227,8 +227,9 @@ TEST_F(HostileFiles, FifosDevicesAndFoldersAreRefusedAtOnce)
     for (const fs::path& name : {fifo, fs::path("/dev/zero"), fs::path("/dev/null"),
                                  m_dir / "zero.dat", m_dir / "folder.dat"}) {
         for (const auto& reader : readers) {
-            EXPECT_EQ(OutcomeWithin(5, [&] { return RefusedAsNotAFile([&] { reader.read(name); }); }),
-                      "ok")
+            EXPECT_EQ(
+                OutcomeWithin(5, [&] { return RefusedAsNotAFile([&] { reader.read(name); }); }),
+                "ok")
                 << reader.what << " reader on " << name;
         }
     }
