@@ -36,7 +36,8 @@ void WriteLastRuleSet(const std::filesystem::path& appDir, const std::filesystem
     if (text.empty() || text.find_first_of("\r\n") != std::string::npos ||
         text.find('\x1a') != std::string::npos)
         return;
-    WriteFileAtomically(LastRuleSetFilePath(appDir), text + "\n");
+    // Beside the settings, a name the program chose: a link planted there is replaced.
+    WriteFileAtomically(LastRuleSetFilePath(appDir), text + "\n", LinkHandling::Replace);
 }
 
 std::filesystem::path RuleSetFolder(const std::filesystem::path& appDir,

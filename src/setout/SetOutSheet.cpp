@@ -2,6 +2,7 @@
 
 #include "files/CourseFile.h"
 #include "files/StockSheet.h"
+#include "files/Windows1252.h"
 #include "rules/RuleCheck.h"
 #include "sheet/CellText.h"
 #include "sheet/CourseSheet.h"
@@ -69,10 +70,12 @@ std::vector<StockOffer> Offers(const StockState& stock, const SetOutOptions& opt
     for (int line = 1; line <= TStockSheet::Lines; ++line)
         add(line, sheet.cell(1, line), sheet.cell(2, line), sheet.cell(3, line));
     int line = TStockSheet::Lines;
-    for (const std::string& kept : stock.extraLines) {
-        const std::vector<std::string> fields = SplitFields(kept, 3);
-        add(++line, fields[0], fields[1], fields[2]);
-    }
+    stock.extraLines.forEachLine([&](std::string_view kept) {
+        // Kept as the file's bytes: as much of the line as the sheet's lines are read.
+        const std::vector<std::string> fields = SplitFields(kept.substr(0, TargetLineBytesRead), 3);
+        add(++line, Windows1252ToUtf8(fields[0]), Windows1252ToUtf8(fields[1]),
+            Windows1252ToUtf8(fields[2]));
+    });
     return offers;
 }
 

@@ -143,7 +143,7 @@ TEST(SetOutSheet, ListsTheLinesLeftAndTheDiametersToFind)
     const CourseState course = Course({"25", "40", "25", "15", "25"});
     StockState stock = Stock({{"Pie", "25", ""}, {"Rat", "4O", ""}, {"Geai", "", ""}});
     // A target kept beyond the sheet's 50 lines is part of the stock too.
-    stock.extraLines.push_back("||Fouine||15||-||");
+    stock.extraLines.appendLine("||Fouine||15||-||");
     const SetOutSheet sheet = BuildSetOutSheet(course.sheet, stock);
     EXPECT_EQ(Assignments(sheet), "1->1 2->- 3->- 4->51 5->-");
     EXPECT_EQ(sheet.unassignedLines, (std::vector<int>{2, 3, 5}));

@@ -7,6 +7,7 @@
 #include "files/Settings.h"
 #include "files/StockSheet.h"
 #include "files/UserState.h"
+#include "rules/RuleSetFiles.h"
 #include "sheet/CourseSheet.h"
 #include "sheet/CourseState.h"
 
@@ -151,4 +152,13 @@ TEST_F(PlantedLinks, TheRecoveryCopyAndTheRecentCoursesReplaceALinkAtTheirName)
     EXPECT_FALSE(fs::is_symlink(UserStatePath(m_shared)));
     EXPECT_EQ(ReadUserState(UserStatePath(m_shared)).recentCourses,
               std::vector<fs::path>{"/club/printemps.dat"});
+}
+
+TEST_F(PlantedLinks, TheLastRuleSetReplacesALinkAtItsName)
+{
+    fs::create_symlink(m_victim, LastRuleSetFilePath(m_shared));
+    WriteLastRuleSet(m_shared, "/club/reglement.toml");
+    EXPECT_EQ(ReadAll(m_victim), VictimBytes);
+    EXPECT_FALSE(fs::is_symlink(LastRuleSetFilePath(m_shared)));
+    EXPECT_EQ(ReadLastRuleSet(m_shared), fs::path("/club/reglement.toml"));
 }
