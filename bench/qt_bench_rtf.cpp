@@ -1,10 +1,18 @@
 // Loading a help document of about 1 MB: our RTF reader against Qt's own HTML reader
 // (QTextDocument::setHtml) on the same content, in the same run. The reader should take at most
 // 1.5 times as long as setHtml; the ratio is printed at the end.
+//
+// BM_OpenHelp loads and lays out, as the help window does, the worst files the window accepts
+// (1 MiB of one word, of line feeds, of \par) and the real help document; each should take well
+// under a second. `qt_bench_rtf --open-help=FILE` does that once for FILE and prints the time, to
+// be run under /usr/bin/time -v for the peak memory.
 
 #include "richtext/RtfReader.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QByteArray>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QString>
 #include <QTextDocument>
@@ -12,6 +20,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -112,6 +121,74 @@ void BM_SetHtml(benchmark::State& state)
 }
 BENCHMARK(BM_SetHtml)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
+// The width of the help window's text area, at which its document is laid out.
+constexpr qreal HelpTextWidth = 720;
+
+// The largest help file the window accepts.
+constexpr qsizetype MaxHelpBytes = 1024 * 1024;
+
+// Loads and lays out the whole document, as the help window shows it.
+void OpenAsTheHelpWindow(QTextDocument& doc, const QByteArray& bytes)
+{
+    ostrelin::ui::LoadRtfInto(doc, bytes);
+    doc.setTextWidth(HelpTextWidth);
+    benchmark::DoNotOptimize(doc.documentLayout()->documentSize());
+}
+
+QByteArray HostileHelp(int which)
+{
+    switch (which) {
+    case 0: { // one word of 1 MiB
+        QByteArray rtf = "{\\rtf1 ";
+        rtf += QByteArray(MaxHelpBytes - rtf.size() - 1, 'a');
+        return rtf + "}";
+    }
+    case 1: // 1 MiB of line feeds, shown as plain text
+        return QByteArray(MaxHelpBytes, '\n');
+    case 2: { // 262,144 paragraphs
+        QByteArray rtf = "{\\rtf1 ";
+        rtf += QByteArray("\\par").repeated(262144);
+        return rtf + "}";
+    }
+    default: {
+        QFile file(QStringLiteral(OSTRELIN_SOURCE_DIR "/data/Aide.rtf"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    }
+}
+
+void BM_OpenHelp(benchmark::State& state)
+{
+    const QByteArray bytes = HostileHelp(static_cast<int>(state.range(0)));
+    static const char* const names[] = {"1 MiB of one word", "1 MiB of line feeds",
+                                        "262144 \\par", "data/Aide.rtf"};
+    state.SetLabel(names[state.range(0)]);
+    for (auto _ : state) {
+        QTextDocument doc;
+        OpenAsTheHelpWindow(doc, bytes);
+        state.counters["blocks"] = doc.blockCount();
+    }
+}
+BENCHMARK(BM_OpenHelp)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Loads FILE as the help window does, once, and prints the time taken.
+int OpenHelpFile(const char* path)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QTextDocument doc;
+    QString message;
+    if (!ostrelin::ui::LoadRtfFileInto(doc, QString::fromLocal8Bit(path), &message)) {
+        std::printf("%s\n", qPrintable(message));
+        return 1;
+    }
+    doc.setTextWidth(HelpTextWidth);
+    const QSizeF size = doc.documentLayout()->documentSize();
+    std::printf("%s: %lld ms, %d blocks, %.0f px high\n", path,
+                static_cast<long long>(clock.elapsed()), doc.blockCount(), size.height());
+    return 0;
+}
+
 // Prints as usual and keeps the time per iteration of each benchmark for the ratio.
 class RatioReporter : public benchmark::ConsoleReporter
 {
@@ -140,6 +217,10 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QGuiApplication app(argc, argv);
+    constexpr const char* openHelp = "--open-help=";
+    if (argc == 2 && std::strncmp(argv[1], openHelp, std::strlen(openHelp)) == 0) {
+        return OpenHelpFile(argv[1] + std::strlen(openHelp));
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
