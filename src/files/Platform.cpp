@@ -12,11 +12,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <iconv.h>
 #include <pwd.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace ostrelin::platform
@@ -363,6 +365,81 @@ bool SendToInstance(const std::string& name, std::string_view message)
     }
     ::close(socket);
     return sent;
+}
+
+namespace
+{
+
+const iconv_t NoConverter = reinterpret_cast<iconv_t>(-1);
+
+// The names the system's converters may know a Windows code page by, most likely first.
+std::vector<std::string> ConverterNames(int codePage)
+{
+    switch (codePage) {
+    case 65001:
+        return {"UTF-8"};
+    case 10000:
+        return {"MACINTOSH"};
+    case 1361:
+        return {"CP1361", "JOHAB"};
+    default:
+        return {"CP" + std::to_string(codePage), "WINDOWS-" + std::to_string(codePage)};
+    }
+}
+
+} // namespace
+
+std::optional<CodePageDecoder> CodePageDecoder::Open(int codePage)
+{
+    for (const std::string& name : ConverterNames(codePage)) {
+        const iconv_t converter = ::iconv_open("UTF-8", name.c_str());
+        if (converter != NoConverter)
+            return CodePageDecoder(converter);
+    }
+    return std::nullopt;
+}
+
+CodePageDecoder::CodePageDecoder(CodePageDecoder&& other) noexcept
+    : m_converter(std::exchange(other.m_converter, nullptr))
+{
+}
+
+CodePageDecoder& CodePageDecoder::operator=(CodePageDecoder&& other) noexcept
+{
+    std::swap(m_converter, other.m_converter);
+    return *this;
+}
+
+CodePageDecoder::~CodePageDecoder()
+{
+    if (m_converter != nullptr)
+        ::iconv_close(static_cast<iconv_t>(m_converter));
+}
+
+std::string CodePageDecoder::toUtf8(std::string_view bytes)
+{
+    const auto converter = static_cast<iconv_t>(m_converter);
+    ::iconv(converter, nullptr, nullptr, nullptr, nullptr);
+    std::string out;
+    std::vector<char> buffer(std::max<std::size_t>(64, bytes.size() * 4));
+    char* in = const_cast<char*>(bytes.data());
+    std::size_t inLeft = bytes.size();
+    while (inLeft > 0) {
+        char* to = buffer.data();
+        std::size_t toLeft = buffer.size();
+        const std::size_t done = ::iconv(converter, &in, &inLeft, &to, &toLeft);
+        const int error = errno;
+        out.append(buffer.data(), buffer.size() - toLeft);
+        if (done != static_cast<std::size_t>(-1) || error == E2BIG)
+            continue;
+        out += "\uFFFD";
+        if (error != EILSEQ)
+            break; // EINVAL: a character cut by the end of the bytes
+        ++in;
+        --inLeft;
+        ::iconv(converter, nullptr, nullptr, nullptr, nullptr);
+    }
+    return out;
 }
 
 } // namespace ostrelin::platform

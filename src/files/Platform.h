@@ -132,4 +132,28 @@ private:
 // False when no such process answers.
 bool SendToInstance(const std::string& name, std::string_view message);
 
+// Turns the bytes of a code page other than Windows-1252 (Windows-1251, Shift-JIS as 932, the
+// Macintosh code page as 10000, UTF-8 as 65001...) into UTF-8, through the system's converters.
+// Windows-1252 itself has the program's own codec (files/Windows1252.h).
+class CodePageDecoder
+{
+public:
+    // std::nullopt when the system has no converter for that code page.
+    static std::optional<CodePageDecoder> Open(int codePage);
+
+    CodePageDecoder(CodePageDecoder&& other) noexcept;
+    CodePageDecoder& operator=(CodePageDecoder&& other) noexcept;
+    ~CodePageDecoder();
+    CodePageDecoder(const CodePageDecoder&) = delete;
+    CodePageDecoder& operator=(const CodePageDecoder&) = delete;
+
+    // The UTF-8 text of `bytes`, decoded from the start state; a byte that starts no valid
+    // character, and an incomplete character at the end, each give one U+FFFD.
+    std::string toUtf8(std::string_view bytes);
+
+private:
+    explicit CodePageDecoder(void* converter) : m_converter(converter) {}
+    void* m_converter = nullptr;
+};
+
 } // namespace ostrelin::platform

@@ -126,6 +126,25 @@ bool LineReader::read(std::string& out, std::size_t keep, std::string_view prefi
     }
 }
 
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& name, std::size_t maxBytes,
+                                         platform::File::Links links,
+                                         platform::File::Devices devices)
+{
+    platform::File file = platform::File::OpenForReading(name, links, devices);
+    std::string bytes;
+    const std::size_t limit =
+        maxBytes == std::numeric_limits<std::size_t>::max() ? maxBytes : maxBytes + 1;
+    while (bytes.size() < limit) {
+        const std::size_t start = bytes.size();
+        bytes.resize(start + std::min(LineReader::DefaultBufferSize, limit - start));
+        const std::size_t got = file.read(bytes.data() + start, bytes.size() - start);
+        bytes.resize(start + got);
+        if (got == 0)
+            return bytes;
+    }
+    return std::nullopt;
+}
+
 void WriteFileAtomically(const std::filesystem::path& name, std::string_view bytes,
                          LinkHandling links)
 {

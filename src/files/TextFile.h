@@ -71,6 +71,15 @@ enum class LinkHandling {
     Replace,
 };
 
+// The whole content of the file `name`, opened as platform::File::OpenForReading opens it with
+// `links` and `devices`, or std::nullopt when it holds more than `maxBytes` bytes: no more than
+// maxBytes + 1 bytes are read, so that a huge file or a device that never ends costs no more
+// than that. Throws FileError (a folder gives EISDIR, a FIFO ErrorNotARegularFile).
+std::optional<std::string>
+ReadFileBytes(const std::filesystem::path& name, std::size_t maxBytes,
+              platform::File::Links links = platform::File::Links::Follow,
+              platform::File::Devices devices = platform::File::Devices::Refuse);
+
 // Writes `bytes` as the whole content of `name` without ever leaving a half-written file: the
 // bytes go to a new temporary file beside it, are flushed to the disk, and the temporary file
 // is renamed over `name`. On failure `name` is as it was and the temporary file is removed.

@@ -4,6 +4,7 @@
 // ToQ... from the core to Qt, From... from Qt to the core.
 
 #include "rating/DifficultyClass.h"
+#include "rtf/RichDocument.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -22,6 +23,12 @@ namespace ostrelin::ui
 inline QColor ToQColor(TColor colour)
 {
     return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour));
+}
+
+// A colour of a rich-text document.
+inline QColor ToQColor(const rtf::Colour& colour)
+{
+    return QColor(colour.red, colour.green, colour.blue);
 }
 
 // A UTF-8 text of the core.
