@@ -24,16 +24,19 @@ bool IsValidUtf8(std::string_view bytes)
     return true;
 }
 
-// The text of plain-text bytes in UTF-8, its line ends as they were.
+// The text of plain-text bytes in UTF-8, its line ends as they were. The characters that rich
+// text leaves out are left out here too: among them are the text engine's frame marks, each of
+// which would open a paragraph of its own.
 std::string PlainTextUtf8(std::string_view bytes)
 {
+    std::string text;
     if (IsValidUtf8(bytes)) {
         if (bytes.substr(0, ByteOrderMark.size()) == ByteOrderMark)
             bytes.remove_prefix(ByteOrderMark.size());
-        return std::string(bytes);
+        AppendShown(text, bytes, true);
+    } else {
+        AppendShown(text, Windows1252ToUtf8(bytes), true);
     }
-    std::string text;
-    AppendShown(text, Windows1252ToUtf8(bytes), true);
     return text;
 }
 

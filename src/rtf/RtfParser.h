@@ -45,7 +45,8 @@ RichDocument ReadRichDocument(std::string_view bytes);
 RichDocument ParseRtf(std::string_view bytes);
 
 // The bytes read as plain text (richText false): UTF-8 when they are valid UTF-8 (a byte-order
-// mark left out), Windows-1252 otherwise, with its control characters left out but the tab.
+// mark left out), Windows-1252 otherwise; control characters but the tab, and the other
+// characters rich text leaves out, are left out.
 // Lines end at LF, CR LF or CR; each line is one paragraph, so a final line end leaves an
 // empty last paragraph.
 RichDocument ParsePlainText(std::string_view bytes);

@@ -18,6 +18,7 @@
 
 using ostrelin::ui::LoadRtfFileInto;
 using ostrelin::ui::LoadRtfInto;
+using ostrelin::ui::MaxRtfFileBytes;
 
 namespace
 {
@@ -79,6 +80,8 @@ private slots:
     void missingOrUnreadableFile();
     void fileIsLoaded();
     void helpDocumentReadsAsText();
+    void worstAcceptedFilesLayOutQuickly_data();
+    void worstAcceptedFilesLayOutQuickly();
 };
 
 void RtfReaderTest::text_data()
@@ -664,6 +667,34 @@ void RtfReaderTest::helpDocumentReadsAsText()
         }
     }
     QVERIFY2(boldHeadings >= 8, qPrintable(QString::number(boldHeadings)));
+}
+
+void RtfReaderTest::worstAcceptedFilesLayOutQuickly_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    const QByteArray header = "{\\rtf1 ";
+    QTest::newRow("one word") << header + QByteArray(MaxRtfFileBytes - header.size() - 1, 'a') +
+                                     "}";
+    QTest::newRow("line feeds") << QByteArray(MaxRtfFileBytes, '\n');
+    QTest::newRow("paragraphs") << header + Repeated("\\par", (MaxRtfFileBytes - 8) / 4) + "}";
+    QTest::newRow("line breaks") << header + Repeated("\\line", (MaxRtfFileBytes - 8) / 5) + "}";
+    QTest::newRow("plain words") << Repeated(QByteArray(300, 'b') + "\r\n", 3000);
+}
+
+void RtfReaderTest::worstAcceptedFilesLayOutQuickly()
+{
+    // Laid out at the help window's width. Unbounded, the word took 40 s and the line feeds
+    // half a gigabyte; now each takes a fraction of a second.
+    QFETCH(QByteArray, data);
+    QVERIFY(data.size() <= MaxRtfFileBytes);
+    QElapsedTimer timer;
+    timer.start();
+    QTextDocument doc;
+    LoadRtfInto(doc, data);
+    doc.setTextWidth(720);
+    QVERIFY(doc.size().height() > 0);
+    QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY(static_cast<std::size_t>(doc.blockCount()) <= ostrelin::rtf::MaxLines + 2);
 }
 
 QTEST_MAIN(RtfReaderTest)
