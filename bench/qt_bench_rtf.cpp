@@ -3,9 +3,9 @@
 // 1.5 times as long as setHtml; the ratio is printed at the end.
 //
 // BM_OpenHelp loads and lays out, as the help window does, the worst files the window accepts
-// (1 MiB of one word, of line feeds, of \par) and the real help document; each should take well
-// under a second. `qt_bench_rtf --open-help=FILE` does that once for FILE and prints the time, to
-// be run under /usr/bin/time -v for the peak memory.
+// (1 MiB of one word, of line feeds, of \par, of format changes) and the real help document;
+// each should take well under a second. `qt_bench_rtf --open-help=FILE` does that once for FILE
+// and prints the time, to be run under /usr/bin/time -v for the peak memory.
 
 #include "richtext/RtfReader.h"
 
@@ -150,6 +150,17 @@ QByteArray HostileHelp(int which)
         rtf += QByteArray("\\par").repeated(262144);
         return rtf + "}";
     }
+    case 3: { // a change of format for every character
+        QByteArray rtf = "{\\rtf1 ";
+        rtf += QByteArray("{\\b a}{\\i b}").repeated((MaxHelpBytes - rtf.size() - 1) / 12);
+        return rtf + "}";
+    }
+    case 4: { // a font size of its own for every character, 3,000 sizes
+        QByteArray rtf = "{\\rtf1 ";
+        for (int i = 0; rtf.size() < MaxHelpBytes - 16; ++i)
+            rtf += "\\fs" + QByteArray::number(2 + i % 3000) + " a";
+        return rtf + "}";
+    }
     default: {
         QFile file(QStringLiteral(OSTRELIN_SOURCE_DIR "/data/Aide.rtf"));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -160,8 +171,9 @@ QByteArray HostileHelp(int which)
 void BM_OpenHelp(benchmark::State& state)
 {
     const QByteArray bytes = HostileHelp(static_cast<int>(state.range(0)));
-    static const char* const names[] = {"1 MiB of one word", "1 MiB of line feeds",
-                                        "262144 \\par", "data/Aide.rtf"};
+    static const char* const names[] = {"1 MiB of one word",    "1 MiB of line feeds",
+                                        "262144 \\par",         "a format per character",
+                                        "a size per character", "data/Aide.rtf"};
     state.SetLabel(names[state.range(0)]);
     for (auto _ : state) {
         QTextDocument doc;
@@ -169,7 +181,7 @@ void BM_OpenHelp(benchmark::State& state)
         state.counters["blocks"] = doc.blockCount();
     }
 }
-BENCHMARK(BM_OpenHelp)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_OpenHelp)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Loads FILE as the help window does, once, and prints the time taken.
 int OpenHelpFile(const char* path)

@@ -123,9 +123,30 @@ void DocumentAssembler::appendToRun(std::string_view utf8, const CharacterFormat
     if (utf8.empty())
         return;
     std::vector<TextRun>& runs = m_document.paragraphs.back().runs;
-    if (runs.empty() || !(runs.back().format == format))
-        runs.push_back(TextRun{std::string(), format});
+    if (runs.empty() || !(runs.back().format == format)) {
+        const CharacterFormat& kept = admit(format);
+        if (runs.empty() || !(runs.back().format == kept)) {
+            runs.push_back(TextRun{std::string(), kept});
+            ++m_runs;
+            m_lastRunFormat = runs.back().format;
+        }
+    }
     runs.back().text += utf8;
+}
+
+// The format a new run (or paragraph mark) of `format` takes: its own while the document is under
+// MaxRuns runs and the format is one of the first MaxFormats, otherwise that of the last run.
+const CharacterFormat& DocumentAssembler::admit(const CharacterFormat& format)
+{
+    if (m_runs >= MaxRuns)
+        return m_lastRunFormat;
+    if (std::find(m_formats.begin(), m_formats.end(), format) != m_formats.end())
+        return format;
+    if (m_formats.size() < MaxFormats) {
+        m_formats.push_back(format);
+        return format;
+    }
+    return m_lastRunFormat;
 }
 
 void DocumentAssembler::endParagraph(const ParagraphFormat& format,
@@ -139,7 +160,7 @@ void DocumentAssembler::endParagraph(const ParagraphFormat& format,
         return;
     m_unbroken = 0;
     Paragraph next;
-    next.markFormat = markFormat;
+    next.markFormat = admit(markFormat);
     m_document.paragraphs.push_back(std::move(next));
 }
 

@@ -10,8 +10,9 @@ namespace ostrelin::rtf
 
 // Builds a RichDocument from text handed in piece by piece, keeping its bounds: neighbouring
 // pieces of one format join into one run; a zero-width space goes in after MaxUnbrokenCharacters
-// characters without a space, tab or line break; after MaxLines paragraphs and line breaks the
-// document ends with TruncationNotice and takes nothing more.
+// characters without a space, tab or line break; after MaxRuns runs or MaxFormats formats, new
+// text (and the marks of new paragraphs) take the format of the last run; after MaxLines
+// paragraphs and line breaks the document ends with TruncationNotice and takes nothing more.
 class DocumentAssembler
 {
 public:
@@ -42,13 +43,17 @@ private:
     void resolvePendingSurrogate(const CharacterFormat* next, char16_t low);
     void appendUnit(std::string_view utf8, bool breaks, const CharacterFormat& format);
     void appendToRun(std::string_view utf8, const CharacterFormat& format);
+    const CharacterFormat& admit(const CharacterFormat& format);
     bool countLine();
     void truncate();
 
     RichDocument m_document;
     std::size_t m_lines = 0;
-    std::size_t m_unbroken = 0; // characters since the last break opportunity
-    char16_t m_pendingHigh = 0; // a high surrogate waiting for its low half
+    std::size_t m_unbroken = 0;             // characters since the last break opportunity
+    std::size_t m_runs = 0;                 // runs started, in all paragraphs
+    CharacterFormat m_lastRunFormat;        // the format of the last run started
+    std::vector<CharacterFormat> m_formats; // the formats admitted, at most MaxFormats
+    char16_t m_pendingHigh = 0;             // a high surrogate waiting for its low half
     CharacterFormat m_pendingFormat;
 };
 

@@ -82,6 +82,12 @@ struct RichDocument {
 // Paragraphs and line breaks a document keeps; what follows is left out, with a notice. The help
 // document has some 150 paragraphs.
 inline constexpr std::size_t MaxLines = 10'000;
+// Runs a document keeps in a format of their own, and different character formats it keeps;
+// beyond either, new text (and a new paragraph's mark) takes the format of the last run. Every
+// change of format costs the layout an item of its own, and every new format a font of its own
+// to set up. The help document has some 350 runs in 14 formats.
+inline constexpr std::size_t MaxRuns = 10'000;
+inline constexpr std::size_t MaxFormats = 256;
 // Characters in a row without a place to break the line: beyond it a zero-width space (U+200B)
 // gives the layout a break opportunity. It never shows.
 inline constexpr std::size_t MaxUnbrokenCharacters = 256;

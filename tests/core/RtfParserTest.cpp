@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace ostrelin;
@@ -385,6 +387,61 @@ TEST(RtfParser, LongRunsWithoutBreaksGetABreakOpportunity)
         EXPECT_EQ(WithoutBreaks(TextOf(doc)).size(),
                   doc.richText ? MaxFileBytes - 8 : MaxFileBytes);
     }
+}
+
+// Every change of format costs the layout an item, every new format a font to set up: beyond
+// the bounds, new text keeps the format of the text before it, and no text is lost.
+TEST(RtfParser, RunsAndFormatsAreBounded)
+{
+    const auto formats = [](const RichDocument& doc) {
+        std::vector<CharacterFormat> seen;
+        std::size_t runs = 0;
+        const auto see = [&seen](const CharacterFormat& f) {
+            if (std::find(seen.begin(), seen.end(), f) == seen.end())
+                seen.push_back(f);
+        };
+        for (const Paragraph& paragraph : doc.paragraphs) {
+            if (paragraph.markFormat)
+                see(*paragraph.markFormat);
+            for (const TextRun& run : paragraph.runs) {
+                see(run.format);
+                ++runs;
+            }
+        }
+        return std::pair(runs, seen.size());
+    };
+    std::string sizes = "{\\rtf1 ";
+    std::string marks = "{\\rtf1 ";
+    for (int i = 0; i < 3000; ++i) {
+        sizes += "\\fs" + std::to_string(2 + i) + " a";
+        marks += "\\fs" + std::to_string(2 + i) + "\\par ";
+    }
+    const struct {
+        const char* name;
+        std::string rtf;
+        std::string text;
+    } cases[] = {
+        {"alternating formats", "{\\rtf1 " + Repeated("{\\b a}{\\i b}", 30000) + "}",
+         Repeated("ab", 30000)},
+        {"alternating formats in paragraphs",
+         "{\\rtf1 " + Repeated(Repeated("{\\b a}{\\i b}", 10) + "\\par ", 3000) + "}",
+         Repeated(Repeated("ab", 10) + "\n", 2999) + Repeated("ab", 10)},
+        {"a size for every character", sizes + "}", std::string(3000, 'a')},
+        {"a size for every mark", marks + "}", Repeated("\n", 2999)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RichDocument doc = ParseRtf(c.rtf);
+        EXPECT_TRUE(WithoutBreaks(TextOf(doc)) == c.text);
+        const auto [runs, distinct] = formats(doc);
+        EXPECT_LE(runs, MaxRuns + doc.paragraphs.size());
+        EXPECT_LE(distinct, MaxFormats);
+    }
+    // Under the bounds each text keeps its own format.
+    const RichDocument doc = ParseRtf(sizes + "}");
+    ASSERT_GE(doc.paragraphs[0].runs.size(), MaxFormats);
+    for (std::size_t i = 0; i < MaxFormats; ++i)
+        EXPECT_EQ(doc.paragraphs[0].runs[i].format.halfPoints, static_cast<int>(2 + i));
 }
 
 TEST(RtfTokenizer, CutsTheBytesIntoTokens)

@@ -2,7 +2,7 @@
 // start) and as RTF (with the header put in front), and checks what every document it gives
 // must be: at least one paragraph, runs that are not empty and never share a format with their
 // neighbour, valid UTF-8 without control characters (the tab excepted) or frame marks, and the
-// bounds on the number of lines and on the characters in a row without a break.
+// bounds on the number of lines, of runs and of characters in a row without a break.
 
 #include "files/Windows1252.h"
 #include "rtf/RichDocument.h"
@@ -59,7 +59,9 @@ void CheckDocument(const RichDocument& doc)
     Check(!doc.paragraphs.empty());
     Check(doc.paragraphs.size() <= MaxLines + 2);
     std::size_t lineBreaks = 0;
+    std::size_t runs = 0;
     for (const Paragraph& paragraph : doc.paragraphs) {
+        runs += paragraph.runs.size();
         std::size_t unbroken = 0;
         for (std::size_t r = 0; r < paragraph.runs.size(); ++r) {
             const TextRun& run = paragraph.runs[r];
@@ -71,6 +73,7 @@ void CheckDocument(const RichDocument& doc)
         }
     }
     Check(doc.paragraphs.size() - 1 + lineBreaks <= MaxLines + 1);
+    Check(runs <= MaxRuns + doc.paragraphs.size());
     if (doc.truncated) {
         const Paragraph& last = doc.paragraphs.back();
         Check(last.runs.size() == 1 && last.runs[0].text == TruncationNotice);

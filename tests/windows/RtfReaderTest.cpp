@@ -679,12 +679,18 @@ void RtfReaderTest::worstAcceptedFilesLayOutQuickly_data()
     QTest::newRow("paragraphs") << header + Repeated("\\par", (MaxRtfFileBytes - 8) / 4) + "}";
     QTest::newRow("line breaks") << header + Repeated("\\line", (MaxRtfFileBytes - 8) / 5) + "}";
     QTest::newRow("plain words") << Repeated(QByteArray(300, 'b') + "\r\n", 3000);
+    QTest::newRow("alternating formats")
+        << header + Repeated("{\\b a}{\\i b}", (MaxRtfFileBytes - 8) / 12) + "}";
+    QByteArray sizes = header;
+    for (int i = 0; sizes.size() < MaxRtfFileBytes - 16; ++i)
+        sizes += "\\fs" + QByteArray::number(2 + i % 3000) + " a";
+    QTest::newRow("a font size per character") << sizes + "}";
 }
 
 void RtfReaderTest::worstAcceptedFilesLayOutQuickly()
 {
-    // Laid out at the help window's width. Unbounded, the word took 40 s and the line feeds
-    // half a gigabyte; now each takes a fraction of a second.
+    // Laid out at the help window's width. Unbounded, the word took 40 s, the line feeds half a
+    // gigabyte and the font sizes 2.5 s; now each takes a fraction of a second.
     QFETCH(QByteArray, data);
     QVERIFY(data.size() <= MaxRtfFileBytes);
     QElapsedTimer timer;
