@@ -33,9 +33,13 @@ void AppendShown(std::string& out, std::string_view utf8, bool keepLineEnds)
     std::size_t i = 0;
     while (i < utf8.size()) {
         const std::string_view sequence = Utf8SequenceAt(utf8, i);
-        const char32_t c = CodePointOf(sequence);
-        if (IsUnwanted(c) && !(keepLineEnds && (c == U'\r' || c == U'\n'))) {
+        const bool invalid =
+            sequence.size() == 1 && static_cast<unsigned char>(sequence[0]) >= 0x80;
+        const char32_t c = invalid ? 0xFFFD : CodePointOf(sequence);
+        if (invalid || (IsUnwanted(c) && !(keepLineEnds && (c == U'\r' || c == U'\n')))) {
             out.append(utf8.substr(start, i - start));
+            if (invalid)
+                out += "\uFFFD";
             start = i + sequence.size();
         }
         i += sequence.size();

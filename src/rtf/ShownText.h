@@ -11,8 +11,9 @@ namespace ostrelin::rtf
 // own objects (U+FDD0, U+FDD1, U+FFFC) and the non-characters U+FFFE and U+FFFF.
 bool IsUnwanted(char32_t c);
 
-// Appends the valid UTF-8 text `utf8` to `out`, leaving out the unwanted characters; with
-// `keepLineEnds`, CR and LF are kept too.
+// Appends the UTF-8 text `utf8` to `out`, leaving out the unwanted characters (with
+// `keepLineEnds`, CR and LF are kept). A byte that starts no valid sequence (a surrogate or an
+// overlong form that a system converter let through) becomes U+FFFD.
 void AppendShown(std::string& out, std::string_view utf8, bool keepLineEnds = false);
 
 // Appends the UTF-8 sequence of a code point.
