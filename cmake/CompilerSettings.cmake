@@ -11,6 +11,11 @@ target_compile_definitions(ostrelin_settings INTERFACE
     QT_NO_CAST_FROM_ASCII
     QT_STRICT_ITERATORS
     QT_NO_NARROWING_CONVERSIONS_IN_CONNECT)
+# MinGW's C library has no checked string functions of its own: _FORTIFY_SOURCE takes them from
+# GCC's libssp.
+if(MINGW)
+    target_link_libraries(ostrelin_settings INTERFACE $<$<NOT:$<CONFIG:Debug>>:ssp>)
+endif()
 
 if(OSTRELIN_SANITIZE)
     target_compile_options(ostrelin_settings INTERFACE

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the tests need, builds everything and runs every test: CTest (core, windows,
-# system), then the core tests again under AddressSanitizer and UndefinedBehaviorSanitizer,
-# then each fuzz target briefly on its seed corpus.
+# system), then the Windows build's tests under Wine (when the cross compiler and Wine are there;
+# it says so when they are not), then the core tests again under AddressSanitizer and
+# UndefinedBehaviorSanitizer, then each fuzz target briefly on its seed corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
@@ -11,6 +12,9 @@ echo "== Build and CTest"
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOSTRELIN_BUILD_BENCH=ON
 cmake --build build/test -j"$jobs"
 ctest --test-dir build/test --output-on-failure -j"$jobs" --timeout 600
+
+echo "== Windows build: cross-compiled, tested under Wine"
+OSTRELIN_JOBS="$jobs" scripts/test-windows.sh build/test/src/cli/ostrelin-report
 
 echo "== Core tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DOSTRELIN_SANITIZE=ON -DOSTRELIN_BUILD_GUI=OFF

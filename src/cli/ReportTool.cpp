@@ -2,6 +2,7 @@
 
 #include "files/CourseFile.h"
 #include "files/FileError.h"
+#include "files/PathText.h"
 #include "files/Settings.h"
 #include "files/StockSheet.h"
 #include "rating/Conversion.h"
@@ -50,7 +51,7 @@ std::string DroppedLinesNote(long long dropped)
 int LoadAndCalculate(CourseState& state, const std::string& name, char decimalSeparator,
                      std::ostream& err)
 {
-    const LoadOutcome outcome = LoadCourse(state, std::filesystem::path(name));
+    const LoadOutcome outcome = LoadCourse(state, PathFromUtf8(name));
     if (outcome.droppedLines > 0)
         err << DroppedLinesNote(outcome.droppedLines) << '\n';
     const CalculationOutcome calculation = CalculateCourse(state, decimalSeparator);
@@ -75,7 +76,7 @@ int CourseCommand(const std::string& name, char decimalSeparator, bool csv, std:
 int StockCommand(const std::string& name, std::ostream& out, std::ostream& err)
 {
     StockState state;
-    LoadStock(state, std::filesystem::path(name));
+    LoadStock(state, PathFromUtf8(name));
     if (!state.extraLines.empty()) {
         err << "Attention : " << state.extraLines.count()
             << (state.extraLines.count() == 1 ? " ligne de cible au-delà de la 50e ne figure"
@@ -90,7 +91,7 @@ int CheckCommand(const std::string& ruleSetFile, const std::string& courseFile,
                  char decimalSeparator, std::ostream& out, std::ostream& err)
 {
     // The rule set first: an invalid one is reported whatever the course holds.
-    const RuleSet rules = ReadRuleSetFile(std::filesystem::path(ruleSetFile));
+    const RuleSet rules = ReadRuleSetFile(PathFromUtf8(ruleSetFile));
     CourseState state;
     const int code = LoadAndCalculate(state, courseFile, decimalSeparator, err);
     if (code != ExitSuccess)
@@ -109,7 +110,7 @@ int SetOutCommand(const std::string& courseFile, const std::string& stockFile,
     if (code != ExitSuccess)
         return code;
     StockState stock;
-    LoadStock(stock, std::filesystem::path(stockFile));
+    LoadStock(stock, PathFromUtf8(stockFile));
     const SetOutSheet sheet = BuildSetOutSheet(course.sheet, stock, options);
     PrintLines(out, SetOutReportLines(sheet, courseFile, stockFile, options));
     return ExitSuccess;

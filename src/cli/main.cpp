@@ -7,12 +7,34 @@
 #include <cstring>
 #include <iostream>
 
+#ifdef _WIN32
+#include "cli/WindowsConsole.h"
+
+#include <sstream>
+#endif
+
 int main(int argc, char** argv)
 {
     // Numbers follow the decimal separator of the user's locale, as in the program's windows.
     std::setlocale(LC_ALL, "");
     const char* point = std::localeconv()->decimal_point;
     const char separator = point != nullptr && std::strlen(point) == 1 ? point[0] : '.';
+#ifdef _WIN32
+    // The arguments in UTF-8 from the UTF-16 command line, not from argv's code page; the texts
+    // gathered, then written as Windows shows or stores them.
+    (void)argc;
+    (void)argv;
+    std::ostringstream out;
+    std::ostringstream err;
+    const int code =
+        ostrelin::cli::RunReportTool(ostrelin::cli::CommandLineArguments(), separator, out, err);
+    ostrelin::cli::WriteStandardError(err.str());
+    if (!ostrelin::cli::WriteStandardOutput(out.str())) {
+        ostrelin::cli::WriteStandardError("Écriture impossible sur la sortie standard\n");
+        return ostrelin::cli::ExitFileError;
+    }
+    return code;
+#else
     const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     const int code = ostrelin::cli::RunReportTool(arguments, separator, std::cout, std::cerr);
     std::cout.flush();
@@ -21,4 +43,5 @@ int main(int argc, char** argv)
         return ostrelin::cli::ExitFileError;
     }
     return code;
+#endif
 }

@@ -1,5 +1,7 @@
 #include "files/CommandLine.h"
 
+#include "files/PathText.h"
+
 #include <algorithm>
 #include <array>
 #include <string_view>
@@ -27,12 +29,13 @@ std::optional<std::filesystem::path> FileArgument(const std::vector<std::string>
     for (std::size_t k = 0; k < arguments.size(); ++k) {
         const std::string& argument = arguments[k];
         if (argument == "--")
-            return k + 1 < arguments.size() ? std::optional<std::filesystem::path>(arguments[k + 1])
-                                            : std::nullopt;
+            return k + 1 < arguments.size()
+                       ? std::optional<std::filesystem::path>(PathFromUtf8(arguments[k + 1]))
+                       : std::nullopt;
         if (argument.empty())
             continue;
         if (argument.front() != '-')
-            return std::filesystem::path(argument);
+            return PathFromUtf8(argument);
         const std::string_view name = std::string_view(argument).substr(
             argument.rfind("--", 0) == 0 ? 1 : 0); // "--style" is "-style"
         if (std::find(OptionsWithValue.begin(), OptionsWithValue.end(), name) !=
@@ -50,7 +53,7 @@ std::string InstanceMessage(const std::optional<std::filesystem::path>& file)
     std::filesystem::path absolute = std::filesystem::absolute(*file, error);
     if (error)
         absolute = *file;
-    return std::string(OpenKeyword) + absolute.lexically_normal().string();
+    return std::string(OpenKeyword) + PathToUtf8(absolute.lexically_normal());
 }
 
 std::optional<InstanceRequest> ReadInstanceMessage(const std::string& message)
@@ -62,7 +65,7 @@ std::optional<InstanceRequest> ReadInstanceMessage(const std::string& message)
     const std::string name = message.substr(OpenKeyword.size());
     if (name.find_first_of(std::string_view("\0\n", 2)) != std::string::npos)
         return std::nullopt;
-    return InstanceRequest{std::filesystem::path(name)};
+    return InstanceRequest{PathFromUtf8(name)};
 }
 
 namespace
@@ -70,7 +73,7 @@ namespace
 
 bool HasExtension(const std::filesystem::path& file, std::string_view extension)
 {
-    std::string found = file.extension().string();
+    std::string found = PathToUtf8(file.extension());
     for (char& c : found)
         c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
     return found == extension && file.stem() != "";

@@ -1,5 +1,6 @@
 #include "files/CourseFile.h"
 
+#include "files/PathText.h"
 #include "files/ScratchFile.h"
 #include "files/StorableText.h"
 #include "files/TextFile.h"
@@ -117,10 +118,10 @@ LoadOutcome LoadCourse(CourseState& state, const std::optional<std::filesystem::
 
 std::filesystem::path WithCourseExtension(const std::filesystem::path& chosen)
 {
-    const std::string& name = chosen.native();
+    const std::string name = PathToUtf8(chosen);
     if (name.size() >= 4 && name.compare(name.size() - 4, 4, ".dat") == 0)
         return chosen;
-    return std::filesystem::path(name + ".dat");
+    return PathFromUtf8(name + ".dat");
 }
 
 std::filesystem::path SaveCourse(const CourseState& state,

@@ -30,7 +30,9 @@ std::string FileErrorMessage(int errorNumber)
     case ErrorFileTooLarge:
         return "Fichier trop volumineux";
     case ENOSPC:
+#ifdef EDQUOT // not on Windows
     case EDQUOT:
+#endif
         return "Disque plein";
     default:
         return "Erreur E/S " + std::to_string(errorNumber);

@@ -7,7 +7,8 @@ namespace ostrelin
 {
 
 // A failed file operation. what() is the final French message ("Fichier introuvable", "Disque
-// plein", "Erreur E/S 71", ...), mapped from errno; errorNumber() is that errno.
+// plein", "Erreur E/S 71", ...), mapped from errno; errorNumber() is that errno, or on Windows
+// the system's own error code when it has no errno equivalent.
 class FileError : public std::runtime_error
 {
 public:

@@ -1,5 +1,6 @@
 #include "files/LeftoverFiles.h"
 
+#include "files/PathText.h"
 #include "files/Platform.h"
 
 #include <system_error>
@@ -56,7 +57,7 @@ int RemoveLeftoverTemporaryFiles(const std::filesystem::path& folder,
         if (error)
             break;
         const std::filesystem::path& path = entries->path();
-        if (!IsOwnTemporaryName(path.filename().native()))
+        if (!IsOwnTemporaryName(PathToUtf8(path.filename())))
             continue;
         std::error_code entryError;
         const std::filesystem::file_status status =

@@ -164,6 +164,15 @@ std::optional<std::filesystem::file_time_type> EntryChangeTime(const std::filesy
         std::chrono::duration_cast<std::chrono::system_clock::duration>(since)));
 }
 
+std::filesystem::path ProgramFolder()
+{
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error || !program.is_absolute())
+        return {};
+    return program.parent_path() / "";
+}
+
 std::filesystem::path UserConfigFolder()
 {
     // The XDG rule: a relative $XDG_CONFIG_HOME is invalid and ignored.
@@ -254,6 +263,11 @@ InstanceLock::~InstanceLock()
 {
     if (m_socket >= 0)
         ::close(m_socket);
+}
+
+int InstanceLock::messageDescriptor() const
+{
+    return m_held ? m_socket : -1;
 }
 
 std::optional<std::string> InstanceLock::receiveMessage(std::size_t limit)

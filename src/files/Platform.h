@@ -1,9 +1,12 @@
 #pragma once
 
 // Every call to the operating system that neither standard C++ nor Qt offers is made here,
-// behind an interface of standard C++ only: this is the one file to write again for another
-// system. Failures are errno values (<cerrno>), thrown as FileError; an implementation for
-// another system maps its own error codes onto them.
+// behind an interface of standard C++ only, implemented once per system: Platform.cpp for POSIX,
+// PlatformWindows.cpp for Windows. Failures are errno values (<cerrno>), thrown as FileError; the
+// Windows half maps its own error codes onto them, and keeps its own code for "Erreur E/S %d"
+// when there is no equivalent.
+
+#include "files/FileError.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -22,7 +25,8 @@ public:
     // Whether opening a name goes on to the file a symbolic link points to.
     enum class Links { Follow, Refuse };
     // What opening a device (such as /dev/zero) does: refuse it, or open it for reads that
-    // never wait (a read that would wait fails), for a reader that bounds what it reads.
+    // never wait (a read that would wait fails), for a reader that bounds what it reads. On
+    // Windows, which cannot keep a device's reads from waiting, a device is always refused.
     enum class Devices { Refuse, ReadWithoutWaiting };
     // Opens an existing regular file for reading. Anything else (a folder, a FIFO, a device, a
     // socket) is refused at once, before a read could wait for ever or never end; with
@@ -55,8 +59,9 @@ public:
     void close();
 
 private:
-    explicit File(int descriptor) : m_descriptor(descriptor) {}
-    int m_descriptor = -1;
+    // A file descriptor on POSIX, a HANDLE on Windows; -1 (INVALID_HANDLE_VALUE) when closed.
+    explicit File(std::intptr_t descriptor) : m_descriptor(descriptor) {}
+    std::intptr_t m_descriptor = -1;
     std::uintmax_t m_size = 0;
 };
 
@@ -76,14 +81,27 @@ void SyncFolder(const std::filesystem::path& folder) noexcept;
 // std::nullopt when there is no such entry.
 std::optional<std::filesystem::file_time_type> EntryChangeTime(const std::filesystem::path& name);
 
+// The folder of the program's own file, with a trailing separator: on Linux from
+// /proc/self/exe, on Windows from GetModuleFileNameW. Empty when the system does not tell.
+std::filesystem::path ProgramFolder();
+
+#ifdef _WIN32
+// The error number and French message of a Windows error code (GetLastError): 2 and 3
+// "Fichier introuvable", 4 "Trop de fichiers ouverts", 5 "Accès au fichier refusé", 112 "Disque
+// plein", 123 "Nom de fichier incorrect", each under its errno equivalent; any other code is
+// kept as it is, with "Erreur E/S" and that code.
+FileError WindowsFileError(unsigned long code);
+#endif
+
 // The user's configuration folder: $XDG_CONFIG_HOME when it holds an absolute path, else the
-// ".config" folder of the user's home ($HOME, or the home folder of the user's account).
-// Empty when no home is known.
+// ".config" folder of the user's home ($HOME, or the home folder of the user's account); on
+// Windows the user's roaming application data folder (%APPDATA%). Empty when none is known.
 std::filesystem::path UserConfigFolder();
 
 // A lock held by one process of the user at a time under a name, released by the system when
 // the process ends, however it ends, so that a crash never blocks the next start. It creates no
-// file: on Linux it is a socket in the abstract namespace.
+// file: on Linux it is a socket in the abstract namespace, on Windows the named mutex `name` of
+// the user's session.
 class InstanceLock
 {
 public:
@@ -96,21 +114,28 @@ public:
     bool held() const { return m_held; }
 
     // The holder of the lock hears later starts through it. A descriptor that becomes readable
-    // when a later start has a message waiting; -1 when there is no way to hear them.
-    int messageDescriptor() const { return m_held ? m_socket : -1; }
+    // when a later start has a message waiting; -1 when there is no way to hear them, which is
+    // always the case on Windows: a mutex carries no message, and the program's windows, which
+    // alone listen, are not built for Windows here.
+    int messageDescriptor() const;
     // The message waiting, when it comes from a process of the same user; std::nullopt when
     // there is none, or it came from another user, or it is longer than `limit`. Waits at most
-    // half a second for a sender that is slow to write.
+    // half a second for a sender that is slow to write. Always std::nullopt on Windows.
     std::optional<std::string> receiveMessage(std::size_t limit = 64 * 1024);
 
 private:
+#ifdef _WIN32
+    void* m_mutex = nullptr; // the mutex's HANDLE, kept open for as long as the lock is held
+#else
     int m_socket = -1;
+#endif
     bool m_held = false;
 };
 
 // The requests to end that the system sends a program (SIGTERM, SIGHUP at the end of the
 // session, SIGINT), turned into a descriptor that becomes readable, so that the program ends in
-// order from its event loop instead of being cut off. One per process.
+// order from its event loop instead of being cut off. One per process. On Windows none is
+// caught: descriptor() is -1 and take() false, and the system's default handling applies.
 class TerminationRequests
 {
 public:
@@ -129,7 +154,7 @@ private:
 };
 
 // A later start hands `message` to the process of the same user that holds the lock `name`.
-// False when no such process answers.
+// False when no such process answers; always false on Windows, where the lock hears nothing.
 bool SendToInstance(const std::string& name, std::string_view message);
 
 // Turns the bytes of a code page other than Windows-1252 (Windows-1251, Shift-JIS as 932, the

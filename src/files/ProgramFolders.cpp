@@ -14,6 +14,14 @@ namespace ostrelin
 namespace
 {
 
+// The program's folder inside the user's configuration folder: lower case after the XDG habit,
+// the program's own name in Windows's application data.
+#ifdef _WIN32
+constexpr const char* UserFolderName = "Ostrelin";
+#else
+constexpr const char* UserFolderName = "ostrelin";
+#endif
+
 // The folder with exactly one trailing separator.
 std::filesystem::path WithTrailingSeparator(const std::filesystem::path& folder)
 {
@@ -74,7 +82,7 @@ ProgramFolders FindProgramFolders(const std::filesystem::path& programFolder,
     if (WantsUserFolder(facts)) {
         const std::filesystem::path config = platform::UserConfigFolder();
         if (!config.empty()) {
-            const std::filesystem::path user = WithTrailingSeparator(config / "ostrelin");
+            const std::filesystem::path user = WithTrailingSeparator(config / UserFolderName);
             if (EnsureFolder(user))
                 facts.userFolder = user;
         }

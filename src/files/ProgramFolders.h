@@ -15,8 +15,8 @@ struct ProgramFolderFacts {
     // The installation's data folder (share/ostrelin/ beside the program's bin/) is there:
     // the program was installed, not run from its build folder or an unpacked copy.
     bool installedDataPresent = false;
-    // The user's own folder for the program (.../ostrelin/, trailing separator), existing;
-    // empty when none is known or it could not be created.
+    // The user's own folder for the program (.../ostrelin/ or ...\Ostrelin\, trailing
+    // separator), existing; empty when none is known or it could not be created.
     std::filesystem::path userFolder;
 };
 
@@ -39,7 +39,8 @@ std::filesystem::path InstalledDataFromProgramFolder();
 
 // Asks the system (may the program folder be written, is there an installation's data folder,
 // where is the user's configuration folder) and chooses AppDir. The user's folder,
-// $XDG_CONFIG_HOME/ostrelin/ or ~/.config/ostrelin/, is created when it is wanted and missing.
+// $XDG_CONFIG_HOME/ostrelin/ or ~/.config/ostrelin/ (%APPDATA%\Ostrelin\ on Windows), is created
+// when it is wanted and missing.
 ProgramFolders FindProgramFolders(
     const std::filesystem::path& programFolder,
     const std::filesystem::path& dataFromProgramFolder = InstalledDataFromProgramFolder());

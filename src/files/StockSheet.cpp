@@ -1,6 +1,7 @@
 #include "files/StockSheet.h"
 
 #include "files/CourseFile.h"
+#include "files/PathText.h"
 #include "files/ScratchFile.h"
 #include "files/StorableText.h"
 #include "files/TextFile.h"
@@ -238,8 +239,8 @@ void StartupLoadStock(StockState& state)
         return;
     try {
         state.readName = state.lastStockFile;
-        state.readFile = FileReadThrough(state.lastStockFile);
-        FillStockSheet(state, ReadStockFile(state.lastStockFile));
+        state.readFile = FileReadThrough(PathFromUtf8(state.lastStockFile));
+        FillStockSheet(state, ReadStockFile(PathFromUtf8(state.lastStockFile)));
     } catch (...) {
         // The name stays, so the settings still name the file; nothing is written back to it.
         state.sheet.clearLines();
@@ -255,9 +256,8 @@ void WriteBackStock(const StockState& state)
         return;
     // Written where the read went: a link put at the name since then is replaced by the file,
     // so that the write never reaches a file the stock was not read from.
-    const std::filesystem::path target = state.readName == state.lastStockFile
-                                             ? state.readFile
-                                             : std::filesystem::path(state.lastStockFile);
+    const std::filesystem::path target =
+        state.readName == state.lastStockFile ? state.readFile : PathFromUtf8(state.lastStockFile);
     WriteStockFile(state, target, LinkHandling::Replace);
 }
 
@@ -279,7 +279,7 @@ bool LoadStock(StockState& state, const std::optional<std::filesystem::path>& ch
     std::filesystem::path readThrough = FileReadThrough(*chosen);
     StockFileContent content = ReadStockFile(*chosen);
     FillStockSheet(state, std::move(content));
-    state.lastStockFile = chosen->string();
+    state.lastStockFile = PathToUtf8(*chosen);
     state.readName = state.lastStockFile;
     state.readFile = std::move(readThrough);
     state.readFailed = false;
@@ -288,10 +288,10 @@ bool LoadStock(StockState& state, const std::optional<std::filesystem::path>& ch
 
 std::filesystem::path WithStockExtension(const std::filesystem::path& chosen)
 {
-    const std::string& name = chosen.native();
+    const std::string name = PathToUtf8(chosen);
     if (name.size() >= 4 && name.compare(name.size() - 4, 4, ".stk") == 0)
         return chosen;
-    return std::filesystem::path(name + ".stk");
+    return PathFromUtf8(name + ".stk");
 }
 
 std::filesystem::path SaveStock(StockState& state,
@@ -301,7 +301,7 @@ std::filesystem::path SaveStock(StockState& state,
     if (chosen) {
         const std::filesystem::path target = WithStockExtension(*chosen);
         WriteStockFile(state, target);
-        state.lastStockFile = target.string();
+        state.lastStockFile = PathToUtf8(target);
         state.readName = state.lastStockFile;
         state.readFile = FileReadThrough(target);
         state.readFailed = false;

@@ -1,6 +1,7 @@
 #include "files/UserState.h"
 
 #include "files/FileError.h"
+#include "files/PathText.h"
 #include "files/TextFile.h"
 
 #include <algorithm>
@@ -31,7 +32,7 @@ void ReadLine(UserState& state, std::string_view line)
 {
     if (StartsWith(line, CourseKey)) {
         if (state.recentCourses.size() < UserState::MaxRecentCourses)
-            state.recentCourses.emplace_back(std::string(line.substr(CourseKey.size())));
+            state.recentCourses.push_back(PathFromUtf8(line.substr(CourseKey.size())));
         return;
     }
     if (!StartsWith(line, FolderKey))
@@ -40,8 +41,7 @@ void ReadLine(UserState& state, std::string_view line)
     const std::size_t equals = rest.find('=');
     if (equals == std::string_view::npos || equals == 0 || equals + 1 == rest.size())
         return;
-    state.lastFolders[std::string(rest.substr(0, equals))] =
-        std::filesystem::path(std::string(rest.substr(equals + 1)));
+    state.lastFolders[std::string(rest.substr(0, equals))] = PathFromUtf8(rest.substr(equals + 1));
 }
 
 } // namespace
@@ -72,12 +72,12 @@ void WriteUserState(const std::filesystem::path& file, const UserState& state)
 {
     std::string bytes;
     for (const auto& course : state.recentCourses) {
-        const std::string name = course.string();
+        const std::string name = PathToUtf8(course);
         if (Storable(name))
             bytes.append(CourseKey).append(name).append("\n");
     }
     for (const auto& [kind, folder] : state.lastFolders) {
-        const std::string name = folder.string();
+        const std::string name = PathToUtf8(folder);
         if (Storable(name) && Storable(kind) && kind.find('=') == std::string::npos)
             bytes.append(FolderKey).append(kind).append("=").append(name).append("\n");
     }
@@ -126,8 +126,8 @@ std::filesystem::path ProposedExportName(const std::optional<std::filesystem::pa
 {
     std::filesystem::path stem = source ? source->stem() : std::filesystem::path();
     if (stem.empty())
-        stem = fallbackStem;
-    stem += extension;
+        stem = PathFromUtf8(fallbackStem);
+    stem += PathFromUtf8(extension);
     return stem;
 }
 

@@ -1,5 +1,6 @@
 #include "reports/CourseCsvFile.h"
 
+#include "files/PathText.h"
 #include "files/TextFile.h"
 #include "reports/CourseCsv.h"
 
@@ -29,7 +30,7 @@ void WriteCourseCsvFile(const CourseState& state, char decimalSeparator,
 std::filesystem::path WithExtensionAdded(const std::filesystem::path& chosen,
                                          std::string_view extension)
 {
-    const std::string& name = chosen.native();
+    const std::string name = PathToUtf8(chosen);
     const auto lower = [](char c) {
         return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     };
@@ -39,7 +40,7 @@ std::filesystem::path WithExtensionAdded(const std::filesystem::path& chosen,
                                   [&](char a, char b) { return lower(a) == lower(b); });
     if (hasIt)
         return chosen;
-    return std::filesystem::path(name + std::string(extension));
+    return PathFromUtf8(name + std::string(extension));
 }
 
 } // namespace ostrelin

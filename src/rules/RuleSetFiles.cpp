@@ -1,6 +1,7 @@
 #include "rules/RuleSetFiles.h"
 
 #include "files/FileError.h"
+#include "files/PathText.h"
 #include "files/TextFile.h"
 
 #include <system_error>
@@ -19,7 +20,7 @@ std::filesystem::path ReadLastRuleSet(const std::filesystem::path& appDir)
         LineReader reader(LastRuleSetFilePath(appDir));
         std::string line;
         if (reader.readLineStart(line, 16384) && !line.empty())
-            return std::filesystem::path(line);
+            return PathFromUtf8(line);
     } catch (const FileError&) {
         // Never remembered, or unreadable: no rule set to offer.
     }
@@ -32,7 +33,7 @@ void WriteLastRuleSet(const std::filesystem::path& appDir, const std::filesystem
     std::filesystem::path absolute = std::filesystem::absolute(ruleSet, error);
     if (error)
         absolute = ruleSet;
-    const std::string text = absolute.string();
+    const std::string text = PathToUtf8(absolute);
     if (text.empty() || text.find_first_of("\r\n") != std::string::npos ||
         text.find('\x1a') != std::string::npos)
         return;

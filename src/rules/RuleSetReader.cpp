@@ -1,6 +1,7 @@
 #include "rules/RuleSetReader.h"
 
 #include "files/FileError.h"
+#include "files/PathText.h"
 #include "files/Platform.h"
 
 #include <toml++/toml.h>
@@ -62,7 +63,7 @@ public:
     explicit Reader(const std::filesystem::path& fileName)
         : m_prefix(fileName.empty()
                        ? std::string("Règlement non valide")
-                       : "Règlement " + Quoted(fileName.filename().string()) + " non valide")
+                       : "Règlement " + Quoted(PathToUtf8(fileName.filename())) + " non valide")
     {
     }
 
@@ -423,7 +424,7 @@ RuleSet ReadRuleSetFile(const std::filesystem::path& name)
             break;
         bytes.append(buffer, got);
         if (bytes.size() > MaxRuleSetBytes)
-            throw RuleSetError(0, "Règlement " + Quoted(name.filename().string()) +
+            throw RuleSetError(0, "Règlement " + Quoted(PathToUtf8(name.filename())) +
                                       " non valide : fichier trop long pour un règlement.");
     }
     file.close();

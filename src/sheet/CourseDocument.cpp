@@ -1,5 +1,6 @@
 #include "sheet/CourseDocument.h"
 
+#include "files/PathText.h"
 #include "sheet/SheetLines.h"
 
 namespace ostrelin
@@ -32,7 +33,7 @@ bool CourseDocument::isModified(const TCourseSheet& sheet) const
 
 std::string CourseDocument::fileName() const
 {
-    return m_file ? m_file->filename().string() : std::string();
+    return m_file ? PathToUtf8(m_file->filename()) : std::string();
 }
 
 } // namespace ostrelin

@@ -14,7 +14,9 @@
 #include <iterator>
 #include <string>
 
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 namespace ostrelin
 {
@@ -103,7 +105,9 @@ TEST_F(CsvExportTest, FailuresLeaveTheOldFileAndNoTemporaryFile)
     EXPECT_THROW(WriteCourseCsvFile(unreadable, ',', file), ConversionError);
     EXPECT_EQ(ReadAll(file), "ancien");
 
-    // A folder that cannot be written: a French file error, the old file as it was.
+    // A folder that cannot be written: a French file error, the old file as it was. (Windows
+    // has no such folder permission.)
+#ifndef _WIN32
     if (::geteuid() != 0) {
         fs::permissions(m_dir, fs::perms::owner_write, fs::perm_options::remove);
         try {
@@ -115,6 +119,7 @@ TEST_F(CsvExportTest, FailuresLeaveTheOldFileAndNoTemporaryFile)
         fs::permissions(m_dir, fs::perms::owner_write, fs::perm_options::add);
         EXPECT_EQ(ReadAll(file), "ancien");
     }
+#endif
 
     // A missing folder.
     EXPECT_THROW(WriteCourseCsvFile(CalculatedCourse(), ',', m_dir / "absent" / "p.csv"),

@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <fcntl.h>
 #include <set>
+#ifndef _WIN32
+#include <fcntl.h>
 #include <sys/stat.h>
+#endif
 
 namespace fs = std::filesystem;
 using namespace ostrelin;
@@ -71,15 +73,22 @@ TEST(LeftoverFiles, OldOnesAreRemovedRecentOnesAndOthersKept)
     age(dir / ".ostrelin-zzzzzzzzzz.tmp", 2min);
     // A folder of that name is no file of ours.
     fs::create_directory(dir / "tempo-ffffffff.dat");
+#ifndef _WIN32 // the Windows build's library cannot set a folder's time
     fs::last_write_time(dir / "tempo-ffffffff.dat", now - 60min);
-    // A link of that name: the link goes, never the file it leads to, however recent that is.
+#endif
     WriteBytes(dir / "victim.txt", "the user's");
+#ifndef _WIN32
+    // A link of that name: the link goes, never the file it leads to, however recent that is.
     fs::create_symlink(dir / "victim.txt", dir / "tempo-l1n2k3e4.dat");
     const timespec old[2] = {{1000, 0}, {1000, 0}}; // 1970: the link's own times
     ASSERT_EQ(::utimensat(AT_FDCWD, (dir / "tempo-l1n2k3e4.dat").c_str(), old, AT_SYMLINK_NOFOLLOW),
               0);
+    const int oldOnes = 4;
+#else
+    const int oldOnes = 3; // symbolic links need a privilege on Windows: none is made
+#endif
 
-    EXPECT_EQ(RemoveLeftoverTemporaryFiles(dir.path(), now), 4);
+    EXPECT_EQ(RemoveLeftoverTemporaryFiles(dir.path(), now), oldOnes);
     EXPECT_EQ(dir.entries(),
               (std::set<std::string>{".ostrelin-zzzzzzzzzz.tmp", "tempo.dat", "club.stk",
                                      "tempo-a1b2c3d4.txt", "tempo-ffffffff.dat", "victim.txt"}));

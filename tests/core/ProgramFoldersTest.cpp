@@ -29,27 +29,31 @@ public:
     {
         if (const char* old = std::getenv(name))
             m_old = old;
-        if (value)
-            ::setenv(name, value->c_str(), 1);
-        else
-            ::unsetenv(name);
+        Set(name, value);
     }
-    ~ScopedEnv()
-    {
-        if (m_old)
-            ::setenv(m_name, m_old->c_str(), 1);
-        else
-            ::unsetenv(m_name);
-    }
+    ~ScopedEnv() { Set(m_name, m_old); }
     ScopedEnv(const ScopedEnv&) = delete;
     ScopedEnv& operator=(const ScopedEnv&) = delete;
 
 private:
+    static void Set(const char* name, const std::optional<std::string>& value)
+    {
+#ifdef _WIN32
+        // An empty value removes the variable; an empty variable cannot be had on Windows.
+        ::_putenv_s(name, value ? value->c_str() : "");
+#else
+        if (value)
+            ::setenv(name, value->c_str(), 1);
+        else
+            ::unsetenv(name);
+#endif
+    }
+
     const char* m_name;
     std::optional<std::string> m_old;
 };
 
-std::string WithSlash(const fs::path& folder)
+[[maybe_unused]] std::string WithSlash(const fs::path& folder)
 {
     return (folder / "").string();
 }
@@ -89,6 +93,8 @@ TEST(ProgramFolders, InstalledDataIsTheShareFolderBesideBin)
 {
     EXPECT_EQ(InstalledDataFromProgramFolder(), fs::path("../share/ostrelin"));
 }
+
+#ifndef _WIN32
 
 TEST(ProgramFolders, RunFromItsBuildFolderNothingChanges)
 {
@@ -162,6 +168,63 @@ TEST(ProgramFolders, UserConfigFolderFollowsXdgThenHome)
     EXPECT_EQ(folder.filename(), ".config");
 }
 
+#else
+
+// Windows: the user's folder is %APPDATA%\\Ostrelin.
+
+TEST(ProgramFolders, RunFromItsBuildFolderNothingChanges)
+{
+    TempDir dir;
+    const fs::path program = dir / "build" / "src";
+    fs::create_directories(program);
+    const ScopedEnv appData("APPDATA", (dir / "roaming").string());
+
+    const ProgramFolders folders = FindProgramFolders(program);
+    EXPECT_EQ(folders.appDir, (program / "").lexically_normal());
+    EXPECT_FALSE(fs::exists(dir / "roaming")); // nothing made in the user's folders
+}
+
+TEST(ProgramFolders, InstalledTheUserFolderIsAppDataOstrelin)
+{
+    TempDir dir;
+    const fs::path bin = dir / "Ostrelin" / "bin";
+    fs::create_directories(bin);
+    fs::create_directories(dir / "Ostrelin" / "share" / "ostrelin");
+    fs::create_directories(dir / "roaming");
+    const ScopedEnv appData("APPDATA", (dir / "roaming").string());
+
+    const fs::path user = (dir / "roaming" / "Ostrelin" / "").lexically_normal();
+    EXPECT_EQ(FindProgramFolders(bin).appDir, user);
+    ASSERT_TRUE(fs::is_directory(user));
+    // The folder is listed under that very name.
+    EXPECT_EQ(fs::directory_iterator(dir / "roaming")->path().filename(), fs::path("Ostrelin"));
+    WriteBytes(user / "Ostrelin.ini", "[Fenetre]\r\n");
+    EXPECT_EQ(FindProgramFolders(bin).appDir, user);
+    EXPECT_TRUE(fs::exists(user / "Ostrelin.ini"));
+}
+
+TEST(ProgramFolders, UserConfigFolderIsAppData)
+{
+    TempDir dir;
+    {
+        const ScopedEnv appData("APPDATA", (dir / "roaming").string());
+        EXPECT_EQ(platform::UserConfigFolder(), dir / "roaming");
+    }
+    for (const char* value : {"", "relative\\roaming"}) {
+        SCOPED_TRACE(value);
+        const ScopedEnv appData("APPDATA", std::string(value));
+        EXPECT_TRUE(platform::UserConfigFolder().empty());
+    }
+    // Without a user folder, an installed program keeps to its own folder.
+    const fs::path bin = dir / "Ostrelin" / "bin";
+    fs::create_directories(bin);
+    fs::create_directories(dir / "Ostrelin" / "share" / "ostrelin");
+    const ScopedEnv appData("APPDATA", std::string());
+    EXPECT_EQ(FindProgramFolders(bin).appDir, (bin / "").lexically_normal());
+}
+
+#endif
+
 TEST(ProgramFolders, HelpDocumentFromAppDirThenTheInstallation)
 {
     TempDir dir;
@@ -218,9 +281,19 @@ TEST(Platform, WriteAccessOfFilesAndFolders)
     EXPECT_EQ(platform::WriteAccess(dir.path()), 0);
     EXPECT_EQ(platform::WriteAccess(dir / "file"), 0);
     EXPECT_EQ(platform::WriteAccess(dir / "absent"), ENOENT);
+#ifdef _WIN32
+    // A read-only file; a folder's read-only mark does not stop writes in it.
+    fs::permissions(dir / "file", fs::perms::owner_write, fs::perm_options::remove);
+    EXPECT_EQ(platform::WriteAccess(dir / "file"), EACCES);
+    fs::permissions(dir / "file", fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(platform::WriteAccess(dir / "file"), 0);
+    EXPECT_EQ(platform::WriteAccess(dir / "absent" / "file"), ENOENT);
+    EXPECT_EQ(dir.entries(), (std::set<std::string>{"file"})) << "the probe file is gone";
+#else
     if (::geteuid() != 0) {
         fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
         EXPECT_EQ(platform::WriteAccess(dir.path()), EACCES);
         fs::permissions(dir.path(), fs::perms::owner_all);
     }
+#endif
 }

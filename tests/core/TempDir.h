@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -12,11 +13,27 @@
 #include <set>
 #include <sstream>
 #include <string>
+
+#ifdef _WIN32
+#include "files/TextFile.h"
+
+#include <process.h>
+#else
 #include <sys/resource.h>
 #include <unistd.h>
+#endif
 
 namespace ostrelin::testing
 {
+
+inline int ProcessId()
+{
+#ifdef _WIN32
+    return ::_getpid();
+#else
+    return ::getpid();
+#endif
+}
 
 class TempDir
 {
@@ -24,8 +41,9 @@ public:
     TempDir()
     {
         static int counter = 0;
-        m_path = std::filesystem::temp_directory_path() /
-                 ("ostrelin-files-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+        m_path =
+            std::filesystem::temp_directory_path() /
+            ("ostrelin-files-" + std::to_string(ProcessId()) + "-" + std::to_string(++counter));
         std::filesystem::remove_all(m_path);
         std::filesystem::create_directories(m_path);
     }
@@ -67,6 +85,26 @@ inline std::string ReadBytes(const std::filesystem::path& name)
     return s.str();
 }
 
+#ifdef _WIN32
+// Windows has no file-size limit for a process: the files layer's simulated full disk stands in
+// for it, failing every write past `limit` bytes with ENOSPC.
+inline constexpr int FileSizeLimitError = ENOSPC;
+
+inline void WithFileSizeLimit(std::size_t limit, const std::function<void()>& body)
+{
+    SetDiskRoomForTesting(limit);
+    try {
+        body();
+    } catch (...) {
+        SetDiskRoomForTesting(std::nullopt);
+        throw;
+    }
+    SetDiskRoomForTesting(std::nullopt);
+}
+#else
+// The error of a write past the limit of WithFileSizeLimit.
+inline constexpr int FileSizeLimitError = EFBIG;
+
 // Runs `body` while no file may grow beyond `limit` bytes: a write past it fails with EFBIG, as
 // a full disk would fail it, even for root.
 inline void WithFileSizeLimit(rlim_t limit, const std::function<void()>& body)
@@ -88,5 +126,6 @@ inline void WithFileSizeLimit(rlim_t limit, const std::function<void()>& body)
     ::setrlimit(RLIMIT_FSIZE, &previous);
     std::signal(SIGXFSZ, oldHandler);
 }
+#endif
 
 } // namespace ostrelin::testing

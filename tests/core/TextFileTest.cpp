@@ -7,8 +7,10 @@
 
 #include <cerrno>
 #include <set>
-#include <sys/stat.h>
 #include <vector>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 using namespace ostrelin;
 using ostrelin::testing::ReadBytes;
@@ -169,6 +171,10 @@ TEST(WriteFileAtomically, WritesAndReplacesLeavingNothingElse)
     const auto target = dir / "a.dat";
     WriteFileAtomically(target, "first\r\n");
     EXPECT_EQ(ReadBytes(target), "first\r\n");
+#ifdef _WIN32
+    WriteFileAtomically(target, "");
+    EXPECT_EQ(ReadBytes(target), "");
+#else
     ::chmod(target.c_str(), 0640);
     WriteFileAtomically(target, "");
     EXPECT_EQ(ReadBytes(target), "");
@@ -176,6 +182,7 @@ TEST(WriteFileAtomically, WritesAndReplacesLeavingNothingElse)
     };
     ::stat(target.c_str(), &st);
     EXPECT_EQ(st.st_mode & 0777, 0640u) << "the replaced file keeps its permissions";
+#endif
     EXPECT_EQ(dir.entries(), (std::set<std::string>{"a.dat"}));
 }
 
@@ -190,7 +197,7 @@ TEST(WriteFileAtomically, AFailedWriteLeavesTheOldFileWhole)
             WriteFileAtomically(target, big);
             ADD_FAILURE() << "a write beyond the limit succeeded";
         } catch (const FileError& e) {
-            EXPECT_EQ(e.errorNumber(), EFBIG);
+            EXPECT_EQ(e.errorNumber(), ostrelin::testing::FileSizeLimitError);
         }
     });
     EXPECT_EQ(ReadBytes(target), "old content\r\n");
@@ -222,6 +229,9 @@ TEST(WriteFileAtomically, FailuresGiveTheFrenchMessages)
 
 TEST(WriteFileAtomically, ReplacesTheFileALinkPointsTo)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "symbolic links need a privilege on Windows";
+#endif
     TempDir dir;
     std::filesystem::create_directory(dir / "real");
     WriteBytes(dir / "real" / "a.dat", "old");
@@ -233,6 +243,9 @@ TEST(WriteFileAtomically, ReplacesTheFileALinkPointsTo)
 
 TEST(WriteFileAtomically, AReplacedLinkGoesAndWhatItLedToStays)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "FIFOs and symbolic links are not made on Windows";
+#else
     // Whatever the link leads to (a file, a missing file, a folder, a FIFO), the new file takes
     // the link's place, with the default permissions, and the target is left as it was.
     TempDir dir;
@@ -252,10 +265,14 @@ TEST(WriteFileAtomically, AReplacedLinkGoesAndWhatItLedToStays)
     EXPECT_FALSE(std::filesystem::exists(dir / "elsewhere" / "missing"));
     EXPECT_TRUE(std::filesystem::is_fifo(dir / "elsewhere" / "fifo"));
     EXPECT_EQ(dir.entries(), (std::set<std::string>{"Ostrelin.ini", "elsewhere"}));
+#endif
 }
 
 TEST(WriteFileAtomically, WhatIsNotARegularFileIsNeverReplaced)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "FIFOs and symbolic links are not made on Windows";
+#else
     TempDir dir;
     ASSERT_EQ(::mkfifo((dir / "fifo.dat").c_str(), 0600), 0);
     std::filesystem::create_symlink(dir / "fifo.dat", dir / "link.dat");
@@ -280,6 +297,7 @@ TEST(WriteFileAtomically, WhatIsNotARegularFileIsNeverReplaced)
     EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.dat"));
     EXPECT_TRUE(std::filesystem::is_directory(dir / "folder.dat"));
     EXPECT_EQ(dir.entries(), (std::set<std::string>{"fifo.dat", "link.dat", "folder.dat"}));
+#endif
 }
 
 TEST(WritePartsAtomically, ThePartsFollowEachOther)

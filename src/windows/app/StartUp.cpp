@@ -212,6 +212,9 @@ OstrelinWindows::~OstrelinWindows()
 
 std::filesystem::path ProgramFolder()
 {
+    // The system tells where the program's file is; Qt's answer stands in where it does not.
+    if (std::filesystem::path folder = platform::ProgramFolder(); !folder.empty())
+        return folder;
     QString folder = QCoreApplication::applicationDirPath();
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');

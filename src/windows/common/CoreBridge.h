@@ -37,10 +37,14 @@ inline QString ToQString(std::string_view utf8)
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-// A path of the core, in the file system's own encoding.
+// A path of the core, in the file system's own encoding (UTF-16 on Windows).
 inline QString ToQPath(const std::filesystem::path& path)
 {
+#ifdef _WIN32
+    return QString::fromStdWString(path.native());
+#else
     return QFile::decodeName(QByteArray::fromStdString(path.native()));
+#endif
 }
 
 // A text for the core, in UTF-8.
@@ -52,7 +56,11 @@ inline std::string FromQString(const QString& text)
 // A file name chosen in a window, for the core, in the file system's own encoding.
 inline std::filesystem::path FromQPath(const QString& name)
 {
+#ifdef _WIN32
+    return std::filesystem::path(name.toStdWString());
+#else
     return std::filesystem::path(QFile::encodeName(name).toStdString());
+#endif
 }
 
 inline std::optional<std::filesystem::path> FromQPath(const std::optional<QString>& name)

@@ -7,6 +7,7 @@
 #include "common/Accessibility.h"
 #include "dialogs/WindowKeyPreview.h"
 
+#include "files/PathText.h"
 #include "files/StockSheet.h"
 #include "reports/RuleCheckReport.h"
 #include "rules/RuleSetFiles.h"
@@ -179,8 +180,9 @@ void TfrmReglement::btnOuvrirReglesClick()
 
 void TfrmReglement::FormActivate()
 {
-    sttFichierRegles->setText(m_rulesFile.empty() ? QStringLiteral("-")
-                                                  : ToQString(FileNamePart(m_rulesFile.string())));
+    sttFichierRegles->setText(m_rulesFile.empty()
+                                  ? QStringLiteral("-")
+                                  : ToQString(FileNamePart(PathToUtf8(m_rulesFile))));
     QString about;
     if (m_rules) {
         about = ToQString(m_rules->name);

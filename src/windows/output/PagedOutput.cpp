@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "common/CoreBridge.h"
+#include "files/PathText.h"
 #include "files/TextFile.h"
 #include "files/UserState.h"
 #include "output/ExportTarget.h"
@@ -93,7 +94,7 @@ QString PrintoutCourseName(const QString& typed, const AppContext& context)
 std::filesystem::path ProposedPrintoutName(const AppContext& context, const char* suffix)
 {
     const std::filesystem::path course = ProposedExportName(context.courseFile, "parcours", "");
-    return course.string() + suffix + ".pdf";
+    return PathFromUtf8(PathToUtf8(course) + suffix + ".pdf");
 }
 
 void PrintPaged(QWidget* parent, const Printing::PagePainter& painter, const QString& title)

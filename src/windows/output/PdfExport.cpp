@@ -5,6 +5,7 @@
 #include "app/Seams.h"
 #include "output/ExportTarget.h"
 
+#include "files/PathText.h"
 #include "files/TextFile.h"
 #include "reports/CourseCsvFile.h"
 #include "reports/Reports.h"
@@ -94,7 +95,7 @@ void ExportStockPdf(QWidget* parent, AppContext& context)
     RunGuarded(parent, [&] {
         std::optional<std::filesystem::path> stockFile;
         if (!context.stock.lastStockFile.empty())
-            stockFile = std::filesystem::path(context.stock.lastStockFile);
+            stockFile = PathFromUtf8(context.stock.lastStockFile);
         ExportReport(parent, context, StockPdfDialogTitle, StockReportLines(context.stock),
                      StockReportTitle, stockFile);
     });
