@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace ostrelin::platform
 {
@@ -351,6 +352,81 @@ TerminationRequests::~TerminationRequests() = default;
 bool TerminationRequests::take()
 {
     return false;
+}
+
+// The converter is the code page itself: the system's tables need no state between calls.
+std::optional<CodePageDecoder> CodePageDecoder::Open(int codePage)
+{
+    if (codePage <= 0 || !::IsValidCodePage(static_cast<UINT>(codePage)))
+        return std::nullopt;
+    return CodePageDecoder(reinterpret_cast<void*>(static_cast<std::intptr_t>(codePage)));
+}
+
+CodePageDecoder::CodePageDecoder(CodePageDecoder&& other) noexcept
+    : m_converter(std::exchange(other.m_converter, nullptr))
+{
+}
+
+CodePageDecoder& CodePageDecoder::operator=(CodePageDecoder&& other) noexcept
+{
+    std::swap(m_converter, other.m_converter);
+    return *this;
+}
+
+CodePageDecoder::~CodePageDecoder() = default;
+
+namespace
+{
+
+// The UTF-16 text of `bytes` in that code page; false when they are not all whole, valid
+// characters.
+bool DecodeStrictly(UINT codePage, std::string_view bytes, std::wstring& text)
+{
+    const int size = static_cast<int>(bytes.size());
+    const int wide =
+        ::MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, bytes.data(), size, nullptr, 0);
+    if (wide <= 0)
+        return false;
+    const std::size_t at = text.size();
+    text.resize(at + static_cast<std::size_t>(wide));
+    ::MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, bytes.data(), size, text.data() + at,
+                          wide);
+    return true;
+}
+
+} // namespace
+
+std::string CodePageDecoder::toUtf8(std::string_view bytes)
+{
+    if (bytes.empty() || m_converter == nullptr)
+        return {};
+    const auto codePage = static_cast<UINT>(reinterpret_cast<std::intptr_t>(m_converter));
+    // The system replaces a bad byte with a character of the code page's choosing; the
+    // program's rule is one U+FFFD for each byte that starts no character, so a text that does
+    // not decode whole is decoded one character (of one to four bytes) at a time.
+    std::wstring text;
+    if (bytes.size() > (1u << 30) || !DecodeStrictly(codePage, bytes, text)) {
+        text.clear();
+        std::size_t at = 0;
+        while (at < bytes.size()) {
+            std::size_t length = 1;
+            while (length <= 4 && at + length <= bytes.size() &&
+                   !DecodeStrictly(codePage, bytes.substr(at, length), text))
+                ++length;
+            if (length > 4 || at + length > bytes.size()) {
+                text.push_back(L'\xFFFD');
+                length = 1;
+            }
+            at += length;
+        }
+    }
+    const int wide = static_cast<int>(text.size());
+    const int narrow =
+        ::WideCharToMultiByte(CP_UTF8, 0, text.data(), wide, nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<std::size_t>(std::max(narrow, 0)), '\0');
+    if (narrow > 0)
+        ::WideCharToMultiByte(CP_UTF8, 0, text.data(), wide, out.data(), narrow, nullptr, nullptr);
+    return out;
 }
 
 } // namespace ostrelin::platform

@@ -515,7 +515,9 @@ TEST(RtfParser, ReadsAFileUpToTheLimit)
     EXPECT_TRUE(ReadRichDocumentFile(dir / "limite.txt").has_value());
     ostrelin::testing::WriteBytes(dir / "trop.txt", std::string(MaxFileBytes + 1, 'a'));
     EXPECT_FALSE(ReadRichDocumentFile(dir / "trop.txt").has_value());
+#ifndef _WIN32
     EXPECT_FALSE(ReadRichDocumentFile("/dev/zero").has_value()); // a device that never ends
+#endif
 
     const struct {
         std::filesystem::path name;
