@@ -8,7 +8,7 @@ namespace ostrelin::ui
 {
 
 CourseSheetModel::CourseSheetModel(CourseState& state, QObject* parent)
-    : QAbstractTableModel(parent), m_state(state)
+    : SheetGridModel(parent), m_state(state)
 {
 }
 
@@ -68,29 +68,6 @@ Qt::ItemFlags CourseSheetModel::flags(const QModelIndex& index) const
     if (sheetColumn(index) != col::Rating)
         f |= Qt::ItemIsEditable;
     return f;
-}
-
-QModelIndex CourseSheetModel::indexOf(int sheetColumn, int sheetRow) const
-{
-    return index(sheetRow - 1, sheetColumn - 1);
-}
-
-void CourseSheetModel::sheetChanged()
-{
-    emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
-}
-
-void CourseSheetModel::labelsChanged()
-{
-    emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
-    emit headerDataChanged(Qt::Vertical, 0, rowCount() - 1);
-}
-
-void CourseSheetModel::cellChanged(int sheetColumn, int sheetRow)
-{
-    const QModelIndex i = indexOf(sheetColumn, sheetRow);
-    if (i.isValid())
-        emit dataChanged(i, i);
 }
 
 void CourseSheetModel::ratingsChanged()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QAbstractTableModel>
+#include "grid/SheetGridModel.h"
 
 namespace ostrelin
 {
@@ -13,7 +13,7 @@ namespace ostrelin::ui
 // A thin table model over the course sheet of the core, not a copy: model row i, column j is
 // sheet line i + 1, column j + 1. The heading row and the label column of the sheet are the
 // model's header data, so that the view keeps them fixed.
-class CourseSheetModel : public QAbstractTableModel
+class CourseSheetModel : public SheetGridModel
 {
     Q_OBJECT
 public:
@@ -27,17 +27,7 @@ public:
                         int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-    // Sheet coordinates of a model index and back.
-    static int sheetColumn(const QModelIndex& index) { return index.column() + 1; }
-    static int sheetRow(const QModelIndex& index) { return index.row() + 1; }
-    QModelIndex indexOf(int sheetColumn, int sheetRow) const;
-
-    // The core changed the cells of the lines.
-    void sheetChanged();
-    // The core changed the headings or the labels (a line was moved).
-    void labelsChanged();
-    // The core changed one cell, or the rating column only.
-    void cellChanged(int sheetColumn, int sheetRow);
+    // The core changed the rating column only.
     void ratingsChanged();
 
     CourseState& state() { return m_state; }
