@@ -7,7 +7,6 @@
 class QCheckBox;
 class QLabel;
 class QMenu;
-class QMenuBar;
 class QPushButton;
 class QTextEdit;
 class QAction;
@@ -16,9 +15,11 @@ namespace ostrelin::ui
 {
 
 struct AppContext;
-class StockGridModel;
-class StockGridView;
-class StockCellDelegate;
+class SheetCellDelegate;
+class StockFileRow;
+class StockMenuBar;
+class StockSheetModel;
+class StockSheetView;
 
 // The stock window: the stock sheet in its grid, the stock file in use, the stock file
 // commands, the stock report and the stay-on-top option. It loads the stock file in use when it
@@ -32,6 +33,12 @@ public:
     ~TfrmStock() override;
 
 private:
+    void createControls();
+    void createGrid();
+    void layOut();
+    void connectMenus();
+    void connectControls();
+
     void FormCreate();
     void FormDestroy();
     void mnuNewStockClick();
@@ -55,17 +62,13 @@ private:
     AppContext& m_context;
     StockDesignatedCell m_designated; // StockDesignatedLine, StockDesignatedColumn
 
-    QMenuBar* mnuStock = nullptr;
-    QMenu* mnuStockFichier = nullptr;
-    QAction* mnuNewStock = nullptr;
-    QAction* mnuChargerStock = nullptr;
-    QAction* mnuSauvegarderStock = nullptr;
+    StockMenuBar* mnuStock = nullptr;
     QCheckBox* chkAvantPlan = nullptr;
-    QLabel* Label1 = nullptr;
+    StockFileRow* m_fileRow = nullptr;
     QLabel* sttFilename = nullptr;
-    StockGridModel* m_model = nullptr;
-    StockCellDelegate* m_delegate = nullptr;
-    StockGridView* StringGrid1 = nullptr;
+    StockSheetModel* m_model = nullptr;
+    SheetCellDelegate* m_delegate = nullptr;
+    StockSheetView* StringGrid1 = nullptr;
     QMenu* PopupMenuStk = nullptr;
     QAction* mnuPopEffacerLigne = nullptr;
     QPushButton* btnImprimer = nullptr;

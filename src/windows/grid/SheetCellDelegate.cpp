@@ -121,7 +121,10 @@ bool SheetCellDelegate::eventFilter(QObject* object, QEvent* event)
             emit editorKeyPressed(SheetKeyCode(static_cast<QKeyEvent*>(event)->key()));
         if (event->type() == QEvent::FocusOut &&
             static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason) {
-            emit editorLeftWindow();
+            // A window being hidden (closed, or destroyed while shown) takes the focus from its
+            // editor too; that is no move to another window.
+            if (!m_editor->window()->isHidden())
+                emit editorLeftWindow();
             return false;
         }
     }

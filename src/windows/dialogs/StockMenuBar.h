@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QMenuBar>
+
+class QAction;
+class QMenu;
+
+namespace ostrelin::ui
+{
+
+// The stock window's main menu (mnuStock): the menu "Fichier" (mnuStockFichier) with the stock
+// file commands, in their documented order.
+class StockMenuBar : public QMenuBar
+{
+    Q_OBJECT
+public:
+    explicit StockMenuBar(QWidget* parent);
+
+    QAction* mnuNewStock = nullptr;
+    QAction* mnuChargerStock = nullptr;
+    QAction* mnuSauvegarderStock = nullptr;
+
+private:
+    QAction* addItem(QMenu* menu, const char* name, const char* text);
+
+    QMenu* mnuStockFichier = nullptr;
+};
+
+} // namespace ostrelin::ui
