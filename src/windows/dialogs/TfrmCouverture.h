@@ -2,16 +2,21 @@
 
 #include "dialogs/ActivatingDialog.h"
 
-class QGroupBox;
 class QLabel;
-class QListWidget;
 class QPushButton;
-class QTableWidget;
+
+namespace ostrelin
+{
+struct StockCoverage;
+}
 
 namespace ostrelin::ui
 {
 
 struct AppContext;
+class CoverageGrid;
+class StockFileRow;
+class UncountedValuesBox;
 
 // "Couverture par le stock": for each diameter of the hit-zone inventory, the targets needed,
 // the stock targets presenting it (the stock window's sheet as it stands, saved or not) and the
@@ -29,15 +34,16 @@ public:
     void FormActivate() override;
 
 private:
+    void createSummary();
+    void showSummary(const StockCoverage& coverage);
     void btnFermerClick();
 
     AppContext& m_context;
-    QLabel* lblFichierStock = nullptr;
+    StockFileRow* m_fileRow = nullptr;
     QLabel* sttFichierStock = nullptr;
-    QTableWidget* StringGridCouverture = nullptr;
+    CoverageGrid* StringGridCouverture = nullptr;
     QLabel* sttResume = nullptr;
-    QGroupBox* GroupBoxAPart = nullptr;
-    QListWidget* lstAPart = nullptr;
+    UncountedValuesBox* GroupBoxAPart = nullptr;
     QPushButton* btnFermer = nullptr;
 };
 
