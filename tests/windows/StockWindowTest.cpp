@@ -68,6 +68,7 @@ private slots:
     void deletesTheDesignatedLine_data();
     void deletesTheDesignatedLine();
     void aRightClickKeepsTheCurrentCell();
+    void headingsAndLabelsAreFixedCells();
     void draggingALineRenumbersTheLabels();
     void keepsItsStateBetweenOpenings();
     void escapeAndF4CloseTheWindowAlsoWhileEditing_data();
@@ -338,6 +339,30 @@ void StockWindowTest::aRightClickKeepsTheCurrentCell()
     popup->close();
     QCOMPARE(cell(1, 2), std::string("S3"));
     QCOMPARE(cell(1, 5), std::string());
+}
+
+void StockWindowTest::headingsAndLabelsAreFixedCells()
+{
+    create();
+    open();
+    fillLines(5);
+    select(2, 2);
+    // Pressing the label of line 4 or the heading of column 3 selects nothing and moves no
+    // cell: the designated cell is still the one Delete empties.
+    QHeaderView* labels = grid()->verticalHeader();
+    const QPoint label(labels->width() / 2, labels->sectionViewportPosition(3) + 5);
+    QTest::mouseClick(labels->viewport(), Qt::LeftButton, Qt::NoModifier, label);
+    QHeaderView* headings = grid()->horizontalHeader();
+    const QPoint heading(headings->sectionViewportPosition(2) + 5, headings->height() / 2);
+    QTest::mouseClick(headings->viewport(), Qt::LeftButton, Qt::NoModifier, heading);
+    QCOMPARE(grid()->currentIndex(), grid()->model()->index(1, 1));
+    QCOMPARE(grid()->selectionModel()->selectedIndexes(),
+             QModelIndexList{grid()->model()->index(1, 1)});
+    grid()->setFocus();
+    QTest::keyClick(grid(), Qt::Key_Delete);
+    QCOMPARE(cell(2, 2), std::string());
+    QCOMPARE(cell(1, 4), std::string("S4"));
+    QCOMPARE(cell(3, 1), std::string("1"));
 }
 
 void StockWindowTest::draggingALineRenumbersTheLabels()
