@@ -205,7 +205,9 @@ void TfrmStock::tellIfTheNameIsNotKept()
 
 void TfrmStock::refreshGrid()
 {
+    // Any cell, heading or label may have changed.
     m_model->sheetChanged();
+    m_model->labelsChanged();
 }
 
 void TfrmStock::mnuNewStockClick()
@@ -300,7 +302,6 @@ void TfrmStock::StringGrid1RowMoved(int fromRow, int toRow)
     // The grid has put the labels back in their places; the sheet moves the whole line and
     // writes the labels again, so that they read 1 to 50 from the top.
     StockMoveLine(m_context.stock.sheet, fromRow, toRow);
-    m_model->labelsChanged();
     refreshGrid();
 }
 

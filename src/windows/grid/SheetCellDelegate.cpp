@@ -68,7 +68,7 @@ QWidget* SheetCellDelegate::createEditor(QWidget* parent, const QStyleOptionView
     editor->setObjectName(QStringLiteral("StringGrid1Editor"));
     editor->setFrame(false);
     editor->setAlignment(Qt::AlignCenter);
-    editor->setFont(option.widget ? option.widget->font() : option.font);
+    editor->setFont(option.font);
     editor->setValidator(new CellValidator(editor));
     // Every change typed goes into the cell at once.
     auto* self = const_cast<SheetCellDelegate*>(this);
