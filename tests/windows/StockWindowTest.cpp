@@ -75,6 +75,7 @@ private slots:
     void escapeAndF4CloseTheWindowAlsoWhileEditing();
     void cellEditorsRefuseWhatAFileCannotHold();
     void theStockCommandsAskForTheirFiles();
+    void aStockCommandEndsTheEditInProgress();
     void printsTheStockReportAfterConfirmation();
     void aNameTheSettingsCannotHoldIsToldWhenChosen_data();
     void aNameTheSettingsCannotHoldIsToldWhenChosen();
@@ -89,6 +90,15 @@ private:
     void select(int column, int row);
     std::string cell(int column, int row) const { return m_context->stock.sheet.cell(column, row); }
     void fillLines(int count);
+    // Whether a cell editor is open in the grid (a closed one is hidden until Qt deletes it).
+    bool editorShown()
+    {
+        for (const QLineEdit* editor : grid()->findChildren<QLineEdit*>()) {
+            if (editor->isVisible())
+                return true;
+        }
+        return false;
+    }
     // Types into the current cell as a user does: the first key opens the cell editor, which
     // then has the focus and takes the other keys.
     void typeInGrid(const QString& text);
@@ -502,6 +512,32 @@ void StockWindowTest::theStockCommandsAskForTheirFiles()
     QCOMPARE(items[0]->text(), QStringLiteral("Nouveau stock"));
     QCOMPARE(items[1]->text(), QStringLiteral("Charger stock de cibles FT..."));
     QCOMPARE(items[2]->text(), QStringLiteral("Sauvegarder stock de cibles FT..."));
+}
+
+void StockWindowTest::aStockCommandEndsTheEditInProgress()
+{
+    create();
+    open();
+    select(1, 1);
+    typeInGrid(QStringLiteral("Geai"));
+    QVERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr);
+    // The new stock empties the sheet: the editor is closed first, so that nothing typed
+    // afterwards reaches the new sheet.
+    child<QAction>("mnuNewStock")->trigger();
+    QVERIFY(!editorShown());
+    QCOMPARE(cell(1, 1), std::string());
+    TypeText(grid(), QStringLiteral("x"));
+    QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr);
+    QCOMPARE(cell(1, 1), std::string("x"));
+    endEdit();
+
+    // Printing keeps what was typed into the cell being edited.
+    select(2, 1);
+    typeInGrid(QStringLiteral("40"));
+    MessageBoxes::setNextAnswer(QMessageBox::No);
+    child<QPushButton>("btnImprimer")->click();
+    QVERIFY(!editorShown());
+    QCOMPARE(cell(2, 1), std::string("40"));
 }
 
 void StockWindowTest::printsTheStockReportAfterConfirmation()
