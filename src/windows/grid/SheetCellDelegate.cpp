@@ -116,14 +116,16 @@ QLineEdit* SheetCellDelegate::openEditor() const
 
 bool SheetCellDelegate::eventFilter(QObject* object, QEvent* event)
 {
-    if (object == m_editor.data()) {
+    // An editor being destroyed is no line edit any more: it is left alone.
+    auto* line = qobject_cast<QLineEdit*>(object);
+    if (line != nullptr && line == m_editor.data()) {
         if (event->type() == QEvent::KeyPress)
             emit editorKeyPressed(SheetKeyCode(static_cast<QKeyEvent*>(event)->key()));
         if (event->type() == QEvent::FocusOut &&
             static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason) {
             // A window being hidden (closed, or destroyed while shown) takes the focus from its
             // editor too; that is no move to another window.
-            if (!m_editor->window()->isHidden())
+            if (!line->window()->isHidden())
                 emit editorLeftWindow();
             return false;
         }
