@@ -45,7 +45,7 @@ TfrmCouverture::TfrmCouverture(AppContext& context, QWidget* parent)
     sttFichierStock->setMinimumWidth(220);
     m_fileRow->caption()->setBuddy(sttFichierStock);
     StringGridCouverture = new CoverageGrid(this);
-    createSummary();
+    sttResume = NewSummaryField(this, QStringLiteral("sttResume"), StringGridCouverture->width());
     GroupBoxAPart = new UncountedValuesBox(RowHeight, this);
     btnFermer = NewWindowButton(this, QStringLiteral("&Fermer"), QStringLiteral("btnFermer"),
                                 EnterKey::Pressed);
@@ -59,25 +59,12 @@ TfrmCouverture::TfrmCouverture(AppContext& context, QWidget* parent)
     layout->addLayout(NewButtonRow({btnFermer}, ButtonsAt::Centre));
     layout->setSizeConstraint(QLayout::SetFixedSize);
     GroupBoxAPart->setFixedWidth(StringGridCouverture->width());
-    sttResume->setFixedWidth(StringGridCouverture->width());
 
     // Esc and F6 (the key that opens the window) close it from any control.
     new WindowKeyPreview(*this, {Qt::Key_Escape, Qt::Key_F6}, [this] { close(); });
 
     FormActivate();
     ApplyAccessibility(*this);
-}
-
-void TfrmCouverture::createSummary()
-{
-    sttResume = new QLabel(this);
-    sttResume->setObjectName(QStringLiteral("sttResume"));
-    QFont summaryFont = font();
-    summaryFont.setBold(true);
-    summaryFont.setPointSizeF(summaryFont.pointSizeF() * 1.15);
-    sttResume->setFont(summaryFont);
-    sttResume->setWordWrap(true);
-    sttResume->setTextInteractionFlags(Qt::TextSelectableByMouse);
 }
 
 TfrmCouverture::~TfrmCouverture() = default;

@@ -34,7 +34,6 @@ public:
     void FormActivate() override;
 
 private:
-    void createSummary();
     void showSummary(const StockCoverage& coverage);
     void btnFermerClick();
 
