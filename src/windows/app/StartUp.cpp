@@ -231,6 +231,85 @@ void InstallFrenchTranslations(QCoreApplication& application)
         delete translator;
 }
 
+namespace
+{
+
+// AppDir is the program's folder, or the user's folder for the program when it was installed;
+// the help document is looked for in AppDir, beside the program, then in the installation's
+// data. A run killed during a save or a print left its temporary files behind; with the lock
+// held, no other run of this user is writing any.
+void FindFolders(AppContext& context)
+{
+    const std::filesystem::path programFolder = ProgramFolder();
+    const ProgramFolders folders = FindProgramFolders(programFolder);
+    context.appDir = folders.appDir;
+    context.programDir = programFolder;
+    const std::filesystem::path userConfig = platform::UserConfigFolder();
+    for (const std::filesystem::path& folder :
+         {programFolder, folders.appDir,
+          userConfig.empty() ? std::filesystem::path() : userConfig / "ostrelin"}) {
+        if (!folder.empty())
+            RemoveLeftoverTemporaryFiles(folder);
+    }
+    context.installedDataDir = folders.installedData;
+    ReadUserState(context, programFolder);
+}
+
+// The end of the desktop session asks about an unsaved course as quitting does.
+void AskAtTheEndOfTheSession(QApplication& application, TfrmMain& main)
+{
+    QObject::connect(&application, &QGuiApplication::commitDataRequest, &main,
+                     [&main](QSessionManager& manager) {
+                         if (manager.allowsInteraction() && !main.settleUnsavedCourse())
+                             manager.cancel();
+                         manager.release();
+                     });
+}
+
+// The windows' whole life: the main window is shown first; the five others follow in their
+// order right after its first frame, before the first input event is handled; then a course
+// left unsaved by an abnormal end is offered back and the file the command line names opened.
+int RunWindows(AppContext& context, const StartUpOptions& options, platform::InstanceLock& lock,
+               platform::TerminationRequests& termination,
+               const std::optional<std::filesystem::path>& file)
+{
+    OstrelinWindows windows(context, OstrelinWindows::Secondary::Later);
+    TfrmMain& main = windows.main();
+    bool started = false;
+    const auto startWork = [&main, &started, file] {
+        if (started)
+            return;
+        started = true;
+        main.offerRecovery();
+        if (file)
+            main.openCourse(*file);
+    };
+    const auto secondaryWindows = [&windows, &main, startWork] {
+        windows.createSecondaryWindows();
+        QTimer::singleShot(0, &main, startWork);
+    };
+    FirstFrameWatcher firstFrame([&options, secondaryWindows] {
+        if (options.firstFrameShown)
+            options.firstFrameShown();
+        secondaryWindows();
+    });
+    main.installEventFilter(&firstFrame);
+    // Should no frame ever be painted (a window kept hidden by the desktop), all the same.
+    QTimer::singleShot(1000, &main, secondaryWindows);
+    ListenToLaterStarts(lock, main, &main);
+    EndOnTermination(termination, main, &main);
+    AskAtTheEndOfTheSession(*qApp, main);
+    main.show();
+    const int result = QApplication::exec();
+    main.removeEventFilter(&firstFrame);
+    // An orderly end leaves no recovery copy; one ended by the system keeps what was unsaved.
+    if (!main.endingBySystem())
+        main.session().endedInOrder();
+    return result;
+}
+
+} // namespace
+
 int RunOstrelin(int argc, char** argv, const StartUpOptions& options)
 {
     // Before anything else: a second instance ends here, having touched nothing; it hands the
@@ -247,73 +326,9 @@ int RunOstrelin(int argc, char** argv, const StartUpOptions& options)
     QApplication application(argc, argv);
     InstallFrenchTranslations(application);
     ApplyProgramLook(application);
-
-    // AppDir is the program's folder, or the user's folder for the program when it was
-    // installed; the help document is looked for in AppDir, beside the program, then in the
-    // installation's data.
     AppContext context;
-    const std::filesystem::path programFolder = ProgramFolder();
-    const ProgramFolders folders = FindProgramFolders(programFolder);
-    context.appDir = folders.appDir;
-    context.programDir = programFolder;
-    // A run killed during a save or a print left its temporary files behind; with the lock
-    // held, no other run of this user is writing any.
-    const std::filesystem::path userConfig = platform::UserConfigFolder();
-    for (const std::filesystem::path& folder :
-         {programFolder, folders.appDir,
-          userConfig.empty() ? std::filesystem::path() : userConfig / "ostrelin"}) {
-        if (!folder.empty())
-            RemoveLeftoverTemporaryFiles(folder);
-    }
-    context.installedDataDir = folders.installedData;
-    ReadUserState(context, ProgramFolder());
-
-    int result = 0;
-    {
-        // The main window is shown first; the five others follow in their order right after its
-        // first frame, before the first input event is handled.
-        OstrelinWindows windows(context, OstrelinWindows::Secondary::Later);
-        TfrmMain& main = windows.main();
-        // Once the windows are all there: a course left unsaved by an abnormal end is offered
-        // back, then the file the command line names is opened.
-        bool started = false;
-        const auto startWork = [&main, &started, file] {
-            if (started)
-                return;
-            started = true;
-            main.offerRecovery();
-            if (file)
-                main.openCourse(*file);
-        };
-        FirstFrameWatcher firstFrame([&windows, &options, &main, startWork] {
-            if (options.firstFrameShown)
-                options.firstFrameShown();
-            windows.createSecondaryWindows();
-            QTimer::singleShot(0, &main, startWork);
-        });
-        windows.main().installEventFilter(&firstFrame);
-        // Should no frame ever be painted (a window kept hidden by the desktop), all the same.
-        QTimer::singleShot(1000, &main, [&windows, &main, startWork] {
-            windows.createSecondaryWindows();
-            QTimer::singleShot(0, &main, startWork);
-        });
-        ListenToLaterStarts(lock, main, &main);
-        EndOnTermination(termination, main, &main);
-        // The end of the desktop session asks about an unsaved course as quitting does.
-        QObject::connect(&application, &QGuiApplication::commitDataRequest, &main,
-                         [&main](QSessionManager& manager) {
-                             if (manager.allowsInteraction() && !main.settleUnsavedCourse())
-                                 manager.cancel();
-                             manager.release();
-                         });
-        main.show();
-        result = QApplication::exec();
-        main.removeEventFilter(&firstFrame);
-        // An orderly end leaves no recovery copy; one ended by the system keeps what was unsaved.
-        if (!main.endingBySystem())
-            main.session().endedInOrder();
-    }
-    return result;
+    FindFolders(context);
+    return RunWindows(context, options, lock, termination, file);
 }
 
 } // namespace ostrelin::ui

@@ -238,91 +238,97 @@ void TfrmMain::createCommands()
     connect(Timer, &QTimer::timeout, this, &TfrmMain::TimerTimer);
 }
 
+QAction* TfrmMain::addItem(QMenu* menu, const char* name, const char* caption,
+                           const QKeySequence& shortcut, void (TfrmMain::*handler)())
+{
+    QAction* action = menu->addAction(QString::fromUtf8(caption));
+    action->setObjectName(QString::fromUtf8(name));
+    if (!shortcut.isEmpty())
+        action->setShortcut(shortcut);
+    connect(action, &QAction::triggered, this, handler);
+    return action;
+}
+
+QMenu* TfrmMain::addMenu(const char* title, const char* name)
+{
+    QMenu* menu = menuBar()->addMenu(QString::fromUtf8(title));
+    menu->setObjectName(QString::fromUtf8(name));
+    return menu;
+}
+
 void TfrmMain::createMenus()
 {
-    QMenuBar* bar = menuBar();
-    bar->setObjectName(QStringLiteral("mnuMain"));
+    menuBar()->setObjectName(QStringLiteral("mnuMain"));
+    createFileMenu();
+    mnuEdition = addMenu("Édition", "mnuEdition");
+    addItem(addMenu("Cible", "mnuCible"), "mnuTesterCible", "Tester cible...",
+            QKeySequence(Qt::Key_F3), &TfrmMain::mnuTesterCibleClick);
+    addItem(addMenu("Stock", "mnuStock"), "mnuGestionStock", "Gestion du stock des cibles FT...",
+            QKeySequence(Qt::Key_F4), &TfrmMain::mnuGestionStockClick);
+    createToolsMenu();
+    QMenu* info = addMenu("Info", "mnuInfo");
+    addItem(info, "mnuAide", "Aide...", QKeySequence(Qt::Key_F1), &TfrmMain::mnuAideClick);
+    addItem(info, "mnuAbout", "A propos...", QKeySequence(), &TfrmMain::mnuAboutClick);
+    createSheetPopup();
+    m_editCommands->addTo(*mnuEdition, *PopupMenu1);
+}
 
-    const auto item = [this](QMenu* menu, const char* name, const char* caption,
-                             const QKeySequence& shortcut, void (TfrmMain::*handler)()) {
-        QAction* action = menu->addAction(QString::fromUtf8(caption));
-        action->setObjectName(QString::fromUtf8(name));
-        if (!shortcut.isEmpty())
-            action->setShortcut(shortcut);
-        connect(action, &QAction::triggered, this, handler);
-        return action;
-    };
-
-    QMenu* fichier = bar->addMenu(QStringLiteral("Fichier"));
-    fichier->setObjectName(QStringLiteral("mnuFichier"));
-    item(fichier, "mnuImporter", "Importer cibles depuis un stock...",
-         QKeySequence(Qt::CTRL | Qt::Key_I), &TfrmMain::mnuImporterClick);
+void TfrmMain::createFileMenu()
+{
+    QMenu* fichier = addMenu("Fichier", "mnuFichier");
+    addItem(fichier, "mnuImporter", "Importer cibles depuis un stock...",
+            QKeySequence(Qt::CTRL | Qt::Key_I), &TfrmMain::mnuImporterClick);
     fichier->addSeparator();
-    item(fichier, "mnuNouveauParcours", "Nouveau parcours...", QKeySequence(Qt::CTRL | Qt::Key_N),
-         &TfrmMain::mnuNouveauParcoursClick);
-    item(fichier, "mnuCharger", "Charger parcours...", QKeySequence(Qt::CTRL | Qt::Key_O),
-         &TfrmMain::mnuChargerClick);
-    item(fichier, "mnuSauvegarder", "Sauvegarder parcours...", QKeySequence(Qt::CTRL | Qt::Key_S),
-         &TfrmMain::mnuSauvegarderClick);
+    addItem(fichier, "mnuNouveauParcours", "Nouveau parcours...",
+            QKeySequence(Qt::CTRL | Qt::Key_N), &TfrmMain::mnuNouveauParcoursClick);
+    addItem(fichier, "mnuCharger", "Charger parcours...", QKeySequence(Qt::CTRL | Qt::Key_O),
+            &TfrmMain::mnuChargerClick);
+    addItem(fichier, "mnuSauvegarder", "Sauvegarder parcours...",
+            QKeySequence(Qt::CTRL | Qt::Key_S), &TfrmMain::mnuSauvegarderClick);
     mnuParcoursRecents = fichier->addMenu(QStringLiteral("Parcours récents"));
     mnuParcoursRecents->setObjectName(QStringLiteral("mnuParcoursRecents"));
     fillRecentCourses();
     fichier->addSeparator();
-    item(fichier, "mnuQuitter", "&Quitter", QKeySequence(Qt::CTRL | Qt::Key_Q),
-         &TfrmMain::mnuQuitterClick);
+    addItem(fichier, "mnuQuitter", "&Quitter", QKeySequence(Qt::CTRL | Qt::Key_Q),
+            &TfrmMain::mnuQuitterClick);
+}
 
-    mnuEdition = bar->addMenu(QStringLiteral("Édition"));
-    mnuEdition->setObjectName(QStringLiteral("mnuEdition"));
-
-    QMenu* cible = bar->addMenu(QStringLiteral("Cible"));
-    cible->setObjectName(QStringLiteral("mnuCible"));
-    item(cible, "mnuTesterCible", "Tester cible...", QKeySequence(Qt::Key_F3),
-         &TfrmMain::mnuTesterCibleClick);
-
-    QMenu* stock = bar->addMenu(QStringLiteral("Stock"));
-    stock->setObjectName(QStringLiteral("mnuStock"));
-    item(stock, "mnuGestionStock", "Gestion du stock des cibles FT...", QKeySequence(Qt::Key_F4),
-         &TfrmMain::mnuGestionStockClick);
-
+void TfrmMain::createToolsMenu()
+{
     // The course setter's tools, between the stock and the help menus.
-    QMenu* outils = bar->addMenu(QStringLiteral("Outils"));
-    outils->setObjectName(QStringLiteral("mnuOutils"));
-    mnuProfil = item(outils, "mnuProfil", "Profil du parcours...", QKeySequence(Qt::Key_F5),
-                     &TfrmMain::mnuProfilClick);
-    item(outils, "mnuCouverture", "Couverture par le stock...", QKeySequence(Qt::Key_F6),
-         &TfrmMain::mnuCouvertureClick);
-    item(outils, "mnuReglement", "Conformité au règlement...", QKeySequence(Qt::Key_F7),
-         &TfrmMain::mnuReglementClick);
-    item(outils, "mnuMiseEnPlace", "Fiche de mise en place...", QKeySequence(Qt::Key_F8),
-         &TfrmMain::mnuMiseEnPlaceClick);
-    item(outils, "mnuCartesScore", "Cartes de score...", QKeySequence(),
-         &TfrmMain::mnuCartesScoreClick);
+    QMenu* outils = addMenu("Outils", "mnuOutils");
+    mnuProfil = addItem(outils, "mnuProfil", "Profil du parcours...", QKeySequence(Qt::Key_F5),
+                        &TfrmMain::mnuProfilClick);
+    addItem(outils, "mnuCouverture", "Couverture par le stock...", QKeySequence(Qt::Key_F6),
+            &TfrmMain::mnuCouvertureClick);
+    addItem(outils, "mnuReglement", "Conformité au règlement...", QKeySequence(Qt::Key_F7),
+            &TfrmMain::mnuReglementClick);
+    addItem(outils, "mnuMiseEnPlace", "Fiche de mise en place...", QKeySequence(Qt::Key_F8),
+            &TfrmMain::mnuMiseEnPlaceClick);
+    addItem(outils, "mnuCartesScore", "Cartes de score...", QKeySequence(),
+            &TfrmMain::mnuCartesScoreClick);
     outils->addSeparator();
     mnuExporterParcoursPdf =
-        item(outils, "mnuExporterParcoursPdf", "Exporter le parcours en PDF...", QKeySequence(),
-             &TfrmMain::mnuExporterParcoursPdfClick);
-    item(outils, "mnuExporterStockPdf", "Exporter le stock en PDF...", QKeySequence(),
-         &TfrmMain::mnuExporterStockPdfClick);
+        addItem(outils, "mnuExporterParcoursPdf", "Exporter le parcours en PDF...", QKeySequence(),
+                &TfrmMain::mnuExporterParcoursPdfClick);
+    addItem(outils, "mnuExporterStockPdf", "Exporter le stock en PDF...", QKeySequence(),
+            &TfrmMain::mnuExporterStockPdfClick);
     mnuExporterParcoursCsv =
-        item(outils, "mnuExporterParcoursCsv", "Exporter le parcours en CSV...", QKeySequence(),
-             &TfrmMain::mnuExporterParcoursCsvClick);
+        addItem(outils, "mnuExporterParcoursCsv", "Exporter le parcours en CSV...", QKeySequence(),
+                &TfrmMain::mnuExporterParcoursCsvClick);
+}
 
-    QMenu* info = bar->addMenu(QStringLiteral("Info"));
-    info->setObjectName(QStringLiteral("mnuInfo"));
-    item(info, "mnuAide", "Aide...", QKeySequence(Qt::Key_F1), &TfrmMain::mnuAideClick);
-    item(info, "mnuAbout", "A propos...", QKeySequence(), &TfrmMain::mnuAboutClick);
-
+void TfrmMain::createSheetPopup()
+{
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    mnuSuppressionLigne = item(PopupMenu1, "mnuSuppressionLigne", "Effacer la ligne désignée",
-                               QKeySequence(), &TfrmMain::mnuSuppressionLigneClick);
+    mnuSuppressionLigne = addItem(PopupMenu1, "mnuSuppressionLigne", "Effacer la ligne désignée",
+                                  QKeySequence(), &TfrmMain::mnuSuppressionLigneClick);
     PopupMenu1->addSeparator();
-    popMenuInventaire = item(PopupMenu1, "popMenuInventaire", "Inventaire cibles requises...",
-                             QKeySequence(Qt::Key_F2), &TfrmMain::popMenuInventaireClick);
+    popMenuInventaire = addItem(PopupMenu1, "popMenuInventaire", "Inventaire cibles requises...",
+                                QKeySequence(Qt::Key_F2), &TfrmMain::popMenuInventaireClick);
     // The popup's shortcut works whenever the main window is active.
     addAction(popMenuInventaire);
-
-    m_editCommands->addTo(*mnuEdition, *PopupMenu1);
 }
 
 void TfrmMain::createSession()

@@ -10,6 +10,7 @@
 #include <functional>
 
 class QAction;
+class QKeySequence;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -140,6 +141,12 @@ private:
     void createSheet();
     void createCommands();
     void createMenus();
+    void createFileMenu();
+    void createToolsMenu();
+    void createSheetPopup();
+    QMenu* addMenu(const char* title, const char* name);
+    QAction* addItem(QMenu* menu, const char* name, const char* caption,
+                     const QKeySequence& shortcut, void (TfrmMain::*handler)());
     void createSession();
     void fillRecentCourses();
     void updateTitle();
