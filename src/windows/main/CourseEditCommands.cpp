@@ -15,6 +15,7 @@
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QTableView>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -45,8 +46,15 @@ CourseEditCommands::CourseEditCommands(AppContext& context, CourseSession& sessi
             &CourseEditCommands::updateActions);
     connect(m_view.selectionModel(), &QItemSelectionModel::currentChanged, this,
             &CourseEditCommands::updateActions);
-    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
-            &CourseEditCommands::updateActions);
+    // Asking the clipboard for its text is a round trip to the program that owns it: done when
+    // its content changes, not at every move of the current cell.
+    const auto lookAtClipboard = [this] {
+        m_clipboardHasText = !QGuiApplication::clipboard()->text().isEmpty();
+        updateActions();
+    };
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, lookAtClipboard);
+    // Once the window is up, so that the start does not wait for another program.
+    QTimer::singleShot(500, this, lookAtClipboard);
     updateActions();
 }
 
@@ -79,12 +87,11 @@ void CourseEditCommands::updateActions()
     int c0 = 0, l0 = 0, c1 = 0, l1 = 0;
     const bool selected = selectedBlock(c0, l0, c1, l1);
     const int line = currentLine();
-    const QString clipboard = QGuiApplication::clipboard()->text();
     m_undo->setEnabled(m_session.canUndo());
     m_redo->setEnabled(m_session.canRedo());
     m_copy->setEnabled(selected);
     m_cut->setEnabled(selected && c0 <= col::Luminosite);
-    m_paste->setEnabled(!clipboard.isEmpty() && m_view.currentIndex().isValid() &&
+    m_paste->setEnabled(m_clipboardHasText && m_view.currentIndex().isValid() &&
                         CourseSheetModel::sheetColumn(m_view.currentIndex()) <= col::Luminosite);
     m_insert->setEnabled(line >= 1 && line <= TCourseSheet::Lines &&
                          IsBlankLine(m_context.course.sheet, TCourseSheet::Lines));

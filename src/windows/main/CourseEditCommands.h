@@ -61,6 +61,7 @@ private:
     QAction* m_copy = nullptr;
     QAction* m_paste = nullptr;
     QAction* m_insert = nullptr;
+    bool m_clipboardHasText = false;
 };
 
 } // namespace ostrelin::ui
