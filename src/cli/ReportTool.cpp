@@ -5,6 +5,7 @@
 #include "files/PathText.h"
 #include "files/Settings.h"
 #include "files/StockSheet.h"
+#include "files/Windows1252.h"
 #include "rating/Conversion.h"
 #include "reports/CourseCsv.h"
 #include "reports/Reports.h"
@@ -38,6 +39,31 @@ std::string WithLineFeeds(std::string message)
     return message;
 }
 
+// The file's name as the user gave it, for the start of a message. Bytes that are not UTF-8
+// and control characters show as U+FFFD, so that a name can neither garble the UTF-8 of the
+// messages nor send commands to the terminal.
+std::string DisplayedName(const std::string& name)
+{
+    if (name.empty())
+        return "\"\"";
+    static constexpr std::string_view Replacement = "\xEF\xBF\xBD";
+    std::string shown;
+    for (std::size_t k = 0; k < name.size();) {
+        const std::string_view sequence = Utf8SequenceAt(name, k);
+        const auto first = static_cast<unsigned char>(sequence[0]);
+        const bool invalid = sequence.size() == 1 && first >= 0x80;
+        const bool c0 = first < 0x20 || first == 0x7F;
+        const bool c1 =
+            sequence.size() == 2 && first == 0xC2 && static_cast<unsigned char>(sequence[1]) < 0xA0;
+        if (invalid || c0 || c1)
+            shown += Replacement;
+        else
+            shown += sequence;
+        k += sequence.size();
+    }
+    return shown;
+}
+
 std::string DroppedLinesNote(long long dropped)
 {
     if (dropped == 1)
@@ -53,10 +79,10 @@ int LoadAndCalculate(CourseState& state, const std::string& name, char decimalSe
 {
     const LoadOutcome outcome = LoadCourse(state, PathFromUtf8(name));
     if (outcome.droppedLines > 0)
-        err << DroppedLinesNote(outcome.droppedLines) << '\n';
+        err << DisplayedName(name) << " : " << DroppedLinesNote(outcome.droppedLines) << '\n';
     const CalculationOutcome calculation = CalculateCourse(state, decimalSeparator);
     if (!calculation.accepted) {
-        err << WithLineFeeds(calculation.message) << '\n';
+        err << DisplayedName(name) << " : " << WithLineFeeds(calculation.message) << '\n';
         return ExitRefused;
     }
     return ExitSuccess;
@@ -78,7 +104,7 @@ int StockCommand(const std::string& name, std::ostream& out, std::ostream& err)
     StockState state;
     LoadStock(state, PathFromUtf8(name));
     if (!state.extraLines.empty()) {
-        err << "Attention : " << state.extraLines.count()
+        err << DisplayedName(name) << " : Attention : " << state.extraLines.count()
             << (state.extraLines.count() == 1 ? " ligne de cible au-delà de la 50e ne figure"
                                               : " lignes de cibles au-delà de la 50e ne figurent")
             << " pas dans le rapport.\n";
@@ -247,15 +273,15 @@ int RunReportTool(const std::vector<std::string>& arguments, char decimalSeparat
             return StockCommand(name, out, err);
         return CourseCommand(name, decimalSeparator, command == "csv", out, err);
     } catch (const FileError& e) {
-        err << e.what() << '\n';
+        err << DisplayedName(name) << " : " << e.what() << '\n';
         return ExitFileError;
     } catch (const ConversionError& e) {
         // A hit zone that is not a whole number on a line without a distance stops the
         // calculation as a refused line would.
-        err << WithLineFeeds(e.what()) << '\n';
+        err << DisplayedName(name) << " : " << WithLineFeeds(e.what()) << '\n';
         return ExitRefused;
     } catch (const std::exception& e) {
-        err << "Erreur : " << e.what() << '\n';
+        err << DisplayedName(name) << " : Erreur : " << e.what() << '\n';
         return ExitInternal;
     }
 }

@@ -115,7 +115,7 @@ refused)
         run "$command" refused.dat
         expect_rc 1 "$command d'une ligne refusée"
         [ -s out ] && fail "$command : une sortie malgré le refus"
-        printf '%s\n' "Erreur de saisie ligne n° 7 :" "" \
+        printf '%s\n' "refused.dat : Erreur de saisie ligne n° 7 :" "" \
             "La distance de la cible (en m) doit être comprise entre 7 et 50." "" \
             "Entrez uniquement des valeurs entières." >expected
         expect_file expected err "le message de refus ($command)"
@@ -125,24 +125,43 @@ refused)
     printf '||20||25||x||-||-||-||-||-||-||-||\r\n||||4a||x||-||-||-||-||-||-||-||\r\n' >conversion.dat
     run course conversion.dat
     expect_rc 1 "hit zone 4a"
-    [ "$(cat err)" = "'4a' n'est pas une valeur entière correcte" ] || fail "message : $(cat err)"
+    [ "$(cat err)" = "conversion.dat : '4a' n'est pas une valeur entière correcte" ] ||
+        fail "message : $(cat err)"
     ;;
 files)
-    run course absent.dat
-    expect_rc 2 "fichier absent"
-    [ "$(cat err)" = "Fichier introuvable" ] || fail "message : $(cat err)"
+    # Each message names the file as the user gave it.
     mkdir folder.dat
-    run course folder.dat
-    expect_rc 2 "dossier"
-    [ "$(cat err)" = "Accès au fichier refusé" ] || fail "message : $(cat err)"
-    run stock absent.stk
-    expect_rc 2 "stock absent"
-    [ "$(cat err)" = "Fichier introuvable" ] || fail "message : $(cat err)"
+    long="$(printf 'n%.0s' $(seq 1 300)).dat"
+    deep="$(printf 'dossier/%.0s' $(seq 1 600))x.dat"
+    while IFS='|' read -r command name message; do
+        run "$command" "$name"
+        expect_rc 2 "$command $name"
+        [ "$(cat err)" = "$name : $message" ] || fail "message pour $command $name : $(cat err)"
+        [ -s out ] && fail "$command $name : une sortie malgré l'erreur"
+    done <<CASES
+course|absent.dat|Fichier introuvable
+course|absent/parcours.dat|Fichier introuvable
+course|folder.dat|Accès au fichier refusé
+stock|absent.stk|Fichier introuvable
+csv|$long|Nom de fichier incorrect
+course|absent/$long|Nom de fichier incorrect
+stock|$deep|Nom de fichier incorrect
+CASES
+    run course ""
+    expect_rc 2 "nom vide"
+    [ "$(cat err)" = '"" : Nom de fichier incorrect' ] || fail "nom vide : $(cat err)"
+    # A name that is not UTF-8 or holds control characters cannot garble the messages or drive
+    # the terminal: those bytes show as U+FFFD.
+    run course $'abs\xffent\e[2J.dat'
+    expect_rc 2 "nom non UTF-8"
+    [ "$(cat err)" = "abs"$'\xef\xbf\xbd'"ent"$'\xef\xbf\xbd'"[2J.dat : Fichier introuvable" ] ||
+        fail "nom non UTF-8 : $(od -c err)"
     # Beyond the 50th target line: dropped, counted, and the report has 50 targets.
     for n in $(seq 1 52); do printf '||20||25||x||-||-||-||-||-||-||-||\r\n'; done >big.dat
     run course big.dat
     expect_rc 0 "52 lignes"
-    grep -q "2 lignes de cibles au-delà de la 50e ont été ignorées" err || fail "note : $(cat err)"
+    grep -qx "big.dat : Attention : 2 lignes de cibles au-delà de la 50e ont été ignorées." err ||
+        fail "note : $(cat err)"
     [ "$(grep -c -- '- Cible ' out)" -eq 50 ] || fail "le rapport n'a pas 50 cibles"
     ;;
 hostile)

@@ -435,6 +435,19 @@ private slots:
         QCOMPARE(MessageBoxes::lastMessages(), QStringList{QStringLiteral("Fichier introuvable")});
         QVERIFY(w.course().sheet == before);
 
+        // A name no file can have, even in a folder that is missing: the name is at fault.
+        const std::string tooLong(300, 'n');
+        for (const std::filesystem::path& name :
+             {w.test.context.appDir / tooLong, w.test.file("absent") / tooLong}) {
+            MessageBoxes::clearLastMessages();
+            FileDialogs::setNextFileName(QString::fromStdString(name.string()));
+            MessageBoxes::setNextAnswer(QMessageBox::Ok);
+            w.trigger("mnuCharger");
+            QCOMPARE(MessageBoxes::lastMessages(),
+                     QStringList{QStringLiteral("Nom de fichier incorrect")});
+            QVERIFY(w.course().sheet == before);
+        }
+
         // Loaded: the targets on lines 1 and 2, padded; results blank; wind buttons cleared.
         QTest::mouseClick(w.child<QRadioButton>("rdoVentGenant"), Qt::LeftButton);
         FileDialogs::setNextFileName(QString::fromStdString(file.string()));
