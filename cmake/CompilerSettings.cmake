@@ -17,6 +17,22 @@ if(MINGW)
     target_link_libraries(ostrelin_settings INTERFACE $<$<NOT:$<CONFIG:Debug>>:ssp>)
 endif()
 
+# Hardening, as Debian builds its packages: position-independent executables, a stack
+# protector and stack-clash checks, control-flow protection on x86, and a relocation table made
+# read-only after start-up with every symbol bound at load time (full RELRO).
+option(OSTRELIN_HARDEN "Build hardened executables (PIE, stack protector, full RELRO)" ON)
+if(OSTRELIN_HARDEN AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND NOT WIN32)
+    include(CheckPIESupported)
+    check_pie_supported(LANGUAGES CXX)
+    set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+    target_compile_options(ostrelin_settings INTERFACE -fstack-protector-strong
+                                                       -fstack-clash-protection)
+    if(CMAKE_SYSTEM_PROCESSOR MATCHES "x86_64|AMD64|i.86")
+        target_compile_options(ostrelin_settings INTERFACE -fcf-protection)
+    endif()
+    target_link_options(ostrelin_settings INTERFACE LINKER:-z,relro LINKER:-z,now)
+endif()
+
 if(OSTRELIN_SANITIZE)
     target_compile_options(ostrelin_settings INTERFACE
         -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)

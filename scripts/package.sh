@@ -11,6 +11,6 @@ if [ -n "${missing:-}" ]; then
 fi
 cmake -S . -B build/package -DCMAKE_BUILD_TYPE=Release -DOSTRELIN_BUILD_TESTS=OFF \
     -DCMAKE_INSTALL_PREFIX=/usr
-cmake --build build/package -j"$(nproc)"
+cmake --build build/package -j"${JOBS:-$(nproc)}"
 (cd build/package && cpack -G DEB)
 ls build/package/*.deb
