@@ -51,45 +51,31 @@ foreach(size 16 32 48 64 128 256)
     endif()
 endforeach()
 
-# Man pages (French under fr/, English in the main section) and the changelog are installed
-# compressed, as Debian wants them.
-find_program(OSTRELIN_GZIP gzip REQUIRED)
-set(OSTRELIN_COMPRESSED)
-function(ostrelin_compressed source output destination)
-    add_custom_command(OUTPUT ${output}
-                       COMMAND ${CMAKE_COMMAND} -DGZIP=${OSTRELIN_GZIP} -DINPUT=${source}
-                               -DOUTPUT=${output} -P ${PROJECT_SOURCE_DIR}/cmake/Gzip.cmake
-                       DEPENDS ${source} ${PROJECT_SOURCE_DIR}/cmake/Gzip.cmake
-                       VERBATIM)
-    install(FILES ${output} DESTINATION ${destination})
-    set(OSTRELIN_COMPRESSED ${OSTRELIN_COMPRESSED} ${output} PARENT_SCOPE)
-endfunction()
-
+# Man pages: French in the main section, as the program and its --help are; English beside them
+# for an English-speaking user's locale.
 set(man_pages ostrelin-report)
 if(TARGET ostrelin)
     list(APPEND man_pages ostrelin)
 endif()
 foreach(page IN LISTS man_pages)
-    foreach(language "" fr)
-        if(language)
-            set(folder ${language}/man1)
-        else()
-            set(folder man1)
-        endif()
-        ostrelin_compressed(${OSTRELIN_DATA}/man/${folder}/${page}.1
-                            ${PROJECT_BINARY_DIR}/man/${folder}/${page}.1.gz
-                            ${CMAKE_INSTALL_MANDIR}/${folder})
-    endforeach()
+    install(FILES ${OSTRELIN_DATA}/man/man1/${page}.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    install(FILES ${OSTRELIN_DATA}/man/en/man1/${page}.1
+            DESTINATION ${CMAKE_INSTALL_MANDIR}/en/man1)
 endforeach()
 
-# A native Debian package's changelog is changelog.gz; the copyright file is in the
-# machine-readable format and points to the system's copy of the GPL.
-ostrelin_compressed(${OSTRELIN_DATA}/debian/changelog ${PROJECT_BINARY_DIR}/doc/changelog.gz
-                    ${OSTRELIN_DOC_DIR})
-add_custom_target(ostrelin_compressed_files ALL DEPENDS ${OSTRELIN_COMPRESSED})
-install(FILES ${OSTRELIN_DATA}/debian/copyright DESTINATION ${OSTRELIN_DOC_DIR})
-install(FILES ${OSTRELIN_DATA}/debian/lintian-overrides
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME ostrelin)
+# The package's own documents: the changelog, and the copyright file in Debian's
+# machine-readable format, which points to the system's copy of the GPL.
+install(FILES ${OSTRELIN_DATA}/debian/changelog ${OSTRELIN_DATA}/debian/copyright
+        DESTINATION ${OSTRELIN_DOC_DIR})
+
+# What only the Debian package holds is done in its staging folder, after the installation and
+# before the archive is made, as a Debian build does it: the man pages and the changelog
+# compressed, the programs stripped, and the overrides of lintian's false positives (cmake/DebianLayout.cmake).
+find_program(OSTRELIN_GZIP gzip)
+set(CPACK_OSTRELIN_GZIP ${OSTRELIN_GZIP})
+set(CPACK_OSTRELIN_STRIP ${CMAKE_STRIP})
+set(CPACK_OSTRELIN_LINTIAN_OVERRIDES ${OSTRELIN_DATA}/debian/lintian-overrides)
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/DebianLayout.cmake)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ostrelin)
