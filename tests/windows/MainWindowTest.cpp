@@ -567,6 +567,33 @@ private slots:
         QVERIFY(!std::filesystem::exists(w.test.file("autre.dat")));
     }
 
+    void aNameNoFileCanHaveIsNamedAsSuchWhenImportingAndSaving()
+    {
+        Window w;
+        writeLine(w.course(), 2, "40", "35", {4, 6});
+        const TCourseSheet before = w.course().sheet;
+        const std::string tooLong(300, 'n');
+        // Too long in the program's folder, and in a folder that does not exist, where the
+        // system itself only says that the file is not there.
+        for (const char* command : {"mnuImporter", "mnuSauvegarder"}) {
+            for (const std::filesystem::path& name :
+                 {w.test.context.appDir / tooLong, w.test.file("absent") / tooLong}) {
+                MessageBoxes::clearLastMessages();
+                FileDialogs::setNextFileName(QString::fromStdString(name.string()));
+                MessageBoxes::setNextAnswer(QMessageBox::Ok);
+                w.trigger(command);
+                QVERIFY2(MessageBoxes::lastMessages() ==
+                             QStringList{QStringLiteral("Nom de fichier incorrect")},
+                         qPrintable(QString::fromUtf8(command) + QStringLiteral(": ") +
+                                    MessageBoxes::lastMessages().join(QLatin1Char('|'))));
+                QVERIFY(w.course().sheet == before);
+            }
+        }
+        QStringList left = QDir(w.test.dir.path()).entryList(QDir::Files);
+        QVERIFY2(!left.join(QLatin1Char(' ')).contains(QStringLiteral("nnnn")),
+                 qPrintable(left.join(QLatin1Char(' '))));
+    }
+
     void printingAsksFirst()
     {
         Window w;
