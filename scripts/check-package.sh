@@ -31,8 +31,12 @@ lintian --pedantic --display-info --fail-on error,warning "$deb" \
 dpkg-deb -x "$deb" "$work/root"
 metainfo="$work/root/usr/share/metainfo/org.ostrelin.Ostrelin.metainfo.xml"
 if [ -f "$metainfo" ]; then
-    echo "-- appstreamcli validate --pedantic"
-    appstreamcli validate --pedantic --no-net --no-color "$metainfo" >"$work/appstream" 2>&1
+    # Addresses in the metainfo (the screenshots' when the build was given one) must exist:
+    # appstreamcli then fetches each of them.
+    net=(--no-net)
+    grep -q '://' "$metainfo" && net=()
+    echo "-- appstreamcli validate --pedantic ${net[*]}"
+    appstreamcli validate --pedantic "${net[@]}" --no-color "$metainfo" >"$work/appstream" 2>&1
     status=$?
     cat "$work/appstream"
     [ $status -eq 0 ] || fail "appstreamcli refuse le fichier metainfo"

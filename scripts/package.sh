@@ -2,7 +2,9 @@
 # Builds Ostrelin in Release, makes the Debian package build/package/ostrelin_VERSION_ARCH.deb
 # and checks it (scripts/check-package.sh: lintian --pedantic and appstreamcli); an error or a
 # warning of either makes this script fail.
-# JOBS sets the number of parallel compilations (the number of processors by default).
+# JOBS sets the number of parallel compilations (the number of processors by default);
+# OSTRELIN_SCREENSHOTS_URL, the public address of a copy of docs/screenshots/, puts the
+# README's screenshots in the AppStream metainfo (each address is then fetched by the check).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh build
@@ -15,7 +17,7 @@ if [ -n "${missing:-}" ]; then
     DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y --no-install-recommends $missing
 fi
 cmake -S . -B build/package -DCMAKE_BUILD_TYPE=Release -DOSTRELIN_BUILD_TESTS=OFF \
-    -DCMAKE_INSTALL_PREFIX=/usr
+    -DCMAKE_INSTALL_PREFIX=/usr -DOSTRELIN_SCREENSHOTS_URL="${OSTRELIN_SCREENSHOTS_URL:-}"
 cmake --build build/package -j"${JOBS:-$(nproc)}"
 rm -f build/package/*.deb
 (cd build/package && cpack -G DEB)
