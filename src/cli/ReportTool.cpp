@@ -113,12 +113,16 @@ int StockCommand(const std::string& name, std::ostream& out, std::ostream& err)
     return ExitSuccess;
 }
 
+// check and mise-en-place read two files: `reading` is set to the one being read, so that a
+// failure names the file it comes from.
 int CheckCommand(const std::string& ruleSetFile, const std::string& courseFile,
-                 char decimalSeparator, std::ostream& out, std::ostream& err)
+                 char decimalSeparator, std::ostream& out, std::ostream& err, std::string& reading)
 {
     // The rule set first: an invalid one is reported whatever the course holds.
+    reading = ruleSetFile;
     const RuleSet rules = ReadRuleSetFile(PathFromUtf8(ruleSetFile));
     CourseState state;
+    reading = courseFile;
     const int code = LoadAndCalculate(state, courseFile, decimalSeparator, err);
     if (code != ExitSuccess)
         return code;
@@ -129,13 +133,15 @@ int CheckCommand(const std::string& ruleSetFile, const std::string& courseFile,
 
 int SetOutCommand(const std::string& courseFile, const std::string& stockFile,
                   const SetOutOptions& options, char decimalSeparator, std::ostream& out,
-                  std::ostream& err)
+                  std::ostream& err, std::string& reading)
 {
     CourseState course;
+    reading = courseFile;
     const int code = LoadAndCalculate(course, courseFile, decimalSeparator, err);
     if (code != ExitSuccess)
         return code;
     StockState stock;
+    reading = stockFile;
     LoadStock(stock, PathFromUtf8(stockFile));
     const SetOutSheet sheet = BuildSetOutSheet(course.sheet, stock, options);
     PrintLines(out, SetOutReportLines(sheet, courseFile, stockFile, options));
@@ -223,24 +229,27 @@ int RunToolCommand(const std::vector<std::string>& arguments, char decimalSepara
         err << UsageText();
         return ExitUsage;
     }
+    std::string reading;
     try {
         if (check)
-            return CheckCommand(*parsed->ruleSet, parsed->files[0], decimalSeparator, out, err);
+            return CheckCommand(*parsed->ruleSet, parsed->files[0], decimalSeparator, out, err,
+                                reading);
         SetOutOptions options;
         options.allowReducerRemoval = !parsed->keepReducers;
         return SetOutCommand(parsed->files[0], parsed->files[1], options, decimalSeparator, out,
-                             err);
+                             err, reading);
     } catch (const FileError& e) {
-        err << e.what() << '\n';
+        err << DisplayedName(reading) << " : " << e.what() << '\n';
         return ExitFileError;
     } catch (const RuleSetError& e) {
+        // Its message names the rule set and the line at fault already.
         err << e.what() << '\n';
         return ExitFileError;
     } catch (const ConversionError& e) {
-        err << WithLineFeeds(e.what()) << '\n';
+        err << DisplayedName(reading) << " : " << WithLineFeeds(e.what()) << '\n';
         return ExitRefused;
     } catch (const std::exception& e) {
-        err << "Erreur : " << e.what() << '\n';
+        err << DisplayedName(reading) << " : Erreur : " << e.what() << '\n';
         return ExitInternal;
     }
 }

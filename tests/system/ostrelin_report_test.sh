@@ -241,13 +241,14 @@ check)
     [ -s out ] && fail "une sortie malgré le règlement non valide"
     run check --regles absent.toml hft.dat
     expect_rc 2 "règlement absent"
-    [ "$(cat err)" = "Fichier introuvable" ] || fail "message : $(cat err)"
+    [ "$(cat err)" = "absent.toml : Fichier introuvable" ] || fail "message : $(cat err)"
     run check --regles "$hft" absent.dat
     expect_rc 2 "parcours absent"
+    [ "$(cat err)" = "absent.dat : Fichier introuvable" ] || fail "message : $(cat err)"
     printf '||60||25||x||-||-||-||-||-||-||-||\r\n' >refused.dat
     run check --regles "$hft" refused.dat
     expect_rc 1 "parcours refusé par le calcul"
-    grep -q '^Erreur de saisie ligne n° 1 :' err || fail "message : $(cat err)"
+    grep -q '^refused.dat : Erreur de saisie ligne n° 1 :' err || fail "message : $(cat err)"
     [ -s out ] && fail "une sortie malgré le refus"
     # Every shipped rule set is valid.
     for f in "$rule_sets"/*.toml; do
@@ -285,7 +286,13 @@ setout)
     grep -qx 'Lignes sans cible : 2.' out || fail "sans retrait : $(cat out)"
     run mise-en-place course.dat absent.stk
     expect_rc 2 "stock absent"
-    [ "$(cat err)" = "Fichier introuvable" ] || fail "message : $(cat err)"
+    [ "$(cat err)" = "absent.stk : Fichier introuvable" ] || fail "message : $(cat err)"
+    run mise-en-place absent.dat club.stk
+    expect_rc 2 "parcours absent"
+    [ "$(cat err)" = "absent.dat : Fichier introuvable" ] || fail "message : $(cat err)"
+    run mise-en-place course.dat "absent/$(printf 'n%.0s' $(seq 1 300)).stk"
+    expect_rc 2 "nom trop long"
+    grep -q '^absent/n*\.stk : Nom de fichier incorrect$' err || fail "message : $(cat err)"
     for args in "mise-en-place course.dat" "mise-en-place --regles x course.dat club.stk"; do
         # shellcheck disable=SC2086
         run $args
