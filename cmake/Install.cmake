@@ -70,7 +70,8 @@ install(FILES ${OSTRELIN_DATA}/debian/changelog ${OSTRELIN_DATA}/debian/copyrigh
 
 # What only the Debian package holds is done in its staging folder, after the installation and
 # before the archive is made, as a Debian build does it: the man pages and the changelog
-# compressed, the programs stripped, and the overrides of lintian's false positives (cmake/DebianLayout.cmake).
+# compressed, the programs stripped, and the overrides of lintian's false positives
+# (cmake/DebianLayout.cmake).
 find_program(OSTRELIN_GZIP gzip)
 set(CPACK_OSTRELIN_GZIP ${OSTRELIN_GZIP})
 set(CPACK_OSTRELIN_STRIP ${CMAKE_STRIP})

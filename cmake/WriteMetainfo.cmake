@@ -21,6 +21,10 @@ set(OSTRELIN_SCREENSHOTS
     "profil.png|The course profile|Le profil du parcours"
     "couverture.png|The course's coverage by the stock|La couverture du parcours par le stock"
     "outils-menu.png|The Outils menu|Le menu Outils"
+    "reglement.png|The course checked against a rule set|La conformité au règlement"
+    "mise-en-place.png|The setting-out sheet|La fiche de mise en place"
+    "fiche-de-mise-en-place.png|The printed setting-out sheet|La fiche imprimée"
+    "cartes-de-score.png|The score cards|Les cartes de score"
     "TfrmAide.png|The help window|L'aide")
 
 set(OSTRELIN_METAINFO_SCREENSHOTS "")
