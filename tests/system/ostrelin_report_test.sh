@@ -175,7 +175,9 @@ hostile)
         timeout 10 "$tool" $args >out 2>err
         rc=$?
         expect_rc 2 "« $args »"
-        [ "$(cat err)" = "Accès au fichier refusé" ] || fail "message pour « $args » : $(cat err)"
+        # The message names the file, as every message of the tool does.
+        [ "$(cat err)" = "${args#* } : Accès au fichier refusé" ] ||
+            fail "message pour « $args » : $(cat err)"
     done
     ;;
 usage)
