@@ -87,6 +87,17 @@ constexpr std::size_t MaxTransfer = 1u << 30;
 
 } // namespace
 
+int FileNameFault(const std::filesystem::path& name)
+{
+    const std::wstring& text = name.native();
+    if (text.empty() || text.find(L'\0') != std::wstring::npos)
+        return EINVAL;
+    for (const std::filesystem::path& part : name)
+        if (part.native().size() > MaxNameLength)
+            return ENAMETOOLONG;
+    return 0;
+}
+
 FileError WindowsFileError(unsigned long code)
 {
     if (const int equivalent = ErrnoFor(code); equivalent != 0)
