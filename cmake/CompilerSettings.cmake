@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One INTERFACE target that every Ostrelin target links: the language standard, the warnings
 # (treated as errors) and the hardening defines.
 add_library(ostrelin_settings INTERFACE)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run by CPack (CPACK_PRE_BUILD_SCRIPTS) in the package's staging folder, once the files are
 # installed there and before the .deb is made: what Debian's policy asks of a package but not
 # of an installation from source.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installation in the layout of a Linux desktop program, and the .deb package.
 include(GNUInstallDirs)
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the AppStream metainfo from its template. Included by Install.cmake, and run by the
 # packaging test as a script (cmake -D... -P WriteMetainfo.cmake) with these variables:
 #   METAINFO_TEMPLATE  data/org.ostrelin.Ostrelin.metainfo.xml.in

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks a Debian package of Ostrelin as the archive would:
 #   - lintian with its pedantic tags shown; an error or a warning fails the check;
 #   - the AppStream metainfo it holds, with appstreamcli's pedantic checks; any remark fails the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that are missing for building ("build") or for building and
 # testing ("test"). Uses sudo when not run as root. Installs nothing when all are present.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Ostrelin in Release, makes the Debian package build/package/ostrelin_VERSION_ARCH.deb
 # and checks it (scripts/check-package.sh: lintian --pedantic and appstreamcli); an error or a
 # warning of either makes this script fail.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Puts the licence identifier at the head of every source file that lacks it:
 #   "// SPDX-License-Identifier: GPL-3.0-or-later" as the first line of the C++ files (.h, .cpp,
 #   .h.in) under src/, tests/ and bench/;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The POSIX implementation of the platform calls (Linux, and the BSDs and macOS apart from the
 // instance lock's abstract socket name).
 

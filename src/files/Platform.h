@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Every call to the operating system that neither standard C++ nor Qt offers is made here,

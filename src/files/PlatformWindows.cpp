@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Windows implementation of the platform calls. Paths go to the system as UTF-16 through the
 // wide-character functions, so that every name the file system can hold can be opened; errors
 // are Windows codes mapped onto the errno values of the other half.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Course, stock and settings files that are huge, binary, truncated or malformed: each is read
 // with the documented handling or a clear French message, without a crash, a hang or unbounded
 // memory.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs ostrelin-report as a user would, on the example course and stock files, and checks its
 # output, its messages and its exit codes.
 # Usage: ostrelin_report_test.sh PATH_TO_OSTRELIN_REPORT CASE [RULE_SET_FOLDER]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window bound to the core: controls, initial state, the calculation command with its
 // refusal, the wind buttons and their timer, the course commands with their dialogs, printing
 // and the popup menu. Dialogs and message boxes are answered through the seams.

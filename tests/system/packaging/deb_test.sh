@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package and the AppStream metainfo, as scripts/package.sh makes and checks them.
 # Usage: deb_test.sh SOURCE_DIR BUILD_DIR CASE
 #   deb        cpack makes the .deb of this build; scripts/check-package.sh accepts it (lintian
