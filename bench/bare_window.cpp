@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for the start-up of ostrelin: a bare Qt Widgets program showing one main window
 // with a 50 x 11 table. Given any argument, at its first shown frame it prints the time
 // (nanoseconds of CLOCK_REALTIME) on standard output and ends.

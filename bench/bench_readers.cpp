@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading speed of the course and stock readers on files of 1 MB and 100 MB (time per MB should
 // not grow with the size), and the peak memory of reading a 100 MB course file, which holds only
 // the first 50 target lines.

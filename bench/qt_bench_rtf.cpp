@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading a help document of about 1 MB: our RTF reader against Qt's own HTML reader
 // (QTextDocument::setHtml) on the same content, in the same run. The reader should take at most
 // 1.5 times as long as setHtml; the ratio is printed at the end.

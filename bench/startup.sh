@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up to the first shown frame: the real program (startup_ostrelin, the start-up of
 # ostrelin with a hook that prints the time of its first frame and ends) against the bare Qt
 # program (bare_window), run alternately RUNS times after two warm-up runs each. Prints the

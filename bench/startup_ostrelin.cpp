@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program's start-up (single-instance guard, settings, translations, the six windows)
 // with a measuring hook that the program itself never has: at its first shown frame it prints
 // the time (nanoseconds of CLOCK_REALTIME) on standard output and ends.

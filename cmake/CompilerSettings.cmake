@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One INTERFACE target that every Ostrelin target links: the language standard, the warnings
 # (treated as errors) and the hardening defines.
 add_library(ostrelin_settings INTERFACE)
@@ -15,6 +16,22 @@ target_compile_definitions(ostrelin_settings INTERFACE
 # GCC's libssp.
 if(MINGW)
     target_link_libraries(ostrelin_settings INTERFACE $<$<NOT:$<CONFIG:Debug>>:ssp>)
+endif()
+
+# Hardening, as Debian builds its packages: position-independent executables, a stack
+# protector and stack-clash checks, control-flow protection on x86, and a relocation table made
+# read-only after start-up with every symbol bound at load time (full RELRO).
+option(OSTRELIN_HARDEN "Build hardened executables (PIE, stack protector, full RELRO)" ON)
+if(OSTRELIN_HARDEN AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND NOT WIN32)
+    include(CheckPIESupported)
+    check_pie_supported(LANGUAGES CXX)
+    set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+    target_compile_options(ostrelin_settings INTERFACE -fstack-protector-strong
+                                                       -fstack-clash-protection)
+    if(CMAKE_SYSTEM_PROCESSOR MATCHES "x86_64|AMD64|i.86")
+        target_compile_options(ostrelin_settings INTERFACE -fcf-protection)
+    endif()
+    target_link_options(ostrelin_settings INTERFACE LINKER:-z,relro LINKER:-z,now)
 endif()
 
 if(OSTRELIN_SANITIZE)

@@ -1,8 +1,16 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installation in the layout of a Linux desktop program, and the .deb package.
 include(GNUInstallDirs)
 
 set(OSTRELIN_APP_ID org.ostrelin.Ostrelin)
 set(OSTRELIN_DATA_DIR ${CMAKE_INSTALL_DATADIR}/ostrelin)
+# The folder of the package's own documents (copyright, changelog), named after the package.
+set(OSTRELIN_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/ostrelin)
+# The version the user sees: the major and minor numbers, as the program shows them.
+set(OSTRELIN_VERSION_TEXT ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR})
+
+set(OSTRELIN_SCREENSHOTS_URL "" CACHE STRING
+    "Public http(s) address of the folder holding docs/screenshots, for the AppStream metainfo")
 
 foreach(program ostrelin ostrelin-report)
     if(TARGET ${program})
@@ -24,9 +32,15 @@ install(FILES ${OSTRELIN_DATA}/${OSTRELIN_APP_ID}.desktop
 # The course and stock file types, so that a file manager opens them with the program.
 install(FILES ${OSTRELIN_DATA}/${OSTRELIN_APP_ID}.mime.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME ${OSTRELIN_APP_ID}.xml)
-install(FILES ${OSTRELIN_DATA}/${OSTRELIN_APP_ID}.metainfo.xml
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES ${OSTRELIN_DATA}/ostrelin-report.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+set(METAINFO_TEMPLATE ${OSTRELIN_DATA}/${OSTRELIN_APP_ID}.metainfo.xml.in)
+set(METAINFO_OUTPUT ${PROJECT_BINARY_DIR}/data/${OSTRELIN_APP_ID}.metainfo.xml)
+set(RELEASE_VERSION ${OSTRELIN_VERSION_TEXT})
+set(SCREENSHOTS_URL ${OSTRELIN_SCREENSHOTS_URL})
+set(SCREENSHOTS_DIR ${PROJECT_SOURCE_DIR}/docs/screenshots)
+include(WriteMetainfo)
+install(FILES ${METAINFO_OUTPUT} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
 if(EXISTS ${OSTRELIN_DATA}/ostrelin.svg)
     install(FILES ${OSTRELIN_DATA}/ostrelin.svg
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
@@ -38,17 +52,49 @@ foreach(size 16 32 48 64 128 256)
     endif()
 endforeach()
 
+# Man pages: French in the main section, as the program and its --help are; English beside them
+# for an English-speaking user's locale.
+set(man_pages ostrelin-report)
+if(TARGET ostrelin)
+    list(APPEND man_pages ostrelin)
+endif()
+foreach(page IN LISTS man_pages)
+    install(FILES ${OSTRELIN_DATA}/man/man1/${page}.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    install(FILES ${OSTRELIN_DATA}/man/en/man1/${page}.1
+            DESTINATION ${CMAKE_INSTALL_MANDIR}/en/man1)
+endforeach()
+
+# The package's own documents: the changelog, and the copyright file in Debian's
+# machine-readable format, which points to the system's copy of the GPL.
+install(FILES ${OSTRELIN_DATA}/debian/changelog ${OSTRELIN_DATA}/debian/copyright
+        DESTINATION ${OSTRELIN_DOC_DIR})
+
+# What only the Debian package holds is done in its staging folder, after the installation and
+# before the archive is made, as a Debian build does it: the man pages and the changelog
+# compressed, the programs stripped, and the overrides of lintian's false positives
+# (cmake/DebianLayout.cmake).
+find_program(OSTRELIN_GZIP gzip)
+set(CPACK_OSTRELIN_GZIP ${OSTRELIN_GZIP})
+set(CPACK_OSTRELIN_STRIP ${CMAKE_STRIP})
+set(CPACK_OSTRELIN_LINTIAN_OVERRIDES ${OSTRELIN_DATA}/debian/lintian-overrides)
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/DebianLayout.cmake)
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ostrelin)
 set(CPACK_PACKAGE_VENDOR "Ostrelin developers")
 set(CPACK_PACKAGE_CONTACT "Ostrelin developers <contact@ostrelin.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "field-target course planner (FT and HFT), in French")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Ostrelin helps the organiser of a field-target air-rifle match prepare a course: it checks\n\
-each target, computes the Troyer Rating of every target and of the course, classes them,\n\
-counts the targets needed per hit-zone diameter, keeps the club's target stock and prints\n\
-reports. The user interface is in French.")
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+# Lines of at most 79 characters, as the package description wants them.
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+    "Ostrelin helps the organiser of a field-target air-rifle match prepare a\n"
+    "course: it checks each target, computes the Troyer Rating of every target\n"
+    "and of the course, classes them, counts the targets needed per hit-zone\n"
+    "diameter, keeps the club's target stock, and prints or exports the course\n"
+    "and stock reports. The user interface is in French.\n"
+    "\n"
+    "The package also holds ostrelin-report, which writes the same reports, or\n"
+    "the course as CSV, on the command line.")
+set(CPACK_PACKAGE_VERSION ${OSTRELIN_VERSION_TEXT})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)

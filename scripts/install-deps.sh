@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that are missing for building ("build") or for building and
 # testing ("test"). Uses sudo when not run as root. Installs nothing when all are present.
 set -euo pipefail
@@ -7,7 +8,7 @@ build_packages=(cmake make g++ pkg-config qt6-base-dev qt6-translations-l10n lib
                 libtomlplusplus-dev fonts-dejavu-core fonts-liberation2)
 test_packages=(googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
                cups cups-client cups-bsd poppler-utils xvfb xauth appstream desktop-file-utils
-               file dpkg-dev locales groff-base shared-mime-info
+               file dpkg-dev locales groff-base shared-mime-info lintian
                # the Windows build: cross compiler, Wine to run its tests, NSIS for its installer
                g++-mingw-w64-x86-64-posix wine64 nsis)
 

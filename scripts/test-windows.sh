@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the core, ostrelin-report.exe and the core tests for 64-bit Windows with the MinGW-w64
 # cross compiler, then runs the Windows build's tests under Wine: the core tests, the tool's
 # system tests, names with accented letters, a read-only file, the single-instance lock between

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what the tests need, builds everything and runs every test: CTest (core, windows,
 # system), then the Windows build's tests under Wine (when the cross compiler and Wine are there;
 # it says so when they are not), then the core tests again under AddressSanitizer and

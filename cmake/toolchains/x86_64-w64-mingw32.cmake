@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross build for 64-bit Windows with Debian's MinGW-w64 compiler (posix thread model, so that
 # std::thread and std::mutex are there), every program linked statically so that each .exe runs
 # alone, without the compiler's DLLs beside it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/ReportTool.h"
 
 #include "files/CourseFile.h"
@@ -5,6 +6,7 @@
 #include "files/PathText.h"
 #include "files/Settings.h"
 #include "files/StockSheet.h"
+#include "files/Windows1252.h"
 #include "rating/Conversion.h"
 #include "reports/CourseCsv.h"
 #include "reports/Reports.h"
@@ -38,6 +40,31 @@ std::string WithLineFeeds(std::string message)
     return message;
 }
 
+// The file's name as the user gave it, for the start of a message. Bytes that are not UTF-8
+// and control characters show as U+FFFD, so that a name can neither garble the UTF-8 of the
+// messages nor send commands to the terminal.
+std::string DisplayedName(const std::string& name)
+{
+    if (name.empty())
+        return "\"\"";
+    static constexpr std::string_view Replacement = "\xEF\xBF\xBD";
+    std::string shown;
+    for (std::size_t k = 0; k < name.size();) {
+        const std::string_view sequence = Utf8SequenceAt(name, k);
+        const auto first = static_cast<unsigned char>(sequence[0]);
+        const bool invalid = sequence.size() == 1 && first >= 0x80;
+        const bool c0 = first < 0x20 || first == 0x7F;
+        const bool c1 =
+            sequence.size() == 2 && first == 0xC2 && static_cast<unsigned char>(sequence[1]) < 0xA0;
+        if (invalid || c0 || c1)
+            shown += Replacement;
+        else
+            shown += sequence;
+        k += sequence.size();
+    }
+    return shown;
+}
+
 std::string DroppedLinesNote(long long dropped)
 {
     if (dropped == 1)
@@ -53,10 +80,10 @@ int LoadAndCalculate(CourseState& state, const std::string& name, char decimalSe
 {
     const LoadOutcome outcome = LoadCourse(state, PathFromUtf8(name));
     if (outcome.droppedLines > 0)
-        err << DroppedLinesNote(outcome.droppedLines) << '\n';
+        err << DisplayedName(name) << " : " << DroppedLinesNote(outcome.droppedLines) << '\n';
     const CalculationOutcome calculation = CalculateCourse(state, decimalSeparator);
     if (!calculation.accepted) {
-        err << WithLineFeeds(calculation.message) << '\n';
+        err << DisplayedName(name) << " : " << WithLineFeeds(calculation.message) << '\n';
         return ExitRefused;
     }
     return ExitSuccess;
@@ -78,7 +105,7 @@ int StockCommand(const std::string& name, std::ostream& out, std::ostream& err)
     StockState state;
     LoadStock(state, PathFromUtf8(name));
     if (!state.extraLines.empty()) {
-        err << "Attention : " << state.extraLines.count()
+        err << DisplayedName(name) << " : Attention : " << state.extraLines.count()
             << (state.extraLines.count() == 1 ? " ligne de cible au-delà de la 50e ne figure"
                                               : " lignes de cibles au-delà de la 50e ne figurent")
             << " pas dans le rapport.\n";
@@ -87,12 +114,16 @@ int StockCommand(const std::string& name, std::ostream& out, std::ostream& err)
     return ExitSuccess;
 }
 
+// check and mise-en-place read two files: `reading` is set to the one being read, so that a
+// failure names the file it comes from.
 int CheckCommand(const std::string& ruleSetFile, const std::string& courseFile,
-                 char decimalSeparator, std::ostream& out, std::ostream& err)
+                 char decimalSeparator, std::ostream& out, std::ostream& err, std::string& reading)
 {
     // The rule set first: an invalid one is reported whatever the course holds.
+    reading = ruleSetFile;
     const RuleSet rules = ReadRuleSetFile(PathFromUtf8(ruleSetFile));
     CourseState state;
+    reading = courseFile;
     const int code = LoadAndCalculate(state, courseFile, decimalSeparator, err);
     if (code != ExitSuccess)
         return code;
@@ -103,13 +134,15 @@ int CheckCommand(const std::string& ruleSetFile, const std::string& courseFile,
 
 int SetOutCommand(const std::string& courseFile, const std::string& stockFile,
                   const SetOutOptions& options, char decimalSeparator, std::ostream& out,
-                  std::ostream& err)
+                  std::ostream& err, std::string& reading)
 {
     CourseState course;
+    reading = courseFile;
     const int code = LoadAndCalculate(course, courseFile, decimalSeparator, err);
     if (code != ExitSuccess)
         return code;
     StockState stock;
+    reading = stockFile;
     LoadStock(stock, PathFromUtf8(stockFile));
     const SetOutSheet sheet = BuildSetOutSheet(course.sheet, stock, options);
     PrintLines(out, SetOutReportLines(sheet, courseFile, stockFile, options));
@@ -197,24 +230,27 @@ int RunToolCommand(const std::vector<std::string>& arguments, char decimalSepara
         err << UsageText();
         return ExitUsage;
     }
+    std::string reading;
     try {
         if (check)
-            return CheckCommand(*parsed->ruleSet, parsed->files[0], decimalSeparator, out, err);
+            return CheckCommand(*parsed->ruleSet, parsed->files[0], decimalSeparator, out, err,
+                                reading);
         SetOutOptions options;
         options.allowReducerRemoval = !parsed->keepReducers;
         return SetOutCommand(parsed->files[0], parsed->files[1], options, decimalSeparator, out,
-                             err);
+                             err, reading);
     } catch (const FileError& e) {
-        err << e.what() << '\n';
+        err << DisplayedName(reading) << " : " << e.what() << '\n';
         return ExitFileError;
     } catch (const RuleSetError& e) {
+        // Its message names the rule set and the line at fault already.
         err << e.what() << '\n';
         return ExitFileError;
     } catch (const ConversionError& e) {
-        err << WithLineFeeds(e.what()) << '\n';
+        err << DisplayedName(reading) << " : " << WithLineFeeds(e.what()) << '\n';
         return ExitRefused;
     } catch (const std::exception& e) {
-        err << "Erreur : " << e.what() << '\n';
+        err << DisplayedName(reading) << " : Erreur : " << e.what() << '\n';
         return ExitInternal;
     }
 }
@@ -247,15 +283,15 @@ int RunReportTool(const std::vector<std::string>& arguments, char decimalSeparat
             return StockCommand(name, out, err);
         return CourseCommand(name, decimalSeparator, command == "csv", out, err);
     } catch (const FileError& e) {
-        err << e.what() << '\n';
+        err << DisplayedName(name) << " : " << e.what() << '\n';
         return ExitFileError;
     } catch (const ConversionError& e) {
         // A hit zone that is not a whole number on a line without a distance stops the
         // calculation as a refused line would.
-        err << WithLineFeeds(e.what()) << '\n';
+        err << DisplayedName(name) << " : " << WithLineFeeds(e.what()) << '\n';
         return ExitRefused;
     } catch (const std::exception& e) {
-        err << "Erreur : " << e.what() << '\n';
+        err << DisplayedName(name) << " : Erreur : " << e.what() << '\n';
         return ExitInternal;
     }
 }

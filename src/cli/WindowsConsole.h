@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What ostrelin-report needs of Windows to take and give UTF-8 text like the POSIX build: the

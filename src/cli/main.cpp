@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ostrelin-report: the course and stock reports, the course as CSV, its check against a rule set
 // and its setting-out sheet from a stock, on standard output.
 

@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/FileError.h"
+
+#include "files/Platform.h"
 
 #include <cerrno>
 
@@ -42,6 +45,20 @@ std::string FileErrorMessage(int errorNumber)
 void ThrowFileError(int errorNumber)
 {
     throw FileError(errorNumber, FileErrorMessage(errorNumber));
+}
+
+int FileErrorNumber(int errorNumber, const std::filesystem::path& name)
+{
+    if (errorNumber == ENOENT || errorNumber == ENOTDIR) {
+        if (const int fault = platform::FileNameFault(name); fault != 0)
+            return fault;
+    }
+    return errorNumber;
+}
+
+void ThrowFileError(int errorNumber, const std::filesystem::path& name)
+{
+    ThrowFileError(FileErrorNumber(errorNumber, name));
 }
 
 } // namespace ostrelin

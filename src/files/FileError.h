@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 
@@ -34,6 +36,15 @@ inline constexpr int ErrorFileTooLarge = -3;
 std::string FileErrorMessage(int errorNumber);
 // Throws FileError for errno value `errorNumber`.
 [[noreturn]] void ThrowFileError(int errorNumber);
+
+// The errno value to report for a failed operation on the file `name`: `errorNumber`, except
+// that a name the system cannot take at all reports why (EINVAL, ENAMETOOLONG) where the system
+// only said that the file is not there (ENOENT, ENOTDIR), as it does for a name too long for
+// any file system that lies in a missing folder. The user then reads "Nom de fichier
+// incorrect", the true reason, rather than "Fichier introuvable".
+int FileErrorNumber(int errorNumber, const std::filesystem::path& name);
+// Throws FileError for a failed operation on `name` (see FileErrorNumber).
+[[noreturn]] void ThrowFileError(int errorNumber, const std::filesystem::path& name);
 
 // A text that a file cannot hold unchanged ("|", a line break, a character outside
 // Windows-1252). what() names the line and the column. Nothing was written.

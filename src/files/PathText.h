@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Paths and the program's texts, which are UTF-8. On POSIX a path is its bytes, taken and given

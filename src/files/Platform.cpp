@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The POSIX implementation of the platform calls (Linux, and the BSDs and macOS apart from the
 // instance lock's abstract socket name).
 
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -32,7 +34,7 @@ File File::OpenForReading(const std::filesystem::path& name, Links links, Device
         O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | (links == Links::Refuse ? O_NOFOLLOW : 0);
     const int fd = ::open(name.c_str(), flags);
     if (fd < 0)
-        ThrowFileError(errno);
+        ThrowFileError(errno, name);
     File file(fd);
     struct stat status {
     };
@@ -61,7 +63,7 @@ std::optional<File> File::CreateNew(const std::filesystem::path& name)
         return File(fd);
     if (errno == EEXIST)
         return std::nullopt;
-    ThrowFileError(errno);
+    ThrowFileError(errno, name);
 }
 
 File::File(File&& other) noexcept : m_descriptor(other.m_descriptor), m_size(other.m_size)
@@ -140,7 +142,22 @@ int WriteAccess(const std::filesystem::path& name)
 void ReplaceFile(const std::filesystem::path& from, const std::filesystem::path& to)
 {
     if (::rename(from.c_str(), to.c_str()) != 0)
-        ThrowFileError(errno);
+        ThrowFileError(errno, to);
+}
+
+int FileNameFault(const std::filesystem::path& name)
+{
+    const std::string& bytes = name.native();
+    if (bytes.empty() || bytes.find('\0') != std::string::npos)
+        return EINVAL;
+    // PATH_MAX counts the terminating NUL.
+    if (bytes.size() >= PATH_MAX)
+        return ENAMETOOLONG;
+    for (const std::filesystem::path& part : name) {
+        if (part.native().size() > NAME_MAX)
+            return ENAMETOOLONG;
+    }
+    return 0;
 }
 
 void SyncFolder(const std::filesystem::path& folder) noexcept

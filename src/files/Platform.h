@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Every call to the operating system that neither standard C++ nor Qt offers is made here,
@@ -68,6 +69,11 @@ private:
 // 0 when the user may write the existing file or folder `name` (a folder: create files in
 // it), otherwise the errno value saying why not (EACCES, EROFS, ENOENT...).
 int WriteAccess(const std::filesystem::path& name);
+
+// Why the system cannot take `name` as a file name at all, as an errno value: EINVAL for an
+// empty name or one holding a NUL byte, ENAMETOOLONG for a part or a whole longer than the
+// system allows; 0 for a name it can take (whether or not such a file exists).
+int FileNameFault(const std::filesystem::path& name);
 
 // Renames `from` over `to` in one step: at every moment `to` is either the old file or the new
 // one, whole. Throws FileError.

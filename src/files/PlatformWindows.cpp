@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Windows implementation of the platform calls. Paths go to the system as UTF-16 through the
 // wide-character functions, so that every name the file system can hold can be opened; errors
 // are Windows codes mapped onto the errno values of the other half.
@@ -86,6 +87,17 @@ void RefuseTooLongNames(const std::filesystem::path& name)
 constexpr std::size_t MaxTransfer = 1u << 30;
 
 } // namespace
+
+int FileNameFault(const std::filesystem::path& name)
+{
+    const std::wstring& text = name.native();
+    if (text.empty() || text.find(L'\0') != std::wstring::npos)
+        return EINVAL;
+    for (const std::filesystem::path& part : name)
+        if (part.native().size() > MaxNameLength)
+            return ENAMETOOLONG;
+    return 0;
+}
 
 FileError WindowsFileError(unsigned long code)
 {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The recovery copy of a course with unsaved changes: a course file of its own name in the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/StockSheet.h"
 
 #include "files/CourseFile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/TextFile.h"
 
 #include "files/FileError.h"
@@ -156,6 +157,9 @@ void WritePartsAtomically(const std::filesystem::path& name,
 {
     if (name.empty() || !name.has_filename())
         ThrowFileError(EINVAL);
+    // A name the system cannot take is refused before a temporary file is made beside it.
+    if (const int fault = platform::FileNameFault(name); fault != 0)
+        ThrowFileError(fault);
     const std::filesystem::path target =
         links == LinkHandling::Follow ? FileReplacedBy(name) : name;
     std::filesystem::path folder = target.parent_path();

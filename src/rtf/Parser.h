@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The RTF parser's inner workings, shared by its two source files: RtfParser's driver

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The control words, one handler per family.
 
 #include "rtf/Parser.h"

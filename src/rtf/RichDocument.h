@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The help document as read from its file, before any toolkit sees it: paragraphs of runs of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The reader of the help document, without any toolkit: rich text format (RTF) or plain text

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The course as a document: the file it was last loaded from or saved to, what it held then

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Copy and paste between a sheet and a spreadsheet, through text with tab-separated cells: the

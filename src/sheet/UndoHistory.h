@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Undo and redo for a sheet: the history keeps whole copies of the sheet (a few kilobytes each),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "reports/CourseProfile.h"
 #include "rating/Conversion.h"
 #include "sheet/CourseCalculation.h"

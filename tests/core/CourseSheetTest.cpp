@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sheet/CourseSheet.h"
 #include "sheet/CellText.h"
 #include "sheet/CourseState.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sheet/HitZoneInventory.h"
 #include "rating/Conversion.h"
 #include "sheet/CourseSheet.h"

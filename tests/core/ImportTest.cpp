@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/Import.h"
 #include "files/FileError.h"
 #include "sheet/CourseSheet.h"

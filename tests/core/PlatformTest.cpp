@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The operating system's half of the files layer, on each system it is built for: file names
 // beyond ASCII, exclusive creation, the atomic replace, refused files and their messages, and
 // the instance lock.

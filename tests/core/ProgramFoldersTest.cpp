@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the program keeps its files: its own folder when run from a build or an unpacked copy,
 // the user's folder under the XDG configuration location when installed; the help document
 // from AppDir first, then from the installation's data folder.

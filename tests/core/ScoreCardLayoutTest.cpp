@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "reports/ScoreCardLayout.h"
 #include "sheet/CourseCalculation.h"
 #include "sheet/CourseState.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "setout/SetOutSheet.h"
 #include "files/StockSheet.h"
 #include "sheet/CourseCalculation.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/TextFile.h"
 #include "files/FileError.h"
 
@@ -21,6 +22,16 @@ namespace
 {
 
 using Lines = std::vector<std::string>;
+
+// A relative path of `length` bytes made of short parts ("ddddddddd/ddddddddd/..."): each part
+// is a valid name, the whole is longer than the system takes.
+std::filesystem::path PathOfShortParts(std::size_t length)
+{
+    std::string path;
+    while (path.size() < length)
+        path += "ddddddddd/";
+    return path + "x.dat";
+}
 
 Lines AllLines(LineReader& reader)
 {
@@ -117,6 +128,10 @@ TEST(LineReader, OpenFailuresGiveTheFrenchMessages)
         {dir / "absent.dat", ENOENT, "Fichier introuvable"},
         {dir / "absent" / "x.dat", ENOENT, "Fichier introuvable"},
         {dir / std::string(300, 'n'), ENAMETOOLONG, "Nom de fichier incorrect"},
+        // The system stops at the missing folder (ENOENT), but the name could never be a file.
+        {dir / "absent" / std::string(300, 'n'), ENAMETOOLONG, "Nom de fichier incorrect"},
+        {dir / "absent" / PathOfShortParts(5000), ENAMETOOLONG, "Nom de fichier incorrect"},
+        {"", EINVAL, "Nom de fichier incorrect"},
     };
     for (const auto& c : cases) {
         try {
@@ -135,6 +150,37 @@ TEST(LineReader, OpenFailuresGiveTheFrenchMessages)
         ADD_FAILURE() << "a folder read as a file";
     } catch (const FileError& e) {
         EXPECT_STREQ(e.what(), "Accès au fichier refusé");
+    }
+}
+
+TEST(FileError, ANameTheSystemCannotTakeIsNamedAsSuch)
+{
+    const std::string tooLong(300, 'n');
+    const struct {
+        int error;
+        std::filesystem::path name;
+        int reported;
+    } cases[] = {
+        {ENOENT, "/tmp/absent/parcours.dat", ENOENT},
+        {ENOTDIR, "/tmp/file/parcours.dat", ENOTDIR},
+        {ENOENT, "/tmp/absent/" + tooLong, ENAMETOOLONG},
+        {ENOTDIR, "/tmp/file/" + tooLong + "/parcours.dat", ENAMETOOLONG},
+        {ENOENT, PathOfShortParts(5000), ENAMETOOLONG},
+        {ENOENT, std::string(255, 'n'), ENOENT}, // the longest name a part may have
+        {ENOENT, "", EINVAL},
+        {ENOENT, std::string("a\0b", 3), EINVAL},
+        // Any other reason the system gives is true as it stands.
+        {EACCES, "/tmp/absent/" + tooLong, EACCES},
+        {EIO, "", EIO},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FileErrorNumber(c.error, c.name), c.reported) << c.name;
+        try {
+            ThrowFileError(c.error, c.name);
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.errorNumber(), c.reported);
+            EXPECT_EQ(e.what(), FileErrorMessage(c.reported));
+        }
     }
 }
 
@@ -216,6 +262,8 @@ TEST(WriteFileAtomically, FailuresGiveTheFrenchMessages)
         {dir / "file" / "a.dat", "Fichier introuvable"},
         {dir.path(), "Accès au fichier refusé"},
         {"", "Nom de fichier incorrect"},
+        {dir / std::string(300, 'n'), "Nom de fichier incorrect"},
+        {dir / "absent" / std::string(300, 'n'), "Nom de fichier incorrect"},
     };
     for (const auto& c : cases) {
         try {
@@ -225,6 +273,7 @@ TEST(WriteFileAtomically, FailuresGiveTheFrenchMessages)
             EXPECT_STREQ(e.what(), c.message) << c.name;
         }
     }
+    EXPECT_EQ(dir.entries(), (std::set<std::string>{"file"})) << "no temporary file is left";
 }
 
 TEST(WriteFileAtomically, ReplacesTheFileALinkPointsTo)

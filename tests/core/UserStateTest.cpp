@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/UserState.h"
 #include "files/CourseFile.h"
 #include "files/Recovery.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A disk that fills up during a save: the save fails with "Disque plein" and the previous file
 // stays whole. Each case runs twice: on a small tmpfs that the test mounts (as root, or through
 // sudo without a password; skipped where no tmpfs can be mounted), and on an ordinary folder with

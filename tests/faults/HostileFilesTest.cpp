@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Course, stock and settings files that are huge, binary, truncated or malformed: each is read
 // with the documented handling or a clear French message, without a crash, a hang or unbounded
 // memory.
@@ -61,8 +62,10 @@ protected:
     fs::path m_dir;
 };
 
-// Runs `body` in a child process and returns the child's peak resident memory in MB, or -1 when
-// the child failed.
+// Runs `body` in a child process and returns the child's peak resident memory in MB, rounded up,
+// or -1 when the child failed. A forked child starts with little resident memory of its own
+// (under 1 MB in a position-independent program bound at load time), so a streaming read can
+// peak below one megabyte: rounded down, that success would read as 0.
 long PeakMegabytesOf(const std::function<void()>& body)
 {
     pid_t child = ::fork();
@@ -80,7 +83,7 @@ long PeakMegabytesOf(const std::function<void()>& body)
     ::wait4(child, &status, 0, &usage);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return -1;
-    return usage.ru_maxrss / 1024;
+    return (usage.ru_maxrss + 1023) / 1024; // ru_maxrss is in kilobytes
 }
 
 // Runs `body` in a child process that is killed after `seconds`; what became of it: "ok" when

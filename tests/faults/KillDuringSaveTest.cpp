@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The process is killed at random moments while it saves, many times over: every time, the file
 // on disk must be either the old one or the new one, whole.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // An attacker in a folder others may write: a thread that watches the folder with inotify and,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Symbolic links planted in a folder that others may write (a program folder shared by several
 // users): the program's writes never go through a link it did not choose, so the file the link
 // points to is never overwritten or appended to.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes atomically to names chosen by the input, in a folder whose entry of that name is chosen
 // by the input too (missing, a file, a link to a file outside, a dangling link, a link to a
 // folder, a FIFO, a folder), following links or replacing them. Whatever happens:

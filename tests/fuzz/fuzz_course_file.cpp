@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads any bytes as a course file, fills a sheet, and checks that what the sheet saves reads
 // back to the very same bytes.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads any bytes as a stock file for the import into the course sheet.
 
 #include "files/Import.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads any bytes as an INI file: it must give back every byte, and a value written must read
 // back while the lines it does not touch stay as they were.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads any bytes from a file on disk through the line reader with a small buffer, so that lines,
 // line ends (CR LF split between two reads), byte 26 and the kept starts of lines all cross the
 // refills of the buffer; what it gives must be exactly what the reader over the same bytes in

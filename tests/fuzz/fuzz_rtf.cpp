@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads any bytes with the help document's reader, as they are (RTF or plain text, by their
 // start) and as RTF (with the header put in front), and checks what every document it gives
 // must be: at least one paragraph, runs that are not empty and never share a format with their

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads any bytes as a rule-set file: either a rule set or a RuleSetError naming a line of the
 // file, never anything else; a rule set read is then checked against a small course.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The field search on any line: n fields, each a piece of the line, and a well-formed line built
 // from fields without bars gives those fields back.
 

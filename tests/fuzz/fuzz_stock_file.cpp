@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads any bytes as a stock file into the stock sheet, and checks that a stock that saves reads
 // back to the same bytes, the lines beyond the 50th included.
 

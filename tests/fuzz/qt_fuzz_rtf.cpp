@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the rich-text reader of the help window: any bytes, read as RTF (also
 // when they do not start like RTF, by putting the header in front) and as the file itself,
 // then laid out as the help window would show them.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs ostrelin-report as a user would, on the example course and stock files, and checks its
 # output, its messages and its exit codes.
 # Usage: ostrelin_report_test.sh PATH_TO_OSTRELIN_REPORT CASE [RULE_SET_FOLDER]
@@ -115,7 +116,7 @@ refused)
         run "$command" refused.dat
         expect_rc 1 "$command d'une ligne refusée"
         [ -s out ] && fail "$command : une sortie malgré le refus"
-        printf '%s\n' "Erreur de saisie ligne n° 7 :" "" \
+        printf '%s\n' "refused.dat : Erreur de saisie ligne n° 7 :" "" \
             "La distance de la cible (en m) doit être comprise entre 7 et 50." "" \
             "Entrez uniquement des valeurs entières." >expected
         expect_file expected err "le message de refus ($command)"
@@ -125,24 +126,43 @@ refused)
     printf '||20||25||x||-||-||-||-||-||-||-||\r\n||||4a||x||-||-||-||-||-||-||-||\r\n' >conversion.dat
     run course conversion.dat
     expect_rc 1 "hit zone 4a"
-    [ "$(cat err)" = "'4a' n'est pas une valeur entière correcte" ] || fail "message : $(cat err)"
+    [ "$(cat err)" = "conversion.dat : '4a' n'est pas une valeur entière correcte" ] ||
+        fail "message : $(cat err)"
     ;;
 files)
-    run course absent.dat
-    expect_rc 2 "fichier absent"
-    [ "$(cat err)" = "Fichier introuvable" ] || fail "message : $(cat err)"
+    # Each message names the file as the user gave it.
     mkdir folder.dat
-    run course folder.dat
-    expect_rc 2 "dossier"
-    [ "$(cat err)" = "Accès au fichier refusé" ] || fail "message : $(cat err)"
-    run stock absent.stk
-    expect_rc 2 "stock absent"
-    [ "$(cat err)" = "Fichier introuvable" ] || fail "message : $(cat err)"
+    long="$(printf 'n%.0s' $(seq 1 300)).dat"
+    deep="$(printf 'dossier/%.0s' $(seq 1 600))x.dat"
+    while IFS='|' read -r command name message; do
+        run "$command" "$name"
+        expect_rc 2 "$command $name"
+        [ "$(cat err)" = "$name : $message" ] || fail "message pour $command $name : $(cat err)"
+        [ -s out ] && fail "$command $name : une sortie malgré l'erreur"
+    done <<CASES
+course|absent.dat|Fichier introuvable
+course|absent/parcours.dat|Fichier introuvable
+course|folder.dat|Accès au fichier refusé
+stock|absent.stk|Fichier introuvable
+csv|$long|Nom de fichier incorrect
+course|absent/$long|Nom de fichier incorrect
+stock|$deep|Nom de fichier incorrect
+CASES
+    run course ""
+    expect_rc 2 "nom vide"
+    [ "$(cat err)" = '"" : Nom de fichier incorrect' ] || fail "nom vide : $(cat err)"
+    # A name that is not UTF-8 or holds control characters cannot garble the messages or drive
+    # the terminal: those bytes show as U+FFFD.
+    run course $'abs\xffent\e[2J.dat'
+    expect_rc 2 "nom non UTF-8"
+    [ "$(cat err)" = "abs"$'\xef\xbf\xbd'"ent"$'\xef\xbf\xbd'"[2J.dat : Fichier introuvable" ] ||
+        fail "nom non UTF-8 : $(od -c err)"
     # Beyond the 50th target line: dropped, counted, and the report has 50 targets.
     for n in $(seq 1 52); do printf '||20||25||x||-||-||-||-||-||-||-||\r\n'; done >big.dat
     run course big.dat
     expect_rc 0 "52 lignes"
-    grep -q "2 lignes de cibles au-delà de la 50e ont été ignorées" err || fail "note : $(cat err)"
+    grep -qx "big.dat : Attention : 2 lignes de cibles au-delà de la 50e ont été ignorées." err ||
+        fail "note : $(cat err)"
     [ "$(grep -c -- '- Cible ' out)" -eq 50 ] || fail "le rapport n'a pas 50 cibles"
     ;;
 hostile)
@@ -156,7 +176,9 @@ hostile)
         timeout 10 "$tool" $args >out 2>err
         rc=$?
         expect_rc 2 "« $args »"
-        [ "$(cat err)" = "Accès au fichier refusé" ] || fail "message pour « $args » : $(cat err)"
+        # The message names the file, as every message of the tool does.
+        [ "$(cat err)" = "${args#* } : Accès au fichier refusé" ] ||
+            fail "message pour « $args » : $(cat err)"
     done
     ;;
 usage)
@@ -222,13 +244,14 @@ check)
     [ -s out ] && fail "une sortie malgré le règlement non valide"
     run check --regles absent.toml hft.dat
     expect_rc 2 "règlement absent"
-    [ "$(cat err)" = "Fichier introuvable" ] || fail "message : $(cat err)"
+    [ "$(cat err)" = "absent.toml : Fichier introuvable" ] || fail "message : $(cat err)"
     run check --regles "$hft" absent.dat
     expect_rc 2 "parcours absent"
+    [ "$(cat err)" = "absent.dat : Fichier introuvable" ] || fail "message : $(cat err)"
     printf '||60||25||x||-||-||-||-||-||-||-||\r\n' >refused.dat
     run check --regles "$hft" refused.dat
     expect_rc 1 "parcours refusé par le calcul"
-    grep -q '^Erreur de saisie ligne n° 1 :' err || fail "message : $(cat err)"
+    grep -q '^refused.dat : Erreur de saisie ligne n° 1 :' err || fail "message : $(cat err)"
     [ -s out ] && fail "une sortie malgré le refus"
     # Every shipped rule set is valid.
     for f in "$rule_sets"/*.toml; do
@@ -266,7 +289,13 @@ setout)
     grep -qx 'Lignes sans cible : 2.' out || fail "sans retrait : $(cat out)"
     run mise-en-place course.dat absent.stk
     expect_rc 2 "stock absent"
-    [ "$(cat err)" = "Fichier introuvable" ] || fail "message : $(cat err)"
+    [ "$(cat err)" = "absent.stk : Fichier introuvable" ] || fail "message : $(cat err)"
+    run mise-en-place absent.dat club.stk
+    expect_rc 2 "parcours absent"
+    [ "$(cat err)" = "absent.dat : Fichier introuvable" ] || fail "message : $(cat err)"
+    run mise-en-place course.dat "absent/$(printf 'n%.0s' $(seq 1 300)).stk"
+    expect_rc 2 "nom trop long"
+    grep -q '^absent/n*\.stk : Nom de fichier incorrect$' err || fail "message : $(cat err)"
     for args in "mise-en-place course.dat" "mise-en-place --regles x course.dat club.stk"; do
         # shellcheck disable=SC2086
         run $args

@@ -1,5 +1,6 @@
-#include "dialogs/TfrmAbout.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AppContext.h"
+#include "dialogs/TfrmAbout.h"
 #include "support/WindowTestSupport.h"
 
 #include <QLabel>
@@ -20,6 +21,7 @@ private slots:
     void cleanup();
     void showsTheNameTheVersionAndThePicture();
     void theVersionIsWrittenAtEveryOpening();
+    void namesTheLicenceOnOneLine();
     void escapeAndEnterCloseTheWindow_data();
     void escapeAndEnterCloseTheWindow();
     void functionKeysDoNotCloseIt();
@@ -65,6 +67,17 @@ void AboutTest::theVersionIsWrittenAtEveryOpening()
     m_context->versionText = QStringLiteral("2.3");
     open();
     QCOMPARE(child<QLabel>("lblVersion")->text(), QStringLiteral("Version 2.3"));
+}
+
+void AboutTest::namesTheLicenceOnOneLine()
+{
+    open();
+    auto* licence = child<QLabel>("lblLicence");
+    QCOMPARE(licence->text(), QStringLiteral("Licence GNU GPL version 3 ou ultérieure"));
+    QVERIFY(licence->isVisible());
+    QVERIFY(!licence->wordWrap());
+    // The whole line fits in the room the layout gave it.
+    QVERIFY(licence->fontMetrics().horizontalAdvance(licence->text()) <= licence->width());
 }
 
 void AboutTest::escapeAndEnterCloseTheWindow_data()

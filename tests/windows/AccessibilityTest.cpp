@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader finds in the program's windows: the French names and descriptions of the
 // documented controls, the result fields read with their content and announcing its changes,
 // and the grids' column headings.

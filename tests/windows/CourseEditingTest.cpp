@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The course as a document in the main window: undo and redo of every kind of change, copy and
 // paste with a spreadsheet, line insertion, the quit question, the title, recent courses, the
 // recovery copy, dropped files and the export names. Boxes and dialogs answer through the seams.

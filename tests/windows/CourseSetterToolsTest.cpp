@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The course setter's windows of the "Outils" menu: the rule-set check, the setting-out sheet and
 // the score cards. Their items and keys, the rule set opened through the file dialog seam and
 // remembered apart from the settings, the list of rules and the selection of the lines at fault

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stock coverage window bound to the core: the table of needed, offered and missing targets
 // with the shortfalls in red, the summary line, the values listed apart, the refresh on
 // activation from the stock sheet as it stands, and the keys that close it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file types the package declares: a course file is known by its content (many programs
 // write "*.dat"), a stock file by its name, and the desktop entry opens both with the program.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Faults met through the windows: a disk that fills up while a course, a stock or the settings
 // are saved; a folder that cannot be written; help files that are huge, binary, truncated or
 // malformed. Each save failure is told with its French box, leaves every file on disk as it

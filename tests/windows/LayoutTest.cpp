@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's layout: the arithmetic for densities other than 96 pixels per inch, the
 // bottom anchoring at 96, and the real window under QT_FONT_DPI, each density in a child
 // process of this test (the density is fixed when the application starts).

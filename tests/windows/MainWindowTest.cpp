@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window bound to the core: controls, initial state, the calculation command with its
 // refusal, the wind buttons and their timer, the course commands with their dialogs, printing
 // and the popup menu. Dialogs and message boxes are answered through the seams.
@@ -435,6 +436,19 @@ private slots:
         QCOMPARE(MessageBoxes::lastMessages(), QStringList{QStringLiteral("Fichier introuvable")});
         QVERIFY(w.course().sheet == before);
 
+        // A name no file can have, even in a folder that is missing: the name is at fault.
+        const std::string tooLong(300, 'n');
+        for (const std::filesystem::path& name :
+             {w.test.context.appDir / tooLong, w.test.file("absent") / tooLong}) {
+            MessageBoxes::clearLastMessages();
+            FileDialogs::setNextFileName(QString::fromStdString(name.string()));
+            MessageBoxes::setNextAnswer(QMessageBox::Ok);
+            w.trigger("mnuCharger");
+            QCOMPARE(MessageBoxes::lastMessages(),
+                     QStringList{QStringLiteral("Nom de fichier incorrect")});
+            QVERIFY(w.course().sheet == before);
+        }
+
         // Loaded: the targets on lines 1 and 2, padded; results blank; wind buttons cleared.
         QTest::mouseClick(w.child<QRadioButton>("rdoVentGenant"), Qt::LeftButton);
         FileDialogs::setNextFileName(QString::fromStdString(file.string()));
@@ -552,6 +566,33 @@ private slots:
         QCOMPARE(MessageBoxes::lastMessages().size(), 1);
         QVERIFY(MessageBoxes::lastMessages().first().contains(QStringLiteral("2")));
         QVERIFY(!std::filesystem::exists(w.test.file("autre.dat")));
+    }
+
+    void aNameNoFileCanHaveIsNamedAsSuchWhenImportingAndSaving()
+    {
+        Window w;
+        writeLine(w.course(), 2, "40", "35", {4, 6});
+        const TCourseSheet before = w.course().sheet;
+        const std::string tooLong(300, 'n');
+        // Too long in the program's folder, and in a folder that does not exist, where the
+        // system itself only says that the file is not there.
+        for (const char* command : {"mnuImporter", "mnuSauvegarder"}) {
+            for (const std::filesystem::path& name :
+                 {w.test.context.appDir / tooLong, w.test.file("absent") / tooLong}) {
+                MessageBoxes::clearLastMessages();
+                FileDialogs::setNextFileName(QString::fromStdString(name.string()));
+                MessageBoxes::setNextAnswer(QMessageBox::Ok);
+                w.trigger(command);
+                QVERIFY2(MessageBoxes::lastMessages() ==
+                             QStringList{QStringLiteral("Nom de fichier incorrect")},
+                         qPrintable(QString::fromUtf8(command) + QStringLiteral(": ") +
+                                    MessageBoxes::lastMessages().join(QLatin1Char('|'))));
+                QVERIFY(w.course().sheet == before);
+            }
+        }
+        QStringList left = QDir(w.test.dir.path()).entryList(QDir::Files);
+        QVERIFY2(!left.join(QLatin1Char(' ')).contains(QStringLiteral("nnnn")),
+                 qPrintable(left.join(QLatin1Char(' '))));
     }
 
     void printingAsksFirst()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The PDF exports of the course and stock reports, and the CSV export of the course, through the
 // file dialog seam: the file written, its text read back with pdftotext (poppler-utils), its
 // document title with pdfinfo, the extension rule, cancelling and failing.

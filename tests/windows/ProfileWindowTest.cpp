@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The course profile window bound to the core: its figures, its chart (bars in line order, their
 // heights and class colours, the course line), the refresh on activation, the image export
 // through the file dialog seam, and the keys that close it.

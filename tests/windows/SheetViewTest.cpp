@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The course sheet on screen: editing, keys, padding on leaving a cell, Tab, range selection,
 // line moving by dragging a label, the cell editor's character filter, and the painting of the
 // cells (column colours, rating classes, fixed heading row and label column).

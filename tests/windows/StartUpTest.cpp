@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up and end: the six windows in their order, the secondary windows opened from their
 // menu items and keys, the focus back on "Calculer Parcours", the settings written at the end
 // and read at the next start, Qt's texts in French, and the real program started twice.

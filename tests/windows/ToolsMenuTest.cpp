@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Outils" menu of the main window: its place between "Stock" and "Info", its items, the
 // profile and coverage windows it opens without blocking the others, the commands that follow the
 // results as the printout does, the PDF and CSV exports through the file dialog seam, and what a

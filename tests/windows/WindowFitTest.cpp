@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every window in the program's font at 96, 120 and 144 pixels per inch: no label, button, check
 // box, radio button, group-box title or grid heading needs more width than it has. And on a
 // small screen at a high density, every window within the screen with all its buttons within

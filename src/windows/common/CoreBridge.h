@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The conversions between the core's plain values and Qt's, in one place. Each goes one way:

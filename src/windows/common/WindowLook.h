@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The look the windows share: the green and yellow headings of the grids, the set-up of a grid

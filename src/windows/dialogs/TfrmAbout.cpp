@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/TfrmAbout.h"
 #include "common/CoreBridge.h"
 #include "common/WindowLook.h"
@@ -66,11 +67,15 @@ TfrmAbout::TfrmAbout(AppContext& context, QWidget* parent)
     }
     lblVersion = new QLabel(inner);
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
+    // The program is free software; the about window names its licence.
+    lblLicence = new QLabel(QStringLiteral("Licence GNU GPL version 3 ou ultérieure"), inner);
+    lblLicence->setObjectName(QStringLiteral("lblLicence"));
 
     auto* texts = new QVBoxLayout;
     texts->addStretch();
     texts->addWidget(ProductName);
     texts->addWidget(lblVersion);
+    texts->addWidget(lblLicence);
     texts->addStretch();
     auto* innerLayout = new QHBoxLayout(inner);
     innerLayout->setContentsMargins(10, 10, 16, 10);

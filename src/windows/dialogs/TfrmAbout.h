@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "dialogs/ActivatingDialog.h"
@@ -11,8 +12,8 @@ namespace ostrelin::ui
 
 struct AppContext;
 
-// The about window: the program's picture, name and version. Created once at start-up, hidden
-// (never destroyed) when closed.
+// The about window: the program's picture, name, version and licence. Created once at start-up,
+// hidden (never destroyed) when closed.
 class TfrmAbout : public ActivatingDialog
 {
     Q_OBJECT
@@ -29,6 +30,7 @@ private:
     QLabel* ProgramIcon = nullptr;
     QLabel* ProductName = nullptr;
     QLabel* lblVersion = nullptr;
+    QLabel* lblLicence = nullptr;
     QPushButton* btnFermer = nullptr;
 };
 

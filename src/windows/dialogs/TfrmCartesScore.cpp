@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/TfrmCartesScore.h"
 #include "common/CoreBridge.h"
 #include "common/WindowLook.h"

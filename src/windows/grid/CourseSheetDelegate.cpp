@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "grid/CourseSheetDelegate.h"
 #include "common/CoreBridge.h"
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix and checks what a package would hold.
 # Usage: install_test.sh BUILD_DIR GUI_BUILT(0|1) CASE
 #   layout          the files in their places, the desktop entry and the AppStream metainfo

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the real windows of the program as a user does to print the course report and the
 // stock report, answering the file dialogs and the confirmation through the seams. The printer
 // is the system's default one: the test script starts its own CUPS scheduler for it.

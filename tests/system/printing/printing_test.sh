@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Prints through a real CUPS scheduler of the test's own, which never touches the machine's
 # printers: a scheduler listening on a socket in a temporary folder, one raw queue whose
 # backend copies each job and its title into a folder, made the default. The driver presses the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Takes the program's single-instance lock as the start-up does, says whether it got it, and
 // when it did keeps it until the file named on the command line appears (or a minute passes):
 //   lock_holder.exe RELEASE_FILE

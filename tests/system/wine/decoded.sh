@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a Windows console program under Wine and gives its output as the POSIX build writes it:
 # the CR LF line ends of Windows text become LF, on standard output and on standard error; the
 # exit code is the program's. The POSIX system tests then run unchanged on the Windows build.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The window code stays portable: no source of src/windows calls the POSIX system itself, and
 # every one compiles for Windows. Qt for Windows is not installed here, so each file is checked
 # with the Windows compiler against Debian's Qt headers, which take their Windows branches for a

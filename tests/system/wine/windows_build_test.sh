@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows build's programs under Wine, as a Windows user runs them: names with accented
 # letters, a read-only file, the Windows text they write, the single-instance lock between two
 # processes, the same report as the Linux build, and the installer.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a Windows console program under Wine, as CTest's emulator for the Windows build:
 #   wine-run.sh PROGRAM.exe [ARGUMENTS...]
 # Wine runs without a display (console programs need none) and without its debug messages, in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/tester/ChoiceGroup.h"
 
 #include "common/WindowLook.h"

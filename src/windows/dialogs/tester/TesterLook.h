@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The tester's own look: group boxes with a bold caption in their colour (see SetBoldCaption)
