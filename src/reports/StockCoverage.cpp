@@ -17,19 +17,6 @@ namespace ostrelin
 namespace
 {
 
-// A hit zone in whole millimetres: digits only, above 0, within int.
-std::optional<int> Diameter(std::string_view trimmed)
-{
-    if (!IsWholeNumberText(trimmed))
-        return std::nullopt;
-    int value = 0;
-    const auto [end, error] =
-        std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), value);
-    if (error != std::errc() || end != trimmed.data() + trimmed.size() || value <= 0)
-        return std::nullopt;
-    return value;
-}
-
 struct StockTally {
     std::map<int, int> offered; // diameter -> number of targets presenting it
     std::vector<UncountedStockValue> uncounted;
@@ -40,7 +27,7 @@ struct StockTally {
         if (IsBlank(silhouette) || IsBlank(hitZone))
             return; // not a stock target: never saved, never imported
         const std::string_view shown = PresentedHitZone(hitZone, reducer);
-        if (const std::optional<int> diameter = Diameter(shown)) {
+        if (const std::optional<int> diameter = WholeMillimetres(shown)) {
             ++offered[*diameter];
             return;
         }

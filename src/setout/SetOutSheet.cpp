@@ -20,18 +20,6 @@ namespace ostrelin
 namespace
 {
 
-std::optional<int> Diameter(std::string_view trimmed)
-{
-    if (!IsWholeNumberText(trimmed))
-        return std::nullopt;
-    int value = 0;
-    const auto [end, error] =
-        std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), value);
-    if (error != std::errc() || end != trimmed.data() + trimmed.size() || value <= 0)
-        return std::nullopt;
-    return value;
-}
-
 // A stock target and the hit zones it can present: as it stands (cost 0) and, reducer off,
 // its plate's (cost 1).
 struct StockOffer {
@@ -56,11 +44,11 @@ std::vector<StockOffer> Offers(const StockState& stock, const SetOutOptions& opt
         offer.silhouette = std::string(TrimmedText(silhouette));
         offer.hasReducer = HasReducer(reducer);
         const std::string_view shown = PresentedHitZone(hitZone, reducer);
-        offer.asIs = Diameter(shown);
+        offer.asIs = WholeMillimetres(shown);
         if (offer.hasReducer) {
             offer.reducerDiameter = offer.asIs.value_or(0);
             if (options.allowReducerRemoval)
-                offer.plate = Diameter(TrimmedText(hitZone));
+                offer.plate = WholeMillimetres(TrimmedText(hitZone));
         }
         if (!offer.asIs && !offer.plate)
             unusable.push_back({line, offer.silhouette, std::string(shown), offer.hasReducer});

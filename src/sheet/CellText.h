@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <charconv>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -56,6 +58,20 @@ inline bool IsWholeNumberText(std::string_view trimmed)
         }
     }
     return true;
+}
+
+// A stock's hit zone or reducer in whole millimetres: digits only, above 0, within int;
+// std::nullopt for anything else.
+inline std::optional<int> WholeMillimetres(std::string_view trimmed)
+{
+    if (!IsWholeNumberText(trimmed))
+        return std::nullopt;
+    int value = 0;
+    const auto [end, error] =
+        std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), value);
+    if (error != std::errc() || end != trimmed.data() + trimmed.size() || value <= 0)
+        return std::nullopt;
+    return value;
 }
 
 // Number of spaces put before the trimmed text of a line cell: 5 in columns 1, 2 and 11, 9 in

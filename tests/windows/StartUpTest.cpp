@@ -49,15 +49,20 @@ namespace
 
 const QString Binary = QStringLiteral(OSTRELIN_BINARY_DIR "/src/windows/ostrelin");
 
-// A copy of the real program in a folder of its own, so that its settings file lands there.
+// A copy of a program in a folder of its own, so that its settings file lands there.
+QString copyExecutable(const QTemporaryDir& dir, const QString& program, const QString& name)
+{
+    const QString copy = dir.filePath(name);
+    QFile::remove(copy);
+    if (!QFile::copy(program, copy))
+        return QString();
+    QFile::setPermissions(copy, QFile::permissions(program));
+    return copy;
+}
+
 QString copyProgram(const QTemporaryDir& dir)
 {
-    const QString copy = dir.filePath(QStringLiteral("ostrelin"));
-    QFile::remove(copy);
-    if (!QFile::copy(Binary, copy))
-        return QString();
-    QFile::setPermissions(copy, QFile::permissions(Binary));
-    return copy;
+    return copyExecutable(dir, Binary, QStringLiteral("ostrelin"));
 }
 
 // The argument that makes this test program run the real program's start-up instead of the
@@ -68,12 +73,8 @@ const char* const TypingRun = "--run-and-type";
 // and recovery copy land there.
 QString copyTypingProgram(const QTemporaryDir& dir)
 {
-    const QString self = QCoreApplication::applicationFilePath();
-    const QString copy = dir.filePath(QStringLiteral("ostrelin-typing"));
-    if (!QFile::copy(self, copy))
-        return QString();
-    QFile::setPermissions(copy, QFile::permissions(self));
-    return copy;
+    return copyExecutable(dir, QCoreApplication::applicationFilePath(),
+                          QStringLiteral("ostrelin-typing"));
 }
 
 QProcessEnvironment offscreen()
