@@ -76,11 +76,14 @@ constexpr DWORD ShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELET
 // such a name with "not found"; it is refused as too long before it reaches them.
 constexpr std::size_t MaxNameLength = 255;
 
-void RefuseTooLongNames(const std::filesystem::path& name)
+// A path as long as this or longer reaches no file without the system's long-path form.
+constexpr std::size_t MaxPathLength = MAX_PATH;
+
+// A name the system could never take is said to be one before any call gives it another reason.
+void RefuseImpossibleNames(const std::filesystem::path& name)
 {
-    for (const std::filesystem::path& part : name)
-        if (part.native().size() > MaxNameLength)
-            ThrowFileError(ENAMETOOLONG);
+    if (const int fault = FileNameFault(name); fault != 0)
+        ThrowFileError(fault);
 }
 
 // ReadFile and WriteFile take 32-bit sizes.
@@ -93,6 +96,8 @@ int FileNameFault(const std::filesystem::path& name)
     const std::wstring& text = name.native();
     if (text.empty() || text.find(L'\0') != std::wstring::npos)
         return EINVAL;
+    if (text.size() >= MaxPathLength)
+        return ENAMETOOLONG;
     for (const std::filesystem::path& part : name)
         if (part.native().size() > MaxNameLength)
             return ENAMETOOLONG;
@@ -109,7 +114,7 @@ FileError WindowsFileError(unsigned long code)
 
 File File::OpenForReading(const std::filesystem::path& name, Links links, Devices)
 {
-    RefuseTooLongNames(name);
+    RefuseImpossibleNames(name);
     // With Links::Refuse a symbolic link (a reparse point) is opened itself, to be recognised.
     const DWORD flags =
         FILE_ATTRIBUTE_NORMAL | (links == Links::Refuse ? FILE_FLAG_OPEN_REPARSE_POINT : 0);
@@ -137,7 +142,7 @@ File File::OpenForReading(const std::filesystem::path& name, Links links, Device
 
 std::optional<File> File::CreateNew(const std::filesystem::path& name)
 {
-    RefuseTooLongNames(name);
+    RefuseImpossibleNames(name);
     // CREATE_NEW never follows a link at the name: an existing entry of any kind refuses it.
     const HANDLE handle = ::CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, ShareAll,
                                         nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);

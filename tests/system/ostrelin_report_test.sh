@@ -153,9 +153,12 @@ CASES
     [ "$(cat err)" = '"" : Nom de fichier incorrect' ] || fail "nom vide : $(cat err)"
     # A name that is not UTF-8 or holds control characters cannot garble the messages or drive
     # the terminal: those bytes show as U+FFFD.
+    # (Windows takes no control character in a name at all: there the name is refused as such.)
     run course $'abs\xffent\e[2J.dat'
     expect_rc 2 "nom non UTF-8"
-    [ "$(cat err)" = "abs"$'\xef\xbf\xbd'"ent"$'\xef\xbf\xbd'"[2J.dat : Fichier introuvable" ] ||
+    reason="Fichier introuvable"
+    [ -n "${OSTRELIN_TOOL_ON_WINDOWS:-}" ] && reason="Nom de fichier incorrect"
+    [ "$(cat err)" = "abs"$'\xef\xbf\xbd'"ent"$'\xef\xbf\xbd'"[2J.dat : $reason" ] ||
         fail "nom non UTF-8 : $(od -c err)"
     # Beyond the 50th target line: dropped, counted, and the report has 50 targets.
     for n in $(seq 1 52); do printf '||20||25||x||-||-||-||-||-||-||-||\r\n'; done >big.dat

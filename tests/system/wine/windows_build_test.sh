@@ -76,7 +76,8 @@ paths)
     done
     run "$tool" course "Été 2024/absent é.dat"
     expect_rc 2 "fichier accentué absent"
-    [ "$(decode err)" = "Fichier introuvable" ] || fail "message : $(cat err)"
+    [ "$(decode err)" = "Été 2024/absent é.dat : Fichier introuvable" ] ||
+        fail "message : $(cat err)"
     ;;
 alone)
     # The .exe runs alone: it imports only Windows's own libraries, none of the compiler's
@@ -117,7 +118,8 @@ crlf)
     run "$tool" course refus.dat
     expect_rc 1 "ligne refusée"
     expect_crlf err "message de refus"
-    [ "$(head -n 1 err)" = $'Erreur de saisie ligne n° 7 :\r' ] || fail "message : $(cat err)"
+    [ "$(head -n 1 err)" = $'refus.dat : Erreur de saisie ligne n° 7 :\r' ] ||
+        fail "message : $(cat err)"
     ;;
 lock)
     # One process holds the lock "Ostrelin"; a second start is refused while it runs and gets it
