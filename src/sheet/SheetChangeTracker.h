@@ -9,6 +9,7 @@
 #include "sheet/UndoHistory.h"
 
 #include <optional>
+#include <utility>
 
 namespace ostrelin
 {
@@ -65,6 +66,34 @@ private:
     UndoHistory<Sheet> m_history;
     Sheet m_last;
     int m_lastColumn;
+};
+
+// The history of a sheet that is no user document: its tracker over the sheet itself, undo and
+// redo writing the sheet back in place.
+template <typename Sheet> class SheetHistory
+{
+public:
+    SheetHistory(Sheet& sheet, int lastColumn) : m_sheet(sheet), m_tracker(sheet, lastColumn) {}
+
+    // Looks at the sheet after a change of any kind; true when it became a new step.
+    bool observe() { return m_tracker.observe(m_sheet); }
+    bool canUndo() const { return m_tracker.canUndo(m_sheet); }
+    bool canRedo() const { return m_tracker.canRedo(m_sheet); }
+    // False when there is nothing to undo (redo); the sheet is unchanged then.
+    bool undo() { return restore(m_tracker.undo(m_sheet)); }
+    bool redo() { return restore(m_tracker.redo(m_sheet)); }
+
+private:
+    bool restore(std::optional<Sheet> sheet)
+    {
+        if (!sheet)
+            return false;
+        m_sheet = std::move(*sheet);
+        return true;
+    }
+
+    Sheet& m_sheet;
+    SheetChangeTracker<Sheet> m_tracker;
 };
 
 } // namespace ostrelin

@@ -108,7 +108,7 @@ void ListenToLaterStarts(platform::InstanceLock& lock, TfrmMain& main, QObject* 
             main.raise();
             main.activateWindow();
             if (request->fileToOpen)
-                main.openCourse(*request->fileToOpen);
+                main.openFile(*request->fileToOpen);
         }
         notifier->setEnabled(true);
     });
@@ -283,7 +283,7 @@ int RunWindows(AppContext& context, const StartUpOptions& options, platform::Ins
         started = true;
         main.offerRecovery();
         if (file)
-            main.openCourse(*file);
+            main.openFile(*file);
     };
     const auto secondaryWindows = [&windows, &main, startWork] {
         windows.createSecondaryWindows();

@@ -16,6 +16,8 @@ StockMenuBar::StockMenuBar(QWidget* parent) : QMenuBar(parent)
     mnuChargerStock = addItem(mnuStockFichier, "mnuChargerStock", "Charger stock de cibles FT...");
     mnuSauvegarderStock =
         addItem(mnuStockFichier, "mnuSauvegarderStock", "Sauvegarder stock de cibles FT...");
+    mnuStockEdition = addMenu(QStringLiteral("Édition"));
+    mnuStockEdition->setObjectName(QStringLiteral("mnuStockEdition"));
 }
 
 QAction* StockMenuBar::addItem(QMenu* menu, const char* name, const char* text)

@@ -10,7 +10,8 @@ namespace ostrelin::ui
 {
 
 // The stock window's main menu (mnuStock): the menu "Fichier" (mnuStockFichier) with the stock
-// file commands, in their documented order.
+// file commands, in their documented order, then the menu "Édition" (mnuStockEdition), which the
+// window fills with the sheet's editing commands.
 class StockMenuBar : public QMenuBar
 {
     Q_OBJECT
@@ -20,6 +21,7 @@ public:
     QAction* mnuNewStock = nullptr;
     QAction* mnuChargerStock = nullptr;
     QAction* mnuSauvegarderStock = nullptr;
+    QMenu* mnuStockEdition = nullptr;
 
 private:
     QAction* addItem(QMenu* menu, const char* name, const char* text);

@@ -9,8 +9,10 @@
 #include "dialogs/ProfileChart.h"
 #include "dialogs/ProfileFiguresPanel.h"
 #include "dialogs/WindowKeyPreview.h"
+#include "output/ExportTarget.h"
 
 #include "files/TextFile.h"
+#include "files/UserState.h"
 #include "rating/DifficultyClass.h"
 #include "reports/CourseCsvFile.h"
 
@@ -108,9 +110,10 @@ QString TfrmProfil::chartDescription() const
 void TfrmProfil::btnExporterImageClick()
 {
     RunGuarded(this, [this] {
-        const auto target = FileDialogs::saveFile(
-            this, {ProfileImageDialogTitle, ProfileImageDialogFilter}, m_context.appDir,
-            [](const std::filesystem::path& p) { return WithExtensionAdded(p, ".png"); });
+        const auto target = ChooseExportFile(
+            this, m_context, {ProfileImageDialogTitle, ProfileImageDialogFilter},
+            [](const std::filesystem::path& p) { return WithExtensionAdded(p, ".png"); },
+            ProposedExportName(m_context.courseFile, "parcours", ".png"));
         if (!target)
             return;
         QByteArray bytes;

@@ -6,6 +6,7 @@
 #include "app/AppContext.h"
 #include "app/Seams.h"
 #include "common/Accessibility.h"
+#include "common/DroppedFile.h"
 #include "dialogs/ActivatingDialog.h"
 #include "dialogs/StockFileRow.h"
 #include "dialogs/StockMenuBar.h"
@@ -16,6 +17,7 @@
 #include "output/PdfExport.h"
 #include "output/PrintTextReport.h"
 
+#include "files/CommandLine.h"
 #include "files/Settings.h"
 #include "files/StockSheet.h"
 #include "reports/Reports.h"
@@ -23,10 +25,12 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDropEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -59,8 +63,10 @@ TfrmStock::TfrmStock(AppContext& context, QWidget* parent) : QDialog(parent), m_
     createControls();
     layOut();
     FormCreate();
+    createEditCommands();
     connectMenus();
     connectControls();
+    setAcceptDrops(true);
 
     // Esc and F4 (the key that opens the window) close it, also while a cell is being edited.
     new WindowKeyPreview(*this, {Qt::Key_Escape, Qt::Key_F4}, [this] { closeWindow(); });
@@ -148,9 +154,28 @@ void TfrmStock::connectControls()
             [this](bool checked) { chkAvantPlanClick(checked); });
 }
 
+void TfrmStock::createEditCommands()
+{
+    m_history = std::make_unique<StockHistory>(m_context.stock.sheet, TStockSheet::Columns - 1);
+    // Every change of the sheet reaches the grid through its model: the history looks at the
+    // sheet each time, whatever made the change (a typed cell, a key, a command, a load).
+    const auto observe = [this] { m_history->observe(); };
+    connect(m_model, &QAbstractItemModel::dataChanged, this, observe);
+    connect(m_model, &QAbstractItemModel::headerDataChanged, this, observe);
+    connect(m_model, &QAbstractItemModel::modelReset, this, observe);
+    m_editCommands = new StockEditCommands(m_context.stock.sheet, *m_history, *StringGrid1,
+                                           *m_model, this, TStockSheet::Columns - 1);
+    // The sheet's popup keeps its one item, the line deletion.
+    m_editCommands->addTo(*mnuStock->mnuStockEdition, nullptr);
+}
+
 TfrmStock::~TfrmStock()
 {
     FormDestroy();
+    // The history goes before the grid: nothing may look at it while the controls go.
+    m_model->disconnect(this);
+    delete m_editCommands;
+    m_editCommands = nullptr;
 }
 
 void TfrmStock::FormCreate()
@@ -225,24 +250,58 @@ void TfrmStock::mnuChargerStockClick()
 {
     RunGuarded(this, [this] {
         StringGrid1->finishEditing();
-        const auto path = FileDialogs::openFile(this, OpenDialog, m_context.appDir);
+        const auto path =
+            FileDialogs::openFile(this, OpenDialog, DialogFolderFor(m_context, StockFiles));
         if (LoadStock(m_context.stock, path)) {
+            refreshGrid();
+            showFileName();
+            RememberChosenFile(m_context, StockFiles, *path);
+            tellIfTheNameIsNotKept();
+        }
+    });
+}
+
+void TfrmStock::openStock(const std::filesystem::path& file)
+{
+    RunGuarded(this, [this, &file] {
+        StringGrid1->finishEditing();
+        if (LoadStock(m_context.stock, file)) {
             refreshGrid();
             showFileName();
             tellIfTheNameIsNotKept();
         }
     });
+    // A failed load leaves the lines read so far: the grid shows them.
+    refreshGrid();
+}
+
+void TfrmStock::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (DroppedFile(event->mimeData(), IsStockFileName))
+        event->acceptProposedAction();
+}
+
+void TfrmStock::dropEvent(QDropEvent* event)
+{
+    const auto file = DroppedFile(event->mimeData(), IsStockFileName);
+    if (!file)
+        return;
+    event->acceptProposedAction();
+    // The drop ends before the load shows any box.
+    QTimer::singleShot(0, this, [this, path = *file] { openStock(path); });
 }
 
 void TfrmStock::mnuSauvegarderStockClick()
 {
     RunGuarded(this, [this] {
         StringGrid1->finishEditing();
-        const auto path =
-            FileDialogs::saveFile(this, SaveDialog, m_context.appDir, WithStockExtension);
+        const auto path = FileDialogs::saveFile(
+            this, SaveDialog, DialogFolderFor(m_context, StockFiles), WithStockExtension);
         // The saved file is the stock file in use from now on; the display follows it.
-        if (!SaveStock(m_context.stock, path, m_context.appDir).empty()) {
+        const std::filesystem::path written = SaveStock(m_context.stock, path, m_context.appDir);
+        if (!written.empty()) {
             showFileName();
+            RememberChosenFile(m_context, StockFiles, written);
             tellIfTheNameIsNotKept();
         }
     });

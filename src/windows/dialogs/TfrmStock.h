@@ -2,10 +2,18 @@
 #pragma once
 
 #include "files/StockEditing.h"
+#include "files/StockSheet.h"
+#include "grid/SheetEditCommands.h"
+#include "sheet/SheetChangeTracker.h"
+
+#include <filesystem>
+#include <memory>
 
 #include <QDialog>
 
 class QCheckBox;
+class QDragEnterEvent;
+class QDropEvent;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -33,12 +41,25 @@ public:
     explicit TfrmStock(AppContext& context, QWidget* parent = nullptr);
     ~TfrmStock() override;
 
+    // Loads a stock file as the load command does once its file is chosen.
+    void openStock(const std::filesystem::path& file);
+
+protected:
+    // A stock file dropped on the window is loaded.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
 private:
+    using StockHistory = SheetHistory<TStockSheet>;
+    using StockEditCommands = SheetEditCommandsFor<TStockSheet, StockHistory>;
+
     void createControls();
     void createGrid();
     void layOut();
     void connectMenus();
     void connectControls();
+    // The history starts from the sheet as loaded at start-up.
+    void createEditCommands();
 
     void FormCreate();
     void FormDestroy();
@@ -75,6 +96,9 @@ private:
     QPushButton* btnImprimer = nullptr;
     QPushButton* btnFermer = nullptr;
     QTextEdit* RichEdit1 = nullptr;
+
+    std::unique_ptr<StockHistory> m_history;
+    StockEditCommands* m_editCommands = nullptr;
 };
 
 } // namespace ostrelin::ui

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main/TfrmMain.h"
 #include "common/CoreBridge.h"
+#include "common/DroppedFile.h"
 
 #include "app/AppContext.h"
 #include "app/Seams.h"
@@ -271,7 +272,7 @@ void TfrmMain::createMenus()
     addItem(info, "mnuAide", "Aide...", QKeySequence(Qt::Key_F1), &TfrmMain::mnuAideClick);
     addItem(info, "mnuAbout", "A propos...", QKeySequence(), &TfrmMain::mnuAboutClick);
     createSheetPopup();
-    m_editCommands->addTo(*mnuEdition, *PopupMenu1);
+    m_editCommands->addTo(*mnuEdition, PopupMenu1);
 }
 
 void TfrmMain::createFileMenu()
@@ -633,7 +634,19 @@ void TfrmMain::mnuParcoursRecentClick(const std::filesystem::path& file)
         RunGuarded(this, [this] { SaveUserState(m_context); });
         return;
     }
-    openCourse(file);
+    openFile(file);
+}
+
+void TfrmMain::openFile(const std::filesystem::path& file)
+{
+    if (!IsStockFileName(file)) {
+        openCourse(file);
+        return;
+    }
+    if (!m_windows.stock)
+        return;
+    showModeless(m_windows.stock);
+    m_windows.stock->openStock(file);
 }
 
 void TfrmMain::mnuSauvegarderClick()
@@ -866,32 +879,15 @@ void TfrmMain::offerRecovery()
     refreshAll();
 }
 
-namespace
-{
-
-// The local file of a drop, when it is one file.
-std::optional<std::filesystem::path> DroppedFile(const QMimeData* data)
-{
-    if (!data || !data->hasUrls() || data->urls().size() != 1 ||
-        !data->urls().first().isLocalFile())
-        return std::nullopt;
-    std::filesystem::path file = FromQPath(data->urls().first().toLocalFile());
-    if (!IsCourseFileName(file))
-        return std::nullopt;
-    return file;
-}
-
-} // namespace
-
 void TfrmMain::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (DroppedFile(event->mimeData()))
+    if (DroppedFile(event->mimeData(), IsCourseFileName))
         event->acceptProposedAction();
 }
 
 void TfrmMain::dropEvent(QDropEvent* event)
 {
-    const auto file = DroppedFile(event->mimeData());
+    const auto file = DroppedFile(event->mimeData(), IsCourseFileName);
     if (!file)
         return;
     event->acceptProposedAction();

@@ -86,6 +86,9 @@ public:
     // command line, dropped on the window, chosen among the recent courses, handed over by a
     // later start). A file error shows its box and changes nothing.
     void openCourse(const std::filesystem::path& file);
+    // Opens a file given from outside the dialogs: a stock file (.stk) in the stock window,
+    // shown for it, any other as a course.
+    void openFile(const std::filesystem::path& file);
     // At start-up: a recovery copy left by an abnormal end is offered back.
     void offerRecovery();
     // The system ends the program (a signal, the end of the session): no question is asked, an
