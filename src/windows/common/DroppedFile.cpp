@@ -3,14 +3,18 @@
 
 #include "common/CoreBridge.h"
 
+#include <QDropEvent>
 #include <QMimeData>
+#include <QTimer>
 #include <QUrl>
+#include <QWidget>
+
+#include <utility>
 
 namespace ostrelin::ui
 {
 
-std::optional<std::filesystem::path> DroppedFile(const QMimeData* data,
-                                                 bool (*accepts)(const std::filesystem::path& file))
+std::optional<std::filesystem::path> DroppedFile(const QMimeData* data, AcceptsFile accepts)
 {
     if (!data || !data->hasUrls() || data->urls().size() != 1 ||
         !data->urls().first().isLocalFile())
@@ -19,6 +23,35 @@ std::optional<std::filesystem::path> DroppedFile(const QMimeData* data,
     if (!accepts(file))
         return std::nullopt;
     return file;
+}
+
+FileDropTarget::FileDropTarget(QWidget& window, AcceptsFile accepts,
+                               std::function<void(const std::filesystem::path&)> open)
+    : QObject(&window), m_accepts(accepts), m_open(std::move(open))
+{
+    window.setAcceptDrops(true);
+    window.installEventFilter(this);
+}
+
+bool FileDropTarget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::DragEnter) {
+        auto* enter = static_cast<QDragEnterEvent*>(event);
+        if (DroppedFile(enter->mimeData(), m_accepts))
+            enter->acceptProposedAction();
+        else
+            enter->ignore();
+        return true;
+    }
+    if (event->type() == QEvent::Drop) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        if (const auto file = DroppedFile(drop->mimeData(), m_accepts)) {
+            drop->acceptProposedAction();
+            QTimer::singleShot(0, this, [this, path = *file] { m_open(path); });
+        }
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 } // namespace ostrelin::ui

@@ -25,12 +25,10 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QDropEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTextEdit>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -66,7 +64,9 @@ TfrmStock::TfrmStock(AppContext& context, QWidget* parent) : QDialog(parent), m_
     createEditCommands();
     connectMenus();
     connectControls();
-    setAcceptDrops(true);
+    // A stock file dropped on the window is loaded.
+    new FileDropTarget(*this, IsStockFileName,
+                       [this](const std::filesystem::path& file) { openStock(file); });
 
     // Esc and F4 (the key that opens the window) close it, also while a cell is being edited.
     new WindowKeyPreview(*this, {Qt::Key_Escape, Qt::Key_F4}, [this] { closeWindow(); });
@@ -273,22 +273,6 @@ void TfrmStock::openStock(const std::filesystem::path& file)
     });
     // A failed load leaves the lines read so far: the grid shows them.
     refreshGrid();
-}
-
-void TfrmStock::dragEnterEvent(QDragEnterEvent* event)
-{
-    if (DroppedFile(event->mimeData(), IsStockFileName))
-        event->acceptProposedAction();
-}
-
-void TfrmStock::dropEvent(QDropEvent* event)
-{
-    const auto file = DroppedFile(event->mimeData(), IsStockFileName);
-    if (!file)
-        return;
-    event->acceptProposedAction();
-    // The drop ends before the load shows any box.
-    QTimer::singleShot(0, this, [this, path = *file] { openStock(path); });
 }
 
 void TfrmStock::mnuSauvegarderStockClick()

@@ -12,8 +12,6 @@
 #include <QDialog>
 
 class QCheckBox;
-class QDragEnterEvent;
-class QDropEvent;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -43,11 +41,6 @@ public:
 
     // Loads a stock file as the load command does once its file is chosen.
     void openStock(const std::filesystem::path& file);
-
-protected:
-    // A stock file dropped on the window is loaded.
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
 
 private:
     using StockHistory = SheetHistory<TStockSheet>;

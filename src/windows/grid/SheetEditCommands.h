@@ -77,11 +77,8 @@ private:
     QWidget* m_window;
     int m_lastStoredColumn;
     int m_lines;
-    QAction* m_undo = nullptr;
-    QAction* m_redo = nullptr;
-    QAction* m_cut = nullptr;
-    QAction* m_copy = nullptr;
-    QAction* m_paste = nullptr;
+    QAction *m_undo = nullptr, *m_redo = nullptr;
+    QAction *m_cut = nullptr, *m_copy = nullptr, *m_paste = nullptr;
     QAction* m_insert = nullptr;
     bool m_clipboardHasText = false;
 };

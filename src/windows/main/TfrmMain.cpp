@@ -38,14 +38,11 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextEdit>
@@ -124,7 +121,8 @@ TfrmMain::TfrmMain(AppContext& context, QWidget* parent)
     ApplyAccessibility(*this);
     m_session->startedAnew();
     // A course file dropped on the window is loaded.
-    setAcceptDrops(true);
+    new FileDropTarget(*this, IsCourseFileName,
+                       [this](const std::filesystem::path& file) { openCourse(file); });
 }
 
 TfrmMain::~TfrmMain()
@@ -877,22 +875,6 @@ void TfrmMain::offerRecovery()
         m_session->recovered();
     });
     refreshAll();
-}
-
-void TfrmMain::dragEnterEvent(QDragEnterEvent* event)
-{
-    if (DroppedFile(event->mimeData(), IsCourseFileName))
-        event->acceptProposedAction();
-}
-
-void TfrmMain::dropEvent(QDropEvent* event)
-{
-    const auto file = DroppedFile(event->mimeData(), IsCourseFileName);
-    if (!file)
-        return;
-    event->acceptProposedAction();
-    // The drop ends before the load shows any box.
-    QTimer::singleShot(0, this, [this, path = *file] { openCourse(path); });
 }
 
 } // namespace ostrelin::ui
