@@ -3,8 +3,8 @@
 // heights and class colours, the course line), the refresh on activation, the image export
 // through the file dialog seam, and the keys that close it.
 
-#include "dialogs/TfrmProfil.h"
 #include "app/Seams.h"
+#include "dialogs/TfrmProfil.h"
 #include "files/FileError.h"
 #include "rating/DifficultyClass.h"
 #include "sheet/CourseCalculation.h"
@@ -39,6 +39,8 @@ private slots:
     void exportsTheChartAsPng_data();
     void exportsTheChartAsPng();
     void aFailedExportShowsTheFileError();
+    void theImageExportProposesANameAndAsksBeforeReplacing_data();
+    void theImageExportProposesANameAndAsksBeforeReplacing();
     void escapeAndF5CloseTheWindow_data();
     void escapeAndF5CloseTheWindow();
 
@@ -232,6 +234,35 @@ void ProfileWindowTest::aFailedExportShowsTheFileError()
     child<QPushButton>("btnExporterImage")->click();
     QCOMPARE(MessageBoxes::lastMessages(),
              QStringList{QString::fromStdString(FileErrorMessage(ENOENT))});
+}
+
+void ProfileWindowTest::theImageExportProposesANameAndAsksBeforeReplacing_data()
+{
+    QTest::addColumn<QString>("courseFile");
+    QTest::addColumn<QString>("proposed");
+    QTest::newRow("no course file") << ""
+                                    << "parcours.png";
+    QTest::newRow("the course file's name") << "club.dat"
+                                            << "club.png";
+}
+
+void ProfileWindowTest::theImageExportProposesANameAndAsksBeforeReplacing()
+{
+    QFETCH(QString, courseFile);
+    QFETCH(QString, proposed);
+    const QString dir = m_test->dir.path() + QLatin1Char('/');
+    if (!courseFile.isEmpty())
+        m_test->context.courseFile = std::filesystem::path((dir + courseFile).toStdString());
+    calculate();
+    open();
+    const QString target = dir + proposed;
+    writeBytes(target, "ancien");
+    FileDialogs::setNextFileName(target);
+    MessageBoxes::setNextAnswer(QMessageBox::No);
+    child<QPushButton>("btnExporterImage")->click();
+    QCOMPARE(FileDialogs::lastProposedName().section(QLatin1Char('/'), -1), proposed);
+    QCOMPARE(MessageBoxes::lastMessages().size(), 1); // the question to replace it
+    QCOMPARE(readBytes(target), QByteArray("ancien"));
 }
 
 void ProfileWindowTest::escapeAndF5CloseTheWindow_data()
