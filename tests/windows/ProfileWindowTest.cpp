@@ -39,7 +39,6 @@ private slots:
     void exportsTheChartAsPng_data();
     void exportsTheChartAsPng();
     void aFailedExportShowsTheFileError();
-    void theImageExportProposesANameAndAsksBeforeReplacing_data();
     void theImageExportProposesANameAndAsksBeforeReplacing();
     void escapeAndF5CloseTheWindow_data();
     void escapeAndF5CloseTheWindow();
@@ -236,33 +235,32 @@ void ProfileWindowTest::aFailedExportShowsTheFileError()
              QStringList{QString::fromStdString(FileErrorMessage(ENOENT))});
 }
 
-void ProfileWindowTest::theImageExportProposesANameAndAsksBeforeReplacing_data()
-{
-    QTest::addColumn<QString>("courseFile");
-    QTest::addColumn<QString>("proposed");
-    QTest::newRow("no course file") << ""
-                                    << "parcours.png";
-    QTest::newRow("the course file's name") << "club.dat"
-                                            << "club.png";
-}
-
 void ProfileWindowTest::theImageExportProposesANameAndAsksBeforeReplacing()
 {
-    QFETCH(QString, courseFile);
-    QFETCH(QString, proposed);
-    const QString dir = m_test->dir.path() + QLatin1Char('/');
-    if (!courseFile.isEmpty())
-        m_test->context.courseFile = std::filesystem::path((dir + courseFile).toStdString());
-    calculate();
-    open();
-    const QString target = dir + proposed;
-    writeBytes(target, "ancien");
-    FileDialogs::setNextFileName(target);
-    MessageBoxes::setNextAnswer(QMessageBox::No);
-    child<QPushButton>("btnExporterImage")->click();
-    QCOMPARE(FileDialogs::lastProposedName().section(QLatin1Char('/'), -1), proposed);
-    QCOMPARE(MessageBoxes::lastMessages().size(), 1); // the question to replace it
-    QCOMPARE(readBytes(target), QByteArray("ancien"));
+    // The name proposed is the course file's, else "parcours"; an existing file is kept when
+    // the user declines to replace it.
+    const struct {
+        const char* courseFile;
+        const char* proposed;
+    } cases[] = {{"", "parcours.png"}, {"club.dat", "club.png"}};
+    for (const auto& c : cases) {
+        cleanup(); // a fresh window and folder for each case
+        init();
+        const QString dir = m_test->dir.path() + QLatin1Char('/');
+        if (*c.courseFile)
+            m_test->context.courseFile = std::filesystem::path(dir.toStdString() + c.courseFile);
+        calculate();
+        open();
+        const QString target = dir + QString::fromLatin1(c.proposed);
+        writeBytes(target, "ancien");
+        FileDialogs::setNextFileName(target);
+        MessageBoxes::setNextAnswer(QMessageBox::No);
+        child<QPushButton>("btnExporterImage")->click();
+        QCOMPARE(FileDialogs::lastProposedName().section(QLatin1Char('/'), -1),
+                 QString::fromLatin1(c.proposed));
+        QCOMPARE(MessageBoxes::lastMessages().size(), 1); // the question to replace it
+        QCOMPARE(readBytes(target), QByteArray("ancien"));
+    }
 }
 
 void ProfileWindowTest::escapeAndF5CloseTheWindow_data()
