@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Editing the stock sheet: undo and redo of every kind of change, the "Édition" menu, paste from
 // a spreadsheet, line insertion, a dropped stock file, the stock dialogs' folder, and stock files
 // handed to the main window opening in the stock window. Boxes and dialogs answer through the
