@@ -73,7 +73,13 @@ private:
 template <typename Sheet> class SheetHistory
 {
 public:
-    SheetHistory(Sheet& sheet, int lastColumn) : m_sheet(sheet), m_tracker(sheet, lastColumn) {}
+    SheetHistory(Sheet& sheet, int lastColumn)
+        : m_sheet(sheet), m_lastColumn(lastColumn), m_tracker(sheet, lastColumn)
+    {
+    }
+
+    // Forgets every step: the sheet as it is now is where the history starts again.
+    void startAfresh() { m_tracker = SheetChangeTracker<Sheet>(m_sheet, m_lastColumn); }
 
     // Looks at the sheet after a change of any kind; true when it became a new step.
     bool observe() { return m_tracker.observe(m_sheet); }
@@ -93,6 +99,7 @@ private:
     }
 
     Sheet& m_sheet;
+    int m_lastColumn;
     SheetChangeTracker<Sheet> m_tracker;
 };
 

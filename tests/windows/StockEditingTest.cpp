@@ -171,8 +171,6 @@ private slots:
              [](Window& w) { QTest::keyClick(w.grid(), Qt::Key_Delete); }},
             {"line moved", 1, 1, 1, 1, "", nullptr,
              [](Window& w) { w.grid()->verticalHeader()->moveSection(2, 0); }},
-            {"load", 1, 1, 1, 1, "", "mnuChargerStock",
-             [](Window& w) { FileDialogs::setNextFileName(q(w.test.file("autre.stk").string())); }},
         };
         for (const auto& c : cases) {
             Window w;
@@ -197,6 +195,24 @@ private slots:
             QVERIFY2(w.cells() == after, c.name);
             QVERIFY2(!w.action("mnuRetablir")->isEnabled(), c.name);
         }
+    }
+
+    void aLoadStartsTheHistoryOfTheFileItLoaded()
+    {
+        // The loaded file is written back at the end: undoing the load would write the sheet of
+        // the stock before it into that file. A load cannot be undone; what follows it can.
+        Window w;
+        w.type(1, 4, QStringLiteral("Buse"));
+        const auto other = w.test.file("autre.stk");
+        FileDialogs::setNextFileName(q(other.string()));
+        w.trigger("mnuChargerStock");
+        const std::string loaded = w.cells();
+        QVERIFY(!w.action("mnuAnnuler")->isEnabled());
+        w.trigger("mnuAnnuler");
+        QVERIFY(w.cells() == loaded);
+        w.type(2, 4, QStringLiteral("X"));
+        w.trigger("mnuAnnuler");
+        QVERIFY(w.cells() == loaded);
     }
 
     void manyLevelsOfUndoAndANewChangeEndsTheRedo()
@@ -329,16 +345,15 @@ private slots:
         QCOMPARE(findControl<QLabel>(*w.stock, "sttFilename")->text(), QStringLiteral("autre.stk"));
         QCOMPARE(q(w.test.context.stock.lastStockFile), q(w.test.file("autre.stk").string()));
         QCOMPARE(w.grid()->model()->data(w.index(1, 1)).toString(), QStringLiteral("Buse"));
-        // The load is one step of the history.
-        w.trigger("mnuAnnuler");
-        QCOMPARE(q(w.sheet().cell(1, 1)), QStringLiteral("Renard"));
+        // The history starts from the file as loaded.
+        QVERIFY(!w.action("mnuAnnuler")->isEnabled());
 
         // A dropped file that went missing: its box, and nothing changes.
         std::filesystem::remove(w.test.file("autre.stk"));
         MessageBoxes::setNextAnswer(QMessageBox::Ok);
         w.stock->openStock(w.test.file("autre.stk"));
         QCOMPARE(MessageBoxes::lastMessages().size(), 1);
-        QCOMPARE(q(w.sheet().cell(1, 1)), QStringLiteral("Renard"));
+        QCOMPARE(q(w.sheet().cell(1, 1)), QStringLiteral("Buse"));
     }
 
     void theStockDialogsRememberTheirFolder()

@@ -253,12 +253,22 @@ void TfrmStock::mnuChargerStockClick()
         const auto path =
             FileDialogs::openFile(this, OpenDialog, DialogFolderFor(m_context, StockFiles));
         if (LoadStock(m_context.stock, path)) {
-            refreshGrid();
-            showFileName();
+            loaded();
             RememberChosenFile(m_context, StockFiles, *path);
             tellIfTheNameIsNotKept();
         }
     });
+}
+
+void TfrmStock::loaded()
+{
+    // The loaded file is the stock in use from now on, written back at the end: a step that
+    // brought back the sheet of another file would be written into this one. The history of
+    // the stock sheet starts again from the file as loaded.
+    refreshGrid();
+    m_history->startAfresh();
+    m_editCommands->updateActions();
+    showFileName();
 }
 
 void TfrmStock::openStock(const std::filesystem::path& file)
@@ -266,8 +276,7 @@ void TfrmStock::openStock(const std::filesystem::path& file)
     RunGuarded(this, [this, &file] {
         StringGrid1->finishEditing();
         if (LoadStock(m_context.stock, file)) {
-            refreshGrid();
-            showFileName();
+            loaded();
             tellIfTheNameIsNotKept();
         }
     });

@@ -69,6 +69,8 @@ private:
 
     void closeWindow();
     void showFileName();
+    // After a load: the grid, the file name and a history that starts from the file.
+    void loaded();
     // The box saying that the stock file in use cannot be remembered for the next start, when
     // that is so.
     void tellIfTheNameIsNotKept();
