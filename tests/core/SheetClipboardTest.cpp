@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sheet/SheetClipboard.h"
 #include "files/StockSheet.h"
-#include "sheet/SheetChangeTracker.h"
 #include "sheet/CourseSheet.h"
+#include "sheet/SheetChangeTracker.h"
 #include "sheet/SheetLines.h"
 #include "sheet/UndoHistory.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dialogs/TfrmAide.h"
 #include "app/AppContext.h"
 #include "app/Seams.h"
+#include "dialogs/TfrmAide.h"
 #include "support/WindowTestSupport.h"
 
 #include <QApplication>

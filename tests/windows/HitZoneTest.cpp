@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dialogs/TfrmHitZone.h"
 #include "app/AppContext.h"
+#include "dialogs/TfrmHitZone.h"
 #include "support/WindowTestSupport.h"
 
 #include <QHeaderView>

@@ -3,8 +3,8 @@
 // bottom anchoring at 96, and the real window under QT_FONT_DPI, each density in a child
 // process of this test (the density is fixed when the application starts).
 
-#include "main/TfrmMain.h"
 #include "main/MainLayout.h"
+#include "main/TfrmMain.h"
 #include "support/WindowTestSupport.h"
 
 #include <QApplication>

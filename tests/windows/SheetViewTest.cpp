@@ -6,8 +6,8 @@
 #include "grid/CellValidator.h"
 #include "grid/CourseSheetModel.h"
 #include "grid/CourseSheetView.h"
-#include "main/TfrmMain.h"
 #include "grid/SheetLook.h"
+#include "main/TfrmMain.h"
 #include "support/WindowTestSupport.h"
 
 #include <QAction>
