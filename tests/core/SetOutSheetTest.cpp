@@ -24,24 +24,8 @@ CourseState Course(std::initializer_list<const char*> hitZones)
     return state;
 }
 
-struct StockLine {
-    const char* silhouette;
-    const char* hitZone;
-    const char* reducer;
-};
-
-StockState Stock(std::initializer_list<StockLine> lines)
-{
-    StockState stock;
-    int line = 0;
-    for (const StockLine& l : lines) {
-        ++line;
-        stock.sheet.setCell(1, line, l.silhouette);
-        stock.sheet.setCell(2, line, l.hitZone);
-        stock.sheet.setCell(3, line, l.reducer);
-    }
-    return stock;
-}
+using testing::Stock;
+using testing::StockLine;
 
 // "line->stock line (action)" for each row, "line->-" for a line without a target.
 std::string Assignments(const SetOutSheet& sheet)

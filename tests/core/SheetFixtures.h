@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "files/StockSheet.h"
 #include "sheet/CourseSheet.h"
 
 #include <initializer_list>
@@ -43,6 +44,26 @@ inline std::string LineText(const TCourseSheet& sheet, int line)
         text += sheet.cell(c, line);
     }
     return text;
+}
+
+// A stock sheet filled from the first line: silhouette, hit zone and reducer of each target.
+struct StockLine {
+    const char* silhouette;
+    const char* hitZone;
+    const char* reducer;
+};
+
+inline StockState Stock(std::initializer_list<StockLine> lines)
+{
+    StockState stock;
+    int line = 0;
+    for (const StockLine& l : lines) {
+        ++line;
+        stock.sheet.setCell(1, line, l.silhouette);
+        stock.sheet.setCell(2, line, l.hitZone);
+        stock.sheet.setCell(3, line, l.reducer);
+    }
+    return stock;
 }
 
 } // namespace ostrelin::testing

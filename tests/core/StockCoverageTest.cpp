@@ -4,6 +4,8 @@
 #include "sheet/CourseSheet.h"
 #include "sheet/HitZoneInventory.h"
 
+#include "SheetFixtures.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -27,24 +29,8 @@ HitZoneInventory Inventory(std::initializer_list<const char*> hitZones)
     return inventory;
 }
 
-struct StockLine {
-    const char* silhouette;
-    const char* hitZone;
-    const char* reducer;
-};
-
-StockState Stock(std::initializer_list<StockLine> lines)
-{
-    StockState stock;
-    int line = 0;
-    for (const StockLine& l : lines) {
-        ++line;
-        stock.sheet.setCell(1, line, l.silhouette);
-        stock.sheet.setCell(2, line, l.hitZone);
-        stock.sheet.setCell(3, line, l.reducer);
-    }
-    return stock;
-}
+using testing::Stock;
+using testing::StockLine;
 
 TEST(StockCoverageTest, PresentedHitZoneFollowsTheImport)
 {

@@ -14,6 +14,17 @@ inline constexpr Qt::WindowFlags SecondaryWindowFlags =
     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
     Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
 
+// The tool windows of the Outils menu: modeless, fixed-size, a title, the system menu and a
+// close button.
+inline void SetUpToolWindow(QDialog& window, const QString& name, const QString& title)
+{
+    window.setObjectName(name);
+    window.setWindowTitle(title);
+    window.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    window.setModal(false);
+}
+
 // How a window's button reacts to Enter.
 enum class EnterKey {
     Ignored,  // Qt's usual auto-default behaviour

@@ -30,11 +30,8 @@ constexpr int DefaultCards = 20;
 TfrmCartesScore::TfrmCartesScore(AppContext& context, QWidget* parent)
     : ActivatingDialog(Refresh::OnActivation, parent), m_context(context)
 {
-    setObjectName(QStringLiteral("TfrmCartesScore"));
-    setWindowTitle(QString::fromUtf8(ScoreCardWindowTitle));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setModal(false);
+    SetUpToolWindow(*this, QStringLiteral("TfrmCartesScore"),
+                    QString::fromUtf8(ScoreCardWindowTitle));
 
     edtNomParcours = new QLineEdit(this);
     edtNomParcours->setObjectName(QStringLiteral("edtNomParcours"));

@@ -33,11 +33,8 @@ const QColor CoveredSummary(0, 110, 0);
 TfrmCouverture::TfrmCouverture(AppContext& context, QWidget* parent)
     : ActivatingDialog(Refresh::OnActivation, parent), m_context(context)
 {
-    setObjectName(QStringLiteral("TfrmCouverture"));
-    setWindowTitle(QString::fromUtf8(CoverageWindowTitle));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setModal(false);
+    SetUpToolWindow(*this, QStringLiteral("TfrmCouverture"),
+                    QString::fromUtf8(CoverageWindowTitle));
 
     m_fileRow = new StockFileRow(QStringLiteral("Stock en cours d'utilisation :"),
                                  QStringLiteral("lblFichierStock"),

@@ -55,11 +55,7 @@ QString StockName(const StockState& stock)
 TfrmMiseEnPlace::TfrmMiseEnPlace(AppContext& context, QWidget* parent)
     : ActivatingDialog(Refresh::OnActivation, parent), m_context(context)
 {
-    setObjectName(QStringLiteral("TfrmMiseEnPlace"));
-    setWindowTitle(QString::fromUtf8(SetOutWindowTitle));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setModal(false);
+    SetUpToolWindow(*this, QStringLiteral("TfrmMiseEnPlace"), QString::fromUtf8(SetOutWindowTitle));
 
     QFont boldFont = font();
     boldFont.setBold(true);

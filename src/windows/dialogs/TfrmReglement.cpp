@@ -75,11 +75,8 @@ const DialogText TfrmReglement::OpenDialogRegles = {"Ouvrir un règlement",
 TfrmReglement::TfrmReglement(AppContext& context, QWidget* parent)
     : ActivatingDialog(Refresh::OnActivation, parent), m_context(context)
 {
-    setObjectName(QStringLiteral("TfrmReglement"));
-    setWindowTitle(QString::fromUtf8(RuleCheckWindowTitle));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setModal(false);
+    SetUpToolWindow(*this, QStringLiteral("TfrmReglement"),
+                    QString::fromUtf8(RuleCheckWindowTitle));
 
     QFont boldFont = font();
     boldFont.setBold(true);

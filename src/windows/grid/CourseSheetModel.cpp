@@ -9,23 +9,13 @@ namespace ostrelin::ui
 {
 
 CourseSheetModel::CourseSheetModel(CourseState& state, QObject* parent)
-    : SheetGridModel(parent), m_state(state)
+    : SheetGridModel(TCourseSheet::Lines, TCourseSheet::Columns, parent), m_state(state)
 {
-}
-
-int CourseSheetModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : TCourseSheet::Lines;
-}
-
-int CourseSheetModel::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : TCourseSheet::Columns - 1;
 }
 
 QVariant CourseSheetModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
+    if (!isCell(index))
         return {};
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};

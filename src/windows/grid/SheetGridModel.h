@@ -14,7 +14,25 @@ class SheetGridModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
-    using QAbstractTableModel::QAbstractTableModel;
+    // A sheet of `lines` lines and `columns` columns, label column included.
+    SheetGridModel(int lines, int columns, QObject* parent)
+        : QAbstractTableModel(parent), m_lines(lines), m_columns(columns - 1)
+    {
+    }
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : m_lines;
+    }
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : m_columns;
+    }
+    // Whether the index is one of the model's cells.
+    bool isCell(const QModelIndex& index) const
+    {
+        return index.isValid() && index.row() < m_lines && index.column() < m_columns;
+    }
 
     // Sheet coordinates of a model index and back.
     static int sheetColumn(const QModelIndex& index) { return index.column() + 1; }
@@ -27,6 +45,10 @@ public:
     void labelsChanged();
     // The core changed one cell.
     void cellChanged(int sheetColumn, int sheetRow);
+
+private:
+    int m_lines;
+    int m_columns;
 };
 
 } // namespace ostrelin::ui

@@ -25,23 +25,13 @@ QFont BoldFont()
 } // namespace
 
 StockSheetModel::StockSheetModel(TStockSheet& sheet, QObject* parent)
-    : SheetGridModel(parent), m_sheet(sheet)
+    : SheetGridModel(TStockSheet::Lines, TStockSheet::Columns, parent), m_sheet(sheet)
 {
-}
-
-int StockSheetModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : TStockSheet::Lines;
-}
-
-int StockSheetModel::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : TStockSheet::Columns - 1;
 }
 
 QVariant StockSheetModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
+    if (!isCell(index))
         return {};
     switch (role) {
     case Qt::DisplayRole:
@@ -90,7 +80,7 @@ QVariant StockSheetModel::headerData(int section, Qt::Orientation orientation, i
 
 Qt::ItemFlags StockSheetModel::flags(const QModelIndex& index) const
 {
-    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
+    if (!isCell(index))
         return Qt::NoItemFlags;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
 }
