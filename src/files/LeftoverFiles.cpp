@@ -71,6 +71,10 @@ int RemoveLeftoverTemporaryFiles(const std::filesystem::path& folder,
             platform::EntryChangeTime(path);
         if (!changed || now - *changed < age)
             continue;
+        // In a folder that every user may write, another user's run may have left its own:
+        // only this user's are this user's to remove.
+        if (!platform::OwnedByCurrentUser(path))
+            continue;
         if (std::filesystem::remove(path, entryError))
             ++removed;
     }

@@ -20,7 +20,9 @@ inline constexpr std::chrono::minutes LeftoverAge{10};
 // Removes from `folder` (not its subfolders) the program's own temporary files that were last
 // changed more than `age` before `now`: what a run killed during a save or a print left behind.
 // To be called at start-up once the instance lock is held, so that no other run of the user is
-// writing them. Only files and links are removed (a link itself, never what it points to).
+// writing them. Only files and links are removed (a link itself, never what it points to), and
+// only those that belong to the user running the program: in a folder shared by several users,
+// another user's run may be writing its own at that very moment.
 // Returns how many were removed; a folder that cannot be read gives 0.
 int RemoveLeftoverTemporaryFiles(
     const std::filesystem::path& folder,

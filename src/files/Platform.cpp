@@ -56,9 +56,10 @@ File File::OpenForReading(const std::filesystem::path& name, Links links, Device
     return file;
 }
 
-std::optional<File> File::CreateNew(const std::filesystem::path& name)
+std::optional<File> File::CreateNew(const std::filesystem::path& name, Access access)
 {
-    const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const mode_t mode = access == Access::OwnerOnly ? 0600 : 0666;
+    const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd >= 0)
         return File(fd);
     if (errno == EEXIST)
@@ -179,6 +180,28 @@ std::optional<std::filesystem::file_time_type> EntryChangeTime(const std::filesy
                        std::chrono::nanoseconds(status.st_mtim.tv_nsec);
     return std::chrono::file_clock::from_sys(std::chrono::system_clock::time_point(
         std::chrono::duration_cast<std::chrono::system_clock::duration>(since)));
+}
+
+bool OwnedByCurrentUser(const std::filesystem::path& name)
+{
+    struct stat status {
+    };
+    return ::lstat(name.c_str(), &status) == 0 && status.st_uid == ::geteuid();
+}
+
+UserAccount CurrentUserAccount()
+{
+    const uid_t uid = ::geteuid();
+    UserAccount account;
+    account.id = std::to_string(uid);
+    long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(static_cast<std::size_t>(size > 0 ? size : 16384));
+    passwd entry{};
+    passwd* found = nullptr;
+    if (::getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr &&
+        found->pw_name != nullptr)
+        account.name = found->pw_name;
+    return account;
 }
 
 std::filesystem::path ProgramFolder()

@@ -34,10 +34,16 @@ public:
     // Links::Refuse a symbolic link is refused too (ELOOP). Throws FileError.
     static File OpenForReading(const std::filesystem::path& name, Links links = Links::Follow,
                                Devices devices = Devices::Refuse);
-    // Creates a new, empty file for writing and reading back, with the permissions a new file
-    // gets by default; std::nullopt when an entry of that name exists already (a symbolic link
-    // included, which is never followed). Throws FileError otherwise.
-    static std::optional<File> CreateNew(const std::filesystem::path& name);
+    // Who may read and write a file created here: whoever the permissions a new file gets by
+    // default allow, or its owner alone (mode 0600 on POSIX, from the very creation, so that
+    // no other user can open it before its content is written; on Windows the permissions the
+    // folder hands down apply either way).
+    enum class Access { Default, OwnerOnly };
+    // Creates a new, empty file for writing and reading back; std::nullopt when an entry of
+    // that name exists already (a symbolic link included, which is never followed). Throws
+    // FileError otherwise.
+    static std::optional<File> CreateNew(const std::filesystem::path& name,
+                                         Access access = Access::Default);
 
     File(File&& other) noexcept;
     File& operator=(File&& other) noexcept;
@@ -86,6 +92,22 @@ void SyncFolder(const std::filesystem::path& folder) noexcept;
 // When the entry `name` itself was last changed (a symbolic link's own time, not its target's);
 // std::nullopt when there is no such entry.
 std::optional<std::filesystem::file_time_type> EntryChangeTime(const std::filesystem::path& name);
+
+// Whether the entry `name` itself belongs to the user running the program: on POSIX its owner
+// (a link's own, never its target's) is the process's effective user; on Windows its owner is
+// the process's user or the owner the process gives its new files. False when there is no such
+// entry or its owner cannot be read.
+bool OwnedByCurrentUser(const std::filesystem::path& name);
+
+// The account the program runs under.
+struct UserAccount {
+    std::string name; // the account's name in UTF-8; empty when the system does not tell
+    // A text that tells this account from every other one of the machine, made of ASCII digits,
+    // letters and '-' only: the user's number on POSIX, the account's security identifier
+    // ("S-1-5-21-...") on Windows. Empty when the system does not tell.
+    std::string id;
+};
+UserAccount CurrentUserAccount();
 
 // The folder of the program's own file, with a trailing separator: on Linux from
 // /proc/self/exe, on Windows from GetModuleFileNameW. Empty when the system does not tell.

@@ -6,6 +6,7 @@
 #include "files/Platform.h"
 
 #include "files/FileError.h"
+#include "files/PathText.h"
 
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -16,6 +17,8 @@
 #include <windows.h>
 // <windows.h> names its own ReplaceFile function by a macro, which would rename ours.
 #undef ReplaceFile
+#include <aclapi.h>
+#include <sddl.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -24,6 +27,7 @@
 #include <cstdlib>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace ostrelin::platform
 {
@@ -140,7 +144,7 @@ File File::OpenForReading(const std::filesystem::path& name, Links links, Device
     return file;
 }
 
-std::optional<File> File::CreateNew(const std::filesystem::path& name)
+std::optional<File> File::CreateNew(const std::filesystem::path& name, Access)
 {
     RefuseImpossibleNames(name);
     // CREATE_NEW never follows a link at the name: an existing entry of any kind refuses it.
@@ -285,6 +289,81 @@ std::optional<std::filesystem::file_time_type> EntryChangeTime(const std::filesy
                        std::chrono::seconds(11644473600);
     return std::chrono::file_clock::from_sys(std::chrono::system_clock::time_point(
         std::chrono::duration_cast<std::chrono::system_clock::duration>(since)));
+}
+
+namespace
+{
+
+// The process's token information of one kind (TokenUser, TokenOwner), in a buffer of the size
+// the system asks for; empty when it cannot be read.
+std::vector<unsigned char> TokenInformation(TOKEN_INFORMATION_CLASS kind)
+{
+    HANDLE token = nullptr;
+    if (::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &token) == 0)
+        return {};
+    DWORD size = 0;
+    ::GetTokenInformation(token, kind, nullptr, 0, &size);
+    std::vector<unsigned char> buffer(size);
+    if (size == 0 || ::GetTokenInformation(token, kind, buffer.data(), size, &size) == 0)
+        buffer.clear();
+    ::CloseHandle(token);
+    return buffer;
+}
+
+// The process's user, and the owner it gives the files it creates (for an administrator, often
+// the Administrators group rather than the user).
+bool IsProcessUserOrOwner(PSID sid)
+{
+    const std::vector<unsigned char> user = TokenInformation(TokenUser);
+    if (!user.empty() &&
+        ::EqualSid(reinterpret_cast<const TOKEN_USER*>(user.data())->User.Sid, sid) != 0)
+        return true;
+    const std::vector<unsigned char> owner = TokenInformation(TokenOwner);
+    return !owner.empty() &&
+           ::EqualSid(reinterpret_cast<const TOKEN_OWNER*>(owner.data())->Owner, sid) != 0;
+}
+
+} // namespace
+
+bool OwnedByCurrentUser(const std::filesystem::path& name)
+{
+    // The entry itself: a link (a reparse point) is opened, not followed; a folder needs backup
+    // semantics to be opened at all.
+    const HANDLE handle =
+        ::CreateFileW(name.c_str(), READ_CONTROL, ShareAll, nullptr, OPEN_EXISTING,
+                      FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return false;
+    PSID owner = nullptr;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    const DWORD read = ::GetSecurityInfo(handle, SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, &owner,
+                                         nullptr, nullptr, nullptr, &descriptor);
+    ::CloseHandle(handle);
+    if (read != ERROR_SUCCESS)
+        return false;
+    const bool own = owner != nullptr && IsProcessUserOrOwner(owner);
+    ::LocalFree(descriptor);
+    return own;
+}
+
+UserAccount CurrentUserAccount()
+{
+    UserAccount account;
+    std::wstring name(257, L'\0'); // the longest user name and its NUL
+    DWORD length = static_cast<DWORD>(name.size());
+    if (::GetUserNameW(name.data(), &length) != 0 && length > 0) {
+        name.resize(length - 1); // the length counts the NUL
+        account.name = PathToUtf8(std::filesystem::path(name));
+    }
+    const std::vector<unsigned char> user = TokenInformation(TokenUser);
+    wchar_t* text = nullptr;
+    if (!user.empty() &&
+        ::ConvertSidToStringSidW(reinterpret_cast<const TOKEN_USER*>(user.data())->User.Sid,
+                                 &text) != 0) {
+        account.id = PathToUtf8(std::filesystem::path(text));
+        ::LocalFree(text);
+    }
+    return account;
 }
 
 std::filesystem::path ProgramFolder()

@@ -2,36 +2,99 @@
 #include "files/Recovery.h"
 
 #include "files/CourseFile.h"
+#include "files/Platform.h"
 #include "files/TextFile.h"
 #include "sheet/CourseSheet.h"
 
+#include <algorithm>
 #include <system_error>
 
 namespace ostrelin
 {
 
+namespace
+{
+
+bool IsPlainNameCharacter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+           c == '-' || c == '_';
+}
+
+// A copy larger than this is not looked through for a line: it is offered, and loading it says
+// what it holds.
+constexpr std::size_t LookedThroughBytes = 1024 * 1024;
+
+// Whether the file holds a line with something other than spaces and tabs. A file that cannot
+// be read counts as holding one: it is offered, and its load then says what is wrong with it.
+bool HoldsALine(const std::filesystem::path& path)
+{
+    try {
+        const std::optional<std::string> bytes =
+            ReadFileBytes(path, LookedThroughBytes, platform::File::Links::Refuse);
+        if (!bytes)
+            return true;
+        LineReader reader = LineReader::OverBytes(*bytes);
+        std::string line;
+        while (reader.readLine(line)) {
+            if (line.find_first_not_of(" \t\r") != std::string::npos)
+                return true;
+        }
+        return false;
+    } catch (const FileError&) {
+        return true;
+    }
+}
+
+} // namespace
+
+std::string RecoveryUserTag(std::string_view accountName, std::string_view accountId)
+{
+    const bool plain = !accountName.empty() && accountName.size() <= 32 &&
+                       accountName.front() != '.' && accountName.front() != '-' &&
+                       std::all_of(accountName.begin(), accountName.end(), IsPlainNameCharacter);
+    return std::string(plain ? accountName : accountId);
+}
+
 std::filesystem::path RecoveryFilePath(const std::filesystem::path& appDir)
 {
-    return appDir / "Ostrelin-recuperation.dat";
+    // The account does not change while the program runs.
+    static const std::string tag = [] {
+        const platform::UserAccount account = platform::CurrentUserAccount();
+        return RecoveryUserTag(account.name, account.id);
+    }();
+    return appDir / (tag.empty() ? std::string("Ostrelin-recuperation.dat")
+                                 : "Ostrelin-recuperation-" + tag + ".dat");
 }
 
 void WriteRecoveryFile(const TCourseSheet& sheet, const std::filesystem::path& appDir)
 {
     // A name the program chose in a folder others may write: a link planted there is replaced,
-    // never written through.
-    WriteFileAtomically(RecoveryFilePath(appDir), CourseFileBytes(sheet), LinkHandling::Replace);
+    // never written through. The course is the user's own business: no one else reads it.
+    WriteFileAtomically(RecoveryFilePath(appDir), CourseFileBytes(sheet), LinkHandling::Replace,
+                        platform::File::Access::OwnerOnly);
 }
 
 bool HasRecoveryFile(const std::filesystem::path& appDir)
 {
+    const std::filesystem::path path = RecoveryFilePath(appDir);
     std::error_code error;
-    return std::filesystem::is_regular_file(RecoveryFilePath(appDir), error);
+    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(path, error)) ||
+        !platform::OwnedByCurrentUser(path))
+        return false;
+    if (HoldsALine(path))
+        return true;
+    std::filesystem::remove(path, error);
+    return false;
 }
 
 void RemoveRecoveryFile(const std::filesystem::path& appDir) noexcept
 {
+    const std::filesystem::path path = RecoveryFilePath(appDir);
+    if (!platform::OwnedByCurrentUser(path))
+        return;
     std::error_code error;
-    std::filesystem::remove(RecoveryFilePath(appDir), error);
+    std::filesystem::remove(path, error);
 }
 
 } // namespace ostrelin

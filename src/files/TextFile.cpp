@@ -147,13 +147,14 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& name, std:
 }
 
 void WriteFileAtomically(const std::filesystem::path& name, std::string_view bytes,
-                         LinkHandling links)
+                         LinkHandling links, platform::File::Access access)
 {
-    WritePartsAtomically(name, {bytes}, links);
+    WritePartsAtomically(name, {bytes}, links, access);
 }
 
 void WritePartsAtomically(const std::filesystem::path& name,
-                          const std::vector<std::string_view>& parts, LinkHandling links)
+                          const std::vector<std::string_view>& parts, LinkHandling links,
+                          platform::File::Access access)
 {
     if (name.empty() || !name.has_filename())
         ThrowFileError(EINVAL);
@@ -188,12 +189,12 @@ void WritePartsAtomically(const std::filesystem::path& name,
     std::optional<platform::File> file;
     for (int attempt = 0; !file; ++attempt) {
         temporary = folder / (".ostrelin-" + RandomNameSuffix(10) + ".tmp");
-        file = platform::File::CreateNew(temporary);
+        file = platform::File::CreateNew(temporary, access);
         if (!file && attempt >= 100)
             ThrowFileError(EEXIST);
     }
     try {
-        if (exists) {
+        if (exists && access == platform::File::Access::Default) {
             std::error_code ignored;
             std::filesystem::permissions(temporary, existing.permissions(),
                                          std::filesystem::perm_options::replace, ignored);
@@ -236,15 +237,14 @@ void SetDiskRoomForTesting(std::optional<std::size_t> bytes)
 std::string RandomNameSuffix(std::size_t length)
 {
     static constexpr std::string_view Alphabet = "abcdefghijklmnopqrstuvwxyz0123456789";
-    thread_local std::mt19937_64 generator{[] {
-        std::random_device device;
-        std::seed_seq seed{device(), device(), device(), device()};
-        return std::mt19937_64(seed);
-    }()};
+    // Each name is drawn afresh from the system's random source, never from a generator kept
+    // in the process: a child made by fork() would inherit such a generator's state and draw
+    // the very names its parent and its brothers draw.
+    std::random_device device;
     std::uniform_int_distribution<std::size_t> pick(0, Alphabet.size() - 1);
     std::string suffix;
     for (std::size_t k = 0; k < length; ++k)
-        suffix.push_back(Alphabet[pick(generator)]);
+        suffix.push_back(Alphabet[pick(device)]);
     return suffix;
 }
 

@@ -85,14 +85,18 @@ ReadFileBytes(const std::filesystem::path& name, std::size_t maxBytes,
 // bytes go to a new temporary file beside it, are flushed to the disk, and the temporary file
 // is renamed over `name`. On failure `name` is as it was and the temporary file is removed.
 // Anything at `name` that is not a regular file (a folder, a FIFO, a device) is refused and left
-// as it is. Throws FileError.
+// as it is. The new file keeps the permissions of the file it replaces; with
+// File::Access::OwnerOnly it is its owner's alone from its creation on, whatever the old one's
+// were. Throws FileError.
 void WriteFileAtomically(const std::filesystem::path& name, std::string_view bytes,
-                         LinkHandling links = LinkHandling::Follow);
+                         LinkHandling links = LinkHandling::Follow,
+                         platform::File::Access access = platform::File::Access::Default);
 // The same with the content given as parts written one after the other, so that a large
 // content is never copied into one block first.
 void WritePartsAtomically(const std::filesystem::path& name,
                           const std::vector<std::string_view>& parts,
-                          LinkHandling links = LinkHandling::Follow);
+                          LinkHandling links = LinkHandling::Follow,
+                          platform::File::Access access = platform::File::Access::Default);
 // The file that a write of `name` following links replaces: the final target of a symbolic
 // link, else `name` itself.
 std::filesystem::path FileReplacedBy(const std::filesystem::path& name);

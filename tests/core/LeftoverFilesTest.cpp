@@ -12,6 +12,7 @@
 #ifndef _WIN32
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace fs = std::filesystem;
@@ -99,3 +100,35 @@ TEST(LeftoverFiles, OldOnesAreRemovedRecentOnesAndOthersKept)
     EXPECT_EQ(RemoveLeftoverTemporaryFiles(dir.path(), now + 9min), 1);
     EXPECT_EQ(RemoveLeftoverTemporaryFiles(dir / "absent", now), 0);
 }
+
+#ifndef _WIN32
+TEST(LeftoverFiles, AnotherUsersAreLeftAlone)
+{
+    // A program folder that every user may write: another user's run may be writing its
+    // temporary files there, however old they look.
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can give a file to another user";
+    constexpr uid_t Other = 65534;
+    TempDir dir;
+    fs::permissions(dir.path(), fs::perms::all);
+    const auto old = fs::file_time_type::clock::now() - 60min;
+    for (const char* name :
+         {".ostrelin-a1b2c3d4e5.tmp", "tempo-a1b2c3d4.dat", "tempo-mine0000.stk"}) {
+        WriteBytes(dir / name, "x");
+        fs::last_write_time(dir / name, old);
+    }
+    ASSERT_EQ(::lchown((dir / ".ostrelin-a1b2c3d4e5.tmp").c_str(), Other, Other), 0);
+    ASSERT_EQ(::lchown((dir / "tempo-a1b2c3d4.dat").c_str(), Other, Other), 0);
+    // Another user's link of that name, old as well.
+    fs::create_symlink(dir / "tempo-mine0000.stk", dir / "tempo-l1n2k3e4.dat");
+    const timespec linkTimes[2] = {{1000, 0}, {1000, 0}};
+    ASSERT_EQ(
+        ::utimensat(AT_FDCWD, (dir / "tempo-l1n2k3e4.dat").c_str(), linkTimes, AT_SYMLINK_NOFOLLOW),
+        0);
+    ASSERT_EQ(::lchown((dir / "tempo-l1n2k3e4.dat").c_str(), Other, Other), 0);
+
+    EXPECT_EQ(RemoveLeftoverTemporaryFiles(dir.path()), 1);
+    EXPECT_EQ(dir.entries(), (std::set<std::string>{".ostrelin-a1b2c3d4e5.tmp",
+                                                    "tempo-a1b2c3d4.dat", "tempo-l1n2k3e4.dat"}));
+}
+#endif

@@ -11,6 +11,8 @@
 #include <vector>
 #ifndef _WIN32
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #endif
 
 using namespace ostrelin;
@@ -355,6 +357,42 @@ TEST(WritePartsAtomically, ThePartsFollowEachOther)
     WritePartsAtomically(dir / "a.stk", {"||Renard||40||-||\r\n", "", "||Pie||35||15||\r\n"});
     EXPECT_EQ(ReadBytes(dir / "a.stk"), "||Renard||40||-||\r\n||Pie||35||15||\r\n");
 }
+
+#ifndef _WIN32
+TEST(RandomNameSuffix, ForkedChildrenDrawNamesOfTheirOwn)
+{
+    // The parent draws first, as a program does before it starts children; each child then
+    // draws one name and hands it back through a pipe. A generator kept in the process and
+    // copied by fork() would give every child the same name.
+    const std::string parentFirst = RandomNameSuffix(10);
+    std::set<std::string> names{parentFirst};
+    constexpr int Children = 3;
+    for (int n = 0; n < Children; ++n) {
+        int pipeEnds[2];
+        ASSERT_EQ(::pipe(pipeEnds), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(pipeEnds[0]);
+            const std::string name = RandomNameSuffix(10);
+            const bool sent =
+                ::write(pipeEnds[1], name.data(), name.size()) == static_cast<ssize_t>(name.size());
+            ::_exit(sent ? 0 : 1);
+        }
+        ::close(pipeEnds[1]);
+        char buffer[16] = {};
+        const ssize_t got = ::read(pipeEnds[0], buffer, sizeof buffer);
+        ::close(pipeEnds[0]);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        ASSERT_EQ(got, 10);
+        names.insert(std::string(buffer, 10));
+    }
+    names.insert(RandomNameSuffix(10));
+    EXPECT_EQ(names.size(), Children + 2u) << "a name was drawn twice";
+}
+#endif
 
 TEST(TextFileBytes, WritesWindows1252WithCrLf)
 {

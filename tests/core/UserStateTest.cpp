@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/UserState.h"
 #include "files/CourseFile.h"
+#include "files/Platform.h"
 #include "files/Recovery.h"
 #include "sheet/CourseSheet.h"
 #include "sheet/CourseState.h"
@@ -8,6 +9,11 @@
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace ostrelin
 {
@@ -121,6 +127,100 @@ TEST(Recovery, TheCopyIsACourseFileOfItsOwnName)
     EXPECT_FALSE(HasRecoveryFile(dir.path()));
     RemoveRecoveryFile(dir.path()); // nothing to remove: no error
 }
+
+TEST(Recovery, TheCopyCarriesTheUserInItsName)
+{
+    const struct {
+        const char* name;
+        const char* id;
+        const char* tag;
+    } cases[] = {
+        {"martine", "1000", "martine"},
+        {"J.Dupont_2-b", "1001", "J.Dupont_2-b"},
+        {"", "1002", "1002"},                            // no name known
+        {"jean dupont", "1003", "1003"},                 // a space
+        {"élise", "S-1-5-21-7-1004", "S-1-5-21-7-1004"}, // not ASCII
+        {"a/b", "1005", "1005"},                         // a separator
+        {"..", "1006", "1006"},                          // a leading point
+        {"-r", "1007", "1007"},                          // a leading hyphen
+        {"abcdefghijabcdefghijabcdefghijab", "1008", "abcdefghijabcdefghijabcdefghijab"},
+        {"abcdefghijabcdefghijabcdefghijabc", "1009", "1009"}, // longer than 32
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RecoveryUserTag(c.name, c.id), c.tag) << c.name;
+
+    const platform::UserAccount account = platform::CurrentUserAccount();
+    const TempDir dir;
+    EXPECT_EQ(RecoveryFilePath(dir.path()),
+              dir /
+                  ("Ostrelin-recuperation-" + RecoveryUserTag(account.name, account.id) + ".dat"));
+    EXPECT_FALSE(account.id.empty());
+}
+
+TEST(Recovery, AnEmptyCopyIsNotOfferedAndGoes)
+{
+    const TempDir dir;
+    const std::string cases[] = {"", "\r\n", "  \r\n\t\r\n\r\n", "\n\n",
+                                 "\x1A||30||25||-||-||-||-||-||-||-||-||\r\n"};
+    for (const std::string& bytes : cases) {
+        WriteBytes(RecoveryFilePath(dir.path()), bytes);
+        EXPECT_FALSE(HasRecoveryFile(dir.path())) << ::testing::PrintToString(bytes);
+        EXPECT_FALSE(std::filesystem::exists(RecoveryFilePath(dir.path())))
+            << ::testing::PrintToString(bytes);
+    }
+    // One line after blank ones is a course to offer.
+    WriteBytes(RecoveryFilePath(dir.path()), "\r\n||30||25||-||-||-||-||-||-||-||-||\r\n");
+    EXPECT_TRUE(HasRecoveryFile(dir.path()));
+}
+
+#ifndef _WIN32
+TEST(Recovery, TheCopyIsTheUsersAlone)
+{
+    const TempDir dir;
+    TCourseSheet sheet;
+    sheet.setCell(col::HitZone, 1, "25");
+    sheet.setCell(col::Distance, 1, "30");
+    const auto mode = [&] {
+        struct stat status {
+        };
+        EXPECT_EQ(::stat(RecoveryFilePath(dir.path()).c_str(), &status), 0);
+        return status.st_mode & 07777;
+    };
+    const mode_t umaskBefore = ::umask(022);
+    WriteRecoveryFile(sheet, dir.path());
+    EXPECT_EQ(mode(), 0600u);
+    // A copy left readable by all, as an earlier run made it, is replaced by a private one.
+    std::filesystem::permissions(RecoveryFilePath(dir.path()), std::filesystem::perms(0644));
+    WriteRecoveryFile(sheet, dir.path());
+    EXPECT_EQ(mode(), 0600u);
+    ::umask(umaskBefore);
+}
+
+TEST(Recovery, AnotherUsersFileIsNeitherOfferedNorRemoved)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can give a file to another user";
+    constexpr uid_t Other = 65534;
+    const TempDir dir;
+    const std::filesystem::path copy = RecoveryFilePath(dir.path());
+    // A course, an empty file, and a link to this user's own course, each another user's.
+    const std::string course = "||30||25||-||-||-||-||-||-||-||-||\r\n";
+    WriteBytes(dir / "mine.dat", course);
+    for (const std::string& bytes : {course, std::string()}) {
+        WriteBytes(copy, bytes);
+        ASSERT_EQ(::lchown(copy.c_str(), Other, Other), 0);
+        EXPECT_FALSE(HasRecoveryFile(dir.path()));
+        RemoveRecoveryFile(dir.path());
+        EXPECT_EQ(ReadBytes(copy), bytes);
+        std::filesystem::remove(copy);
+    }
+    std::filesystem::create_symlink(dir / "mine.dat", copy);
+    ASSERT_EQ(::lchown(copy.c_str(), Other, Other), 0);
+    EXPECT_FALSE(HasRecoveryFile(dir.path()));
+    RemoveRecoveryFile(dir.path());
+    EXPECT_TRUE(std::filesystem::is_symlink(copy));
+}
+#endif
 
 } // namespace
 } // namespace ostrelin
