@@ -58,11 +58,10 @@ std::string RecoveryUserTag(std::string_view accountName, std::string_view accou
 
 std::filesystem::path RecoveryFilePath(const std::filesystem::path& appDir)
 {
-    // The account does not change while the program runs.
-    static const std::string tag = [] {
-        const platform::UserAccount account = platform::CurrentUserAccount();
-        return RecoveryUserTag(account.name, account.id);
-    }();
+    // Asked each time, never kept: a process that takes another user's identity (a child of a
+    // service) names that user's copy.
+    const platform::UserAccount account = platform::CurrentUserAccount();
+    const std::string tag = RecoveryUserTag(account.name, account.id);
     return appDir / (tag.empty() ? std::string("Ostrelin-recuperation.dat")
                                  : "Ostrelin-recuperation-" + tag + ".dat");
 }
