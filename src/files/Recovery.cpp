@@ -46,6 +46,32 @@ bool HoldsALine(const std::filesystem::path& path)
     }
 }
 
+// The one name earlier versions gave the copy of every user.
+constexpr const char* SharedCopyName = "Ostrelin-recuperation.dat";
+
+bool IsOwnRegularFile(const std::filesystem::path& path)
+{
+    std::error_code error;
+    return std::filesystem::is_regular_file(std::filesystem::symlink_status(path, error)) &&
+           platform::OwnedByCurrentUser(path);
+}
+
+// A copy that an earlier version left under the shared name, when it is this user's and this
+// user has no copy of the new name, becomes this user's copy: the course it holds is offered
+// back as any other. Best effort: a failure leaves it where it is.
+void AdoptEarlierCopy(const std::filesystem::path& appDir, const std::filesystem::path& own)
+{
+    const std::filesystem::path earlier = appDir / SharedCopyName;
+    std::error_code error;
+    if (own == earlier || std::filesystem::exists(std::filesystem::symlink_status(own, error)) ||
+        !IsOwnRegularFile(earlier))
+        return;
+    std::filesystem::permissions(
+        earlier, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+        std::filesystem::perm_options::replace, error);
+    std::filesystem::rename(earlier, own, error);
+}
+
 } // namespace
 
 std::string RecoveryUserTag(std::string_view accountName, std::string_view accountId)
@@ -62,8 +88,8 @@ std::filesystem::path RecoveryFilePath(const std::filesystem::path& appDir)
     // service) names that user's copy.
     const platform::UserAccount account = platform::CurrentUserAccount();
     const std::string tag = RecoveryUserTag(account.name, account.id);
-    return appDir / (tag.empty() ? std::string("Ostrelin-recuperation.dat")
-                                 : "Ostrelin-recuperation-" + tag + ".dat");
+    return appDir /
+           (tag.empty() ? std::string(SharedCopyName) : "Ostrelin-recuperation-" + tag + ".dat");
 }
 
 void WriteRecoveryFile(const TCourseSheet& sheet, const std::filesystem::path& appDir)
@@ -77,12 +103,12 @@ void WriteRecoveryFile(const TCourseSheet& sheet, const std::filesystem::path& a
 bool HasRecoveryFile(const std::filesystem::path& appDir)
 {
     const std::filesystem::path path = RecoveryFilePath(appDir);
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(path, error)) ||
-        !platform::OwnedByCurrentUser(path))
+    AdoptEarlierCopy(appDir, path);
+    if (!IsOwnRegularFile(path))
         return false;
     if (HoldsALine(path))
         return true;
+    std::error_code error;
     std::filesystem::remove(path, error);
     return false;
 }

@@ -35,7 +35,9 @@ void WriteRecoveryFile(const TCourseSheet& sheet, const std::filesystem::path& a
 
 // Whether there is a copy to offer back: a regular file of this user (not a link) holding at
 // least one line that is not blank. An empty copy of this user's (no byte, or only blank lines)
-// offers nothing and is removed on the way; another user's file is left as it is.
+// offers nothing and is removed on the way; another user's file is left as it is. A copy of
+// this user's that an earlier version left as "Ostrelin-recuperation.dat" is first given this
+// user's name (when there is no copy of that name yet), so that it is offered back too.
 bool HasRecoveryFile(const std::filesystem::path& appDir);
 
 // Removes this user's recovery copy, if there is one; a file of that name that another user

@@ -173,6 +173,22 @@ TEST(Recovery, AnEmptyCopyIsNotOfferedAndGoes)
     EXPECT_TRUE(HasRecoveryFile(dir.path()));
 }
 
+TEST(Recovery, ACopyAnEarlierVersionLeftIsOfferedUnderTheUsersName)
+{
+    const TempDir dir;
+    const std::string course = "||30||25||-||-||-||-||-||-||-||-||\r\n";
+    WriteBytes(dir / "Ostrelin-recuperation.dat", course);
+    ASSERT_TRUE(HasRecoveryFile(dir.path()));
+    EXPECT_EQ(ReadBytes(RecoveryFilePath(dir.path())), course);
+    EXPECT_FALSE(std::filesystem::exists(dir / "Ostrelin-recuperation.dat"));
+
+    // A copy of the new name is never replaced by the earlier one.
+    WriteBytes(dir / "Ostrelin-recuperation.dat", "||40||35||-||-||-||-||-||-||-||-||\r\n");
+    ASSERT_TRUE(HasRecoveryFile(dir.path()));
+    EXPECT_EQ(ReadBytes(RecoveryFilePath(dir.path())), course);
+    EXPECT_TRUE(std::filesystem::exists(dir / "Ostrelin-recuperation.dat"));
+}
+
 #ifndef _WIN32
 TEST(Recovery, TheCopyIsTheUsersAlone)
 {
@@ -219,6 +235,15 @@ TEST(Recovery, AnotherUsersFileIsNeitherOfferedNorRemoved)
     EXPECT_FALSE(HasRecoveryFile(dir.path()));
     RemoveRecoveryFile(dir.path());
     EXPECT_TRUE(std::filesystem::is_symlink(copy));
+    std::filesystem::remove(copy);
+
+    // Another user's copy of the name earlier versions gave every copy stays theirs.
+    const std::filesystem::path earlier = dir / "Ostrelin-recuperation.dat";
+    WriteBytes(earlier, course);
+    ASSERT_EQ(::lchown(earlier.c_str(), Other, Other), 0);
+    EXPECT_FALSE(HasRecoveryFile(dir.path()));
+    EXPECT_EQ(ReadBytes(earlier), course);
+    EXPECT_FALSE(std::filesystem::exists(copy));
 }
 #endif
 
