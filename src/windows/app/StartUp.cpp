@@ -92,26 +92,6 @@ void ReadUserState(AppContext& context, const std::filesystem::path& programFold
     });
 }
 
-// The running instance hears later starts: it comes to the front and opens the file a later
-// start was given; the boxes that file raises name it, as the user did not pick it here.
-void ListenToLaterStarts(platform::InstanceLock& lock, TfrmMain& main, QObject* owner)
-{
-    new LaterStarts(
-        lock,
-        [&main](const InstanceRequest& request) {
-            if (main.isMinimized())
-                main.showNormal();
-            main.show();
-            main.raise();
-            main.activateWindow();
-            if (request.fileToOpen) {
-                const BoxesAboutFile naming(*request.fileToOpen);
-                main.openFile(*request.fileToOpen);
-            }
-        },
-        owner);
-}
-
 // SIGTERM, SIGHUP and SIGINT end the program in order from the event loop.
 void EndOnTermination(platform::TerminationRequests& requests, TfrmMain& main, QObject* owner)
 {
@@ -228,6 +208,24 @@ void InstallFrenchTranslations(QCoreApplication& application)
         QCoreApplication::installTranslator(translator);
     else
         delete translator;
+}
+
+void ListenToLaterStarts(platform::InstanceLock& lock, TfrmMain& main, QObject* owner)
+{
+    new LaterStarts(
+        lock,
+        [&main](const InstanceRequest& request) {
+            if (main.isMinimized())
+                main.showNormal();
+            main.show();
+            main.raise();
+            main.activateWindow();
+            if (request.fileToOpen) {
+                const BoxesAboutFile naming(*request.fileToOpen);
+                main.openFile(*request.fileToOpen);
+            }
+        },
+        owner);
 }
 
 namespace
