@@ -555,24 +555,26 @@ private slots:
         QVERIFY(waitForFile(firstDir.filePath(QStringLiteral("Ostrelin.ini")), 20000));
         QVERIFY(waitForLockTaken(10000));
 
+        // The peers connect; the dripping one sends "montrer" one byte at a time, for as long
+        // as it is connected.
         std::vector<int> peers;
-        for (int k = 0; k < connections; ++k) {
-            peers.push_back(connectToTheInstance());
-            QVERIFY(peers.back() >= 0);
-        }
-        // "montrer", one byte at a time, for as long as the test lasts.
-        QTimer dripping;
         std::size_t dripped = 0;
-        connect(&dripping, &QTimer::timeout, this, [&] {
-            const char* message = "montrer";
-            (void)::send(peers.front(), message + dripped++ % 7, 1, MSG_NOSIGNAL);
-        });
-        if (drip)
-            dripping.start(400);
-        QTest::qWait(300);
+        QTimer dripping;
+        connect(&dripping, &QTimer::timeout, this,
+                [&] { (void)::send(peers.front(), "montrer" + dripped++ % 7, 1, MSG_NOSIGNAL); });
+        const auto connectPeers = [&] {
+            for (const int peer : peers)
+                ::close(peer);
+            peers.clear();
+            for (int k = 0; k < connections; ++k)
+                peers.push_back(connectToTheInstance());
+            if (drip)
+                dripping.start(400);
+            QTest::qWait(300);
+            return std::count(peers.begin(), peers.end(), -1) == 0;
+        };
 
-        QElapsedTimer clock;
-        clock.start();
+        QVERIFY(connectPeers());
         QProcess later;
         later.setProcessEnvironment(offscreen());
         later.start(second, QStringList{course});
@@ -581,7 +583,7 @@ private slots:
         const QString recents = firstDir.filePath(QStringLiteral("Ostrelin-recents.txt"));
         QVERIFY2(waitForFile(recents, 4000), "the handed-over file was not opened");
 
-        clock.restart();
+        QVERIFY(connectPeers());
         ::kill(static_cast<pid_t>(running.processId()), SIGTERM);
         QVERIFY2(waitForEnd(running, 1000), "the window did not answer within a second");
         QCOMPARE(running.exitStatus(), QProcess::NormalExit);
