@@ -237,7 +237,6 @@ using Clock = std::chrono::steady_clock;
 struct LockAddress {
     sockaddr_un addr{};
     socklen_t size = 0;
-    bool abstract = false;
 };
 
 std::optional<LockAddress> PathAddress(const std::filesystem::path& socket)
@@ -256,7 +255,6 @@ LockAddress AbstractAddress(const std::string& name)
 {
     const std::string address = name + "-" + std::to_string(::getuid());
     LockAddress result;
-    result.abstract = true;
     result.addr.sun_family = AF_UNIX;
     const std::size_t length = std::min(address.size(), sizeof(result.addr.sun_path) - 1);
     std::memcpy(result.addr.sun_path + 1, address.data(), length);
@@ -276,15 +274,19 @@ std::filesystem::path LockFilePath(const std::filesystem::path& runtime, const s
     return runtime / (name + ".lock");
 }
 
-// Where later starts find the holder of the lock `name`.
-LockAddress AddressOf(const std::string& name)
+// Where later starts look for the holder of the lock `name`, in that order: the socket in the
+// runtime folder, then the abstract name, which the holder takes when no file can be locked in
+// the runtime folder.
+std::vector<LockAddress> AddressesOf(const std::string& name)
 {
+    std::vector<LockAddress> addresses;
     const std::filesystem::path runtime = UserRuntimeFolder();
     if (!runtime.empty()) {
         if (auto address = PathAddress(SocketPath(runtime, name)))
-            return *address;
+            addresses.push_back(*address);
     }
-    return AbstractAddress(name);
+    addresses.push_back(AbstractAddress(name));
+    return addresses;
 }
 
 // Whether the process at the other end of a connected socket runs as this user: anyone may
@@ -589,7 +591,11 @@ bool TerminationRequests::take()
 bool SendToInstance(const std::string& name, std::string_view message)
 {
     const auto start = Clock::now();
-    const int socket = ConnectBefore(AddressOf(name), start + std::chrono::seconds(1));
+    int socket = -1;
+    for (const LockAddress& address : AddressesOf(name)) {
+        if ((socket = ConnectBefore(address, start + std::chrono::seconds(1))) >= 0)
+            break;
+    }
     if (socket < 0)
         return false;
     bool sent = PeerIsThisUser(socket);

@@ -286,8 +286,11 @@ int RunWindows(AppContext& context, const StartUpOptions& options, platform::Ins
         if (lock.nameTakenByAnotherUser())
             MessageBoxes::information(&main, NameTakenMessage);
         main.offerRecovery();
-        if (file)
+        if (file) {
+            // Given by a file manager or a desktop entry, not picked here: its boxes name it.
+            const BoxesAboutFile naming(*file);
             main.openFile(*file);
+        }
     };
     const auto secondaryWindows = [&windows, &main, startWork] {
         windows.createSecondaryWindows();
