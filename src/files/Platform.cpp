@@ -15,7 +15,9 @@
 #include <cstring>
 #include <fcntl.h>
 #include <iconv.h>
+#include <poll.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -233,18 +235,46 @@ std::filesystem::path UserConfigFolder()
     return {};
 }
 
+std::filesystem::path UserRuntimeFolder()
+{
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime == nullptr || runtime[0] != '/')
+        return {};
+    // Not followed through a link: the folder itself must be the user's, closed to others.
+    struct stat status {
+    };
+    if (::lstat(runtime, &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != ::getuid() ||
+        (status.st_mode & 07777) != 0700)
+        return {};
+    return std::filesystem::path(runtime);
+}
+
 namespace
 {
 
-// The lock's address: one per user, like a mutex of the user's session. A leading NUL byte puts
-// the name in the abstract namespace: no file is created, and the name disappears with the last
-// descriptor of the socket.
+using Clock = std::chrono::steady_clock;
+
+// A socket's address: a name in the user's runtime folder, or, without one, a name in the
+// abstract namespace (a leading NUL byte), one per user, where no file is created and the name
+// disappears with the last descriptor of the socket.
 struct LockAddress {
     sockaddr_un addr{};
     socklen_t size = 0;
 };
 
-LockAddress AddressOf(const std::string& name)
+std::optional<LockAddress> PathAddress(const std::filesystem::path& socket)
+{
+    const std::string& bytes = socket.native();
+    LockAddress result;
+    result.addr.sun_family = AF_UNIX;
+    if (bytes.size() >= sizeof(result.addr.sun_path))
+        return std::nullopt; // a runtime folder too deep for a socket's name
+    std::memcpy(result.addr.sun_path, bytes.data(), bytes.size());
+    result.size = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + bytes.size() + 1);
+    return result;
+}
+
+LockAddress AbstractAddress(const std::string& name)
 {
     const std::string address = name + "-" + std::to_string(::getuid());
     LockAddress result;
@@ -255,8 +285,35 @@ LockAddress AddressOf(const std::string& name)
     return result;
 }
 
-// Whether the process at the other end of a connected socket runs as this user: the abstract
-// namespace is shared by every user of the machine, so anyone could connect or listen there.
+// The files of the lock `name` in the runtime folder: the socket later starts connect to, and
+// the file whose lock says which process owns that socket.
+std::filesystem::path SocketPath(const std::filesystem::path& runtime, const std::string& name)
+{
+    return runtime / (name + ".socket");
+}
+
+std::filesystem::path LockFilePath(const std::filesystem::path& runtime, const std::string& name)
+{
+    return runtime / (name + ".lock");
+}
+
+// Where later starts look for the holder of the lock `name`, in that order: the socket in the
+// runtime folder, then the abstract name, which the holder takes when no file can be locked in
+// the runtime folder.
+std::vector<LockAddress> AddressesOf(const std::string& name)
+{
+    std::vector<LockAddress> addresses;
+    const std::filesystem::path runtime = UserRuntimeFolder();
+    if (!runtime.empty()) {
+        if (auto address = PathAddress(SocketPath(runtime, name)))
+            addresses.push_back(*address);
+    }
+    addresses.push_back(AbstractAddress(name));
+    return addresses;
+}
+
+// Whether the process at the other end of a connected socket runs as this user: anyone may
+// connect to a name in the abstract namespace, or listen there first.
 bool PeerIsThisUser(int socket)
 {
     ucred credentials{};
@@ -265,44 +322,193 @@ bool PeerIsThisUser(int socket)
            credentials.uid == ::getuid();
 }
 
-void SetTimeouts(int socket)
+int MillisecondsUntil(Clock::time_point deadline)
 {
-    timeval wait{};
-    wait.tv_usec = 500000;
-    ::setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof(wait));
-    ::setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof(wait));
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    return static_cast<int>(std::clamp<long long>(left, 0, INT_MAX));
+}
+
+// Waits until `socket` is ready for `events` or the deadline passes; false then.
+bool WaitFor(int socket, short events, Clock::time_point deadline)
+{
+    for (;;) {
+        pollfd entry{socket, events, 0};
+        const int ready = ::poll(&entry, 1, MillisecondsUntil(deadline));
+        if (ready > 0)
+            return true;
+        if (ready == 0 || errno != EINTR)
+            return false;
+    }
+}
+
+// A socket connected to `address` before the deadline, left non-blocking; -1 when none answers
+// in time. A listener whose queue of connections is full makes the connection fail at once
+// (EAGAIN) rather than wait: it is tried again until the deadline.
+int ConnectBefore(const LockAddress& address, Clock::time_point deadline)
+{
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (socket < 0)
+        return -1;
+    for (;;) {
+        if (::connect(socket, reinterpret_cast<const sockaddr*>(&address.addr), address.size) == 0)
+            return socket;
+        if (errno == EINTR)
+            continue;
+        if (errno == EAGAIN && Clock::now() < deadline) {
+            ::poll(nullptr, 0, 10);
+            continue;
+        }
+        if (errno == EINPROGRESS && WaitFor(socket, POLLOUT, deadline)) {
+            int error = 0;
+            socklen_t size = sizeof error;
+            if (::getsockopt(socket, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0)
+                return socket;
+        }
+        ::close(socket);
+        return -1;
+    }
+}
+
+// What a start that only looks who listens sends: one NUL byte, which no message is.
+constexpr std::string_view ProbeBytes{"\0", 1};
+
+// Whether another process of this user listens at the abstract name that this one could not
+// take: a name held by another user, or by a socket that takes no connection, is no instance.
+bool ThisUserListensAt(const LockAddress& address)
+{
+    const int socket = ConnectBefore(address, Clock::now() + std::chrono::milliseconds(500));
+    if (socket < 0)
+        return false;
+    const bool same = PeerIsThisUser(socket);
+    // Said so that the listener does not take the connection for an empty message.
+    (void)::send(socket, ProbeBytes.data(), ProbeBytes.size(), MSG_NOSIGNAL);
+    ::close(socket);
+    return same;
+}
+
+// Listens at `address` on the non-blocking `socket`; false when the name cannot be taken.
+bool Listen(int socket, const LockAddress& address)
+{
+    if (::bind(socket, reinterpret_cast<const sockaddr*>(&address.addr), address.size) != 0)
+        return false;
+    // Later starts connect to say what they were asked to open; a few wait while the program
+    // reads others. Should listen() fail, the lock still holds; later starts are then not heard.
+    return ::listen(socket, 16) == 0;
 }
 
 } // namespace
 
+InstanceConnection::InstanceConnection(int descriptor)
+    : m_descriptor(descriptor), m_deadline(Clock::now() + MessageDeadline)
+{
+}
+
+InstanceConnection::InstanceConnection(InstanceConnection&& other) noexcept
+    : m_descriptor(std::exchange(other.m_descriptor, -1)), m_deadline(other.m_deadline),
+      m_bytes(std::move(other.m_bytes))
+{
+}
+
+InstanceConnection& InstanceConnection::operator=(InstanceConnection&& other) noexcept
+{
+    std::swap(m_descriptor, other.m_descriptor);
+    std::swap(m_deadline, other.m_deadline);
+    std::swap(m_bytes, other.m_bytes);
+    return *this;
+}
+
+InstanceConnection::~InstanceConnection()
+{
+    if (m_descriptor >= 0)
+        ::close(m_descriptor);
+}
+
+InstanceConnection::Progress InstanceConnection::readAvailable(std::size_t limit)
+{
+    if (m_descriptor < 0)
+        return Progress::Refused;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::recv(m_descriptor, buffer, sizeof buffer, MSG_DONTWAIT);
+        if (n == 0) // the sender closed: the message is whole
+            return m_bytes == ProbeBytes ? Progress::Probe : Progress::Whole;
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            return Clock::now() < m_deadline ? Progress::Waiting : Progress::Refused;
+        if (n < 0 || m_bytes.size() + static_cast<std::size_t>(n) > limit)
+            return Progress::Refused;
+        m_bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+}
+
 InstanceLock::InstanceLock(const std::string& name)
 {
-    m_socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    m_socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (m_socket < 0) {
         // No guard is possible; the program runs as if it were alone.
         m_held = true;
         return;
     }
-    const LockAddress address = AddressOf(name);
-    if (::bind(m_socket, reinterpret_cast<const sockaddr*>(&address.addr), address.size) == 0) {
+    const std::filesystem::path runtime = UserRuntimeFolder();
+    const auto socketAddress =
+        runtime.empty() ? std::nullopt : PathAddress(SocketPath(runtime, name));
+    if (socketAddress) {
+        // The locked file decides; the socket beside it is only the way in. A socket left by a
+        // process that was killed is replaced, as its owner is gone with the lock.
+        const std::filesystem::path lockFile = LockFilePath(runtime, name);
+        m_lockFile =
+            ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600);
+        if (m_lockFile >= 0 && ::flock(m_lockFile, LOCK_EX | LOCK_NB) == 0) {
+            m_held = true;
+            m_path = SocketPath(runtime, name);
+            ::unlink(m_path.c_str());
+            if (Listen(m_socket, *socketAddress))
+                ::chmod(m_path.c_str(), 0600);
+            else {
+                ::close(m_socket);
+                m_socket = -1;
+            }
+            return;
+        }
+        const bool another = m_lockFile >= 0 && errno == EWOULDBLOCK;
+        if (m_lockFile >= 0)
+            ::close(m_lockFile);
+        m_lockFile = -1;
+        if (another) {
+            ::close(m_socket);
+            m_socket = -1;
+            return;
+        }
+        // A runtime folder where no file can be locked: the abstract name serves instead.
+    }
+    const LockAddress address = AbstractAddress(name);
+    if (Listen(m_socket, address)) {
         m_held = true;
-        // Later starts connect to say what they were asked to open; the program takes their
-        // messages one at a time, without ever waiting for one. Should either call fail, the
-        // lock still holds; later starts are then not heard.
-        if (::listen(m_socket, 8) == 0)
-            ::fcntl(m_socket, F_SETFL, ::fcntl(m_socket, F_GETFL) | O_NONBLOCK);
         return;
     }
-    // Only a name in use means another instance; any other failure lets this one run.
-    m_held = errno != EADDRINUSE && errno != EACCES;
+    // Only a name held by a process of this user means another instance; any other failure,
+    // and a name taken by another user, lets this one run, unheard.
+    const bool inUse = errno == EADDRINUSE;
     ::close(m_socket);
     m_socket = -1;
+    if (inUse && ThisUserListensAt(address))
+        return;
+    m_held = true;
+    m_nameTaken = inUse;
 }
 
 InstanceLock::~InstanceLock()
 {
+    // The socket's name goes first, while the file is still locked: a start that takes the
+    // lock next makes its own.
+    if (!m_path.empty())
+        ::unlink(m_path.c_str());
     if (m_socket >= 0)
         ::close(m_socket);
+    if (m_lockFile >= 0)
+        ::close(m_lockFile);
 }
 
 int InstanceLock::messageDescriptor() const
@@ -310,33 +516,43 @@ int InstanceLock::messageDescriptor() const
     return m_held ? m_socket : -1;
 }
 
-std::optional<std::string> InstanceLock::receiveMessage(std::size_t limit)
+std::optional<InstanceConnection> InstanceLock::acceptConnection()
 {
     if (messageDescriptor() < 0)
         return std::nullopt;
-    const int connection = ::accept4(m_socket, nullptr, nullptr, SOCK_CLOEXEC);
-    if (connection < 0)
-        return std::nullopt;
-    std::optional<std::string> message;
-    if (PeerIsThisUser(connection)) {
-        SetTimeouts(connection);
-        std::string bytes;
-        char buffer[4096];
-        for (;;) {
-            const ssize_t n = ::recv(connection, buffer, sizeof buffer, 0);
-            if (n == 0) {
-                message = std::move(bytes); // the sender closed: the message is whole
-                break;
-            }
-            if (n < 0 && errno == EINTR)
+    // Another user's connections are closed; a bounded number of them per call, so that a
+    // stream of them cannot keep the caller here.
+    for (int tries = 0; tries < 64; ++tries) {
+        const int connection = ::accept4(m_socket, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (connection < 0) {
+            if (errno == EINTR || errno == ECONNABORTED)
                 continue;
-            if (n < 0 || bytes.size() + static_cast<std::size_t>(n) > limit)
-                break;
-            bytes.append(buffer, static_cast<std::size_t>(n));
+            return std::nullopt;
         }
+        if (PeerIsThisUser(connection))
+            return InstanceConnection(connection);
+        ::close(connection);
     }
-    ::close(connection);
-    return message;
+    return std::nullopt;
+}
+
+std::optional<std::string> InstanceLock::receiveMessage(std::size_t limit)
+{
+    for (;;) {
+        std::optional<InstanceConnection> connection = acceptConnection();
+        if (!connection)
+            return std::nullopt;
+        auto progress = InstanceConnection::Progress::Waiting;
+        while (progress == InstanceConnection::Progress::Waiting) {
+            WaitFor(connection->descriptor(), POLLIN, connection->deadline());
+            progress = connection->readAvailable(limit);
+        }
+        if (progress == InstanceConnection::Progress::Whole)
+            return connection->message();
+        if (progress == InstanceConnection::Progress::Refused)
+            return std::nullopt;
+        // A probe: the message, if any, is on the next connection.
+    }
 }
 
 namespace
@@ -397,25 +613,25 @@ bool TerminationRequests::take()
 
 bool SendToInstance(const std::string& name, std::string_view message)
 {
-    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const auto start = Clock::now();
+    int socket = -1;
+    for (const LockAddress& address : AddressesOf(name)) {
+        if ((socket = ConnectBefore(address, start + std::chrono::seconds(1))) >= 0)
+            break;
+    }
     if (socket < 0)
         return false;
-    const LockAddress address = AddressOf(name);
-    bool sent =
-        ::connect(socket, reinterpret_cast<const sockaddr*>(&address.addr), address.size) == 0 &&
-        PeerIsThisUser(socket);
-    if (sent) {
-        SetTimeouts(socket);
-        while (!message.empty()) {
-            const ssize_t n = ::send(socket, message.data(), message.size(), MSG_NOSIGNAL);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0) {
-                sent = false;
-                break;
-            }
+    bool sent = PeerIsThisUser(socket);
+    const auto deadline = start + std::chrono::milliseconds(1500);
+    while (sent && !message.empty()) {
+        const ssize_t n = ::send(socket, message.data(), message.size(), MSG_NOSIGNAL);
+        if (n > 0) {
             message.remove_prefix(static_cast<std::size_t>(n));
+            continue;
         }
+        if (n < 0 && errno == EINTR)
+            continue;
+        sent = n < 0 && errno == EAGAIN && WaitFor(socket, POLLOUT, deadline);
     }
     ::close(socket);
     return sent;

@@ -9,6 +9,7 @@
 
 #include "files/FileError.h"
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -126,38 +127,96 @@ FileError WindowsFileError(unsigned long code);
 // Windows the user's roaming application data folder (%APPDATA%). Empty when none is known.
 std::filesystem::path UserConfigFolder();
 
+// The user's own runtime folder, $XDG_RUNTIME_DIR, when it names a folder (not a symbolic link)
+// that belongs to the user and that only the user may enter (mode 0700); empty otherwise, and
+// always on Windows.
+std::filesystem::path UserRuntimeFolder();
+
+// What a later start sent to the process that holds the lock, read as it arrives without ever
+// waiting: a message is whole when the sender closes its end, and it must be whole within
+// MessageDeadline of the connection being taken, or it is given up.
+class InstanceConnection
+{
+public:
+    static constexpr std::chrono::milliseconds MessageDeadline{1000};
+    // The longest message taken; "ouvrir" and a path are far shorter.
+    static constexpr std::size_t MessageLimit = 64 * 1024;
+
+    enum class Progress {
+        Waiting, // more is to come: read again when the descriptor is readable
+        Whole,   // the sender closed its end: message() is what it sent
+        Refused, // a failed read, a message beyond the limit, or the deadline passed
+        Probe    // a start that only looked whether this user listens here: no message
+    };
+
+    InstanceConnection(InstanceConnection&& other) noexcept;
+    InstanceConnection& operator=(InstanceConnection&& other) noexcept;
+    ~InstanceConnection();
+    InstanceConnection(const InstanceConnection&) = delete;
+    InstanceConnection& operator=(const InstanceConnection&) = delete;
+
+    // Readable when more of the message, or its end, has come.
+    int descriptor() const { return m_descriptor; }
+    // When the message must be whole.
+    std::chrono::steady_clock::time_point deadline() const { return m_deadline; }
+    // Reads what has come so far, without waiting for more.
+    Progress readAvailable(std::size_t limit = MessageLimit);
+    const std::string& message() const { return m_bytes; }
+
+private:
+    friend class InstanceLock;
+    explicit InstanceConnection(int descriptor);
+    int m_descriptor = -1;
+    std::chrono::steady_clock::time_point m_deadline;
+    std::string m_bytes;
+};
+
 // A lock held by one process of the user at a time under a name, released by the system when
-// the process ends, however it ends, so that a crash never blocks the next start. It creates no
-// file: on Linux it is a socket in the abstract namespace, on Windows the named mutex `name` of
-// the user's session.
+// the process ends, however it ends, so that a crash never blocks the next start. On Linux it is
+// a locked file beside a socket in the user's runtime folder, which no other user can enter;
+// without such a folder, a socket name in the abstract namespace, which any user could take
+// first: a name held by another user does not stop the start, which then hears no later start.
+// On Windows it is the named mutex `name` of the user's session.
 class InstanceLock
 {
 public:
+    // How many later starts are read at once; the others wait to be taken.
+    static constexpr std::size_t MostConnections = 4;
+
     explicit InstanceLock(const std::string& name);
     ~InstanceLock();
     InstanceLock(const InstanceLock&) = delete;
     InstanceLock& operator=(const InstanceLock&) = delete;
 
-    // False when another process holds the lock.
+    // False when another process of this user holds the lock.
     bool held() const { return m_held; }
+    // The lock is held, but the name later starts would find was taken by another user: they
+    // cannot hand anything over to this process.
+    bool nameTakenByAnotherUser() const { return m_nameTaken; }
 
     // The holder of the lock hears later starts through it. A descriptor that becomes readable
-    // when a later start has a message waiting; -1 when there is no way to hear them, which is
-    // always the case on Windows: a mutex carries no message, and the program's windows, which
-    // alone listen, are not built for Windows here.
+    // when a later start has connected; -1 when there is no way to hear them, which is always
+    // the case on Windows: a mutex carries no message, and the program's windows, which alone
+    // listen, are not built for Windows here.
     int messageDescriptor() const;
+    // The connection of a later start of this user that is waiting, without waiting for one;
+    // connections of other users are closed unread. std::nullopt when none is waiting.
+    std::optional<InstanceConnection> acceptConnection();
     // The message waiting, when it comes from a process of the same user; std::nullopt when
-    // there is none, or it came from another user, or it is longer than `limit`. Waits at most
-    // half a second for a sender that is slow to write. Always std::nullopt on Windows.
-    std::optional<std::string> receiveMessage(std::size_t limit = 64 * 1024);
+    // there is none, or it came from another user, or it is longer than `limit`, or it was not
+    // whole within the connection's deadline, which is also the longest this waits.
+    std::optional<std::string> receiveMessage(std::size_t limit = InstanceConnection::MessageLimit);
 
 private:
 #ifdef _WIN32
     void* m_mutex = nullptr; // the mutex's HANDLE, kept open for as long as the lock is held
 #else
     int m_socket = -1;
+    int m_lockFile = -1;          // the locked file in the runtime folder, when there is one
+    std::filesystem::path m_path; // the socket's name in the runtime folder, removed at the end
 #endif
     bool m_held = false;
+    bool m_nameTaken = false;
 };
 
 // The requests to end that the system sends a program (SIGTERM, SIGHUP at the end of the
@@ -183,6 +242,8 @@ private:
 
 // A later start hands `message` to the process of the same user that holds the lock `name`.
 // False when no such process answers; always false on Windows, where the lock hears nothing.
+// It never waits long: the connection must be made within a second and the whole message
+// sent within a second and a half, or it gives up.
 bool SendToInstance(const std::string& name, std::string_view message);
 
 // Turns the bytes of a code page other than Windows-1252 (Windows-1251, Shift-JIS as 932, the

@@ -430,9 +430,44 @@ int InstanceLock::messageDescriptor() const
     return -1;
 }
 
+std::optional<InstanceConnection> InstanceLock::acceptConnection()
+{
+    return std::nullopt;
+}
+
 std::optional<std::string> InstanceLock::receiveMessage(std::size_t)
 {
     return std::nullopt;
+}
+
+// No connection is ever made on Windows; these keep the type whole.
+InstanceConnection::InstanceConnection(int descriptor) : m_descriptor(descriptor) {}
+
+InstanceConnection::InstanceConnection(InstanceConnection&& other) noexcept
+    : m_descriptor(std::exchange(other.m_descriptor, -1)), m_deadline(other.m_deadline),
+      m_bytes(std::move(other.m_bytes))
+{
+}
+
+InstanceConnection& InstanceConnection::operator=(InstanceConnection&& other) noexcept
+{
+    std::swap(m_descriptor, other.m_descriptor);
+    std::swap(m_deadline, other.m_deadline);
+    std::swap(m_bytes, other.m_bytes);
+    return *this;
+}
+
+InstanceConnection::~InstanceConnection() = default;
+
+InstanceConnection::Progress InstanceConnection::readAvailable(std::size_t)
+{
+    return Progress::Refused;
+}
+
+// Windows has no runtime folder of this kind; the lock is a mutex.
+std::filesystem::path UserRuntimeFolder()
+{
+    return {};
 }
 
 bool SendToInstance(const std::string&, std::string_view)

@@ -5,11 +5,13 @@
 
 #include "app/StartUp.h"
 #include "app/Seams.h"
+#include "common/CoreBridge.h"
 #include "dialogs/TfrmAbout.h"
 #include "dialogs/TfrmAide.h"
 #include "dialogs/TfrmHitZone.h"
 #include "dialogs/TfrmStock.h"
 #include "dialogs/TfrmTestCible.h"
+#include "files/CommandLine.h"
 #include "files/CourseFile.h"
 #include "files/Platform.h"
 #include "files/Recovery.h"
@@ -33,12 +35,20 @@
 #include <QTest>
 #include <QTimer>
 
+#include <QScopeGuard>
+
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <sched.h>
 #include <string>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace ostrelin;
 using namespace ostrelin::ui;
@@ -84,14 +94,21 @@ QProcessEnvironment offscreen()
     return env;
 }
 
-// Whether a process of this network namespace holds the instance lock, seen in the list of
-// Unix sockets, without trying to take it (which would make a starting program give way).
+// The socket of the instance lock in the runtime folder that this test gives itself and the
+// programs it starts.
+QByteArray lockSocket()
+{
+    return qgetenv("XDG_RUNTIME_DIR") + "/Ostrelin.socket";
+}
+
+// Whether a process holds the instance lock, seen in the list of Unix sockets, without trying
+// to take it (which would make a starting program give way).
 bool lockTaken()
 {
     QFile sockets(QStringLiteral("/proc/net/unix"));
     if (!sockets.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray name = "@Ostrelin-" + QByteArray::number(::getuid());
+    const QByteArray name = lockSocket();
     for (const QByteArray& line : sockets.readAll().split('\n'))
         if (line.endsWith(" " + name))
             return true;
@@ -120,6 +137,34 @@ bool waitForFile(const QString& path, int ms)
         QTest::qWait(20);
     }
     return QFile::exists(path);
+}
+
+// A raw connection to the running instance's socket, as any process of the user can make one;
+// -1 when none could be made.
+int connectToTheInstance()
+{
+    const int s = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    const QByteArray path = lockSocket();
+    std::memcpy(addr.sun_path, path.constData(),
+                std::min<std::size_t>(std::size_t(path.size()), sizeof addr.sun_path - 1));
+    if (::connect(s, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0) {
+        ::close(s);
+        return -1;
+    }
+    return s;
+}
+
+// Waits, running the event loop, until the process has ended; false when it still runs after
+// `ms`.
+bool waitForEnd(QProcess& process, int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (process.state() != QProcess::NotRunning && clock.elapsed() < ms)
+        QTest::qWait(5);
+    return process.state() == QProcess::NotRunning;
 }
 
 } // namespace
@@ -474,6 +519,191 @@ private slots:
         QVERIFY(running.waitForFinished(10000));
     }
 
+    // Later starts that are slow or silent, or a peer that only connects: the window goes on
+    // answering (a request to end is handled at once), and a later start that comes meanwhile
+    // ends at once and has its file opened soon after.
+    void aSlowOrSilentSenderDoesNotHoldUpTheWindow_data()
+    {
+        QTest::addColumn<int>("connections");
+        QTest::addColumn<bool>("drip");
+        QTest::newRow("one byte every 0.4 s") << 1 << true;
+        QTest::newRow("eight silent connections") << 8 << false;
+    }
+
+    void aSlowOrSilentSenderDoesNotHoldUpTheWindow()
+    {
+        QFETCH(int, connections);
+        QFETCH(bool, drip);
+        QVERIFY(QFile::exists(Binary));
+        {
+            const platform::InstanceLock probe("Ostrelin");
+            if (!probe.held())
+                QSKIP("Ostrelin is running on this machine");
+        }
+        QTemporaryDir firstDir;
+        QTemporaryDir secondDir;
+        const QString first = copyProgram(firstDir);
+        const QString second = copyProgram(secondDir);
+        QVERIFY(!first.isEmpty() && !second.isEmpty());
+        const QString course = secondDir.filePath(QStringLiteral("parcours.dat"));
+        writeBytes(course, "||35||40||-||x||-||-||-||-||-||-||\r\n");
+
+        QProcess running;
+        running.setProcessEnvironment(offscreen());
+        running.start(first, QStringList());
+        QVERIFY(running.waitForStarted());
+        QVERIFY(waitForFile(firstDir.filePath(QStringLiteral("Ostrelin.ini")), 20000));
+        QVERIFY(waitForLockTaken(10000));
+
+        // The peers connect; the dripping one sends "montrer" one byte at a time, for as long
+        // as it is connected.
+        std::vector<int> peers;
+        std::size_t dripped = 0;
+        QTimer dripping;
+        connect(&dripping, &QTimer::timeout, this,
+                [&] { (void)::send(peers.front(), "montrer" + dripped++ % 7, 1, MSG_NOSIGNAL); });
+        const auto connectPeers = [&] {
+            for (const int peer : peers)
+                ::close(peer);
+            peers.clear();
+            for (int k = 0; k < connections; ++k)
+                peers.push_back(connectToTheInstance());
+            if (drip)
+                dripping.start(400);
+            QTest::qWait(300);
+            return std::count(peers.begin(), peers.end(), -1) == 0;
+        };
+
+        QVERIFY(connectPeers());
+        QProcess later;
+        later.setProcessEnvironment(offscreen());
+        later.start(second, QStringList{course});
+        QVERIFY(waitForEnd(later, 2000));
+        QCOMPARE(later.exitCode(), 0);
+        const QString recents = firstDir.filePath(QStringLiteral("Ostrelin-recents.txt"));
+        QVERIFY2(waitForFile(recents, 4000), "the handed-over file was not opened");
+
+        QVERIFY(connectPeers());
+        ::kill(static_cast<pid_t>(running.processId()), SIGTERM);
+        QVERIFY2(waitForEnd(running, 1000), "the window did not answer within a second");
+        QCOMPARE(running.exitStatus(), QProcess::NormalExit);
+        dripping.stop();
+        for (const int peer : peers)
+            ::close(peer);
+    }
+
+    // While a box that a handed-over file raised is open, later starts are heard at once and end
+    // within two seconds, however many they are; their file is opened once the box is closed.
+    // The box says which file it is about, its name cleaned.
+    void aLaterStartDuringABoxEndsAtOnceAndItsFileOpensAfterIt()
+    {
+        QVERIFY(QFile::exists(Binary));
+        platform::InstanceLock lock("Ostrelin");
+        if (!lock.held())
+            QSKIP("Ostrelin is running on this machine");
+        TestContext test;
+        OstrelinWindows windows(test.context);
+        ListenToLaterStarts(lock, windows.main(), &windows.main());
+        const std::filesystem::path good = test.file("bon.dat");
+        writeFile(good, "||35||40||-||x||-||-||-||-||-||-||\r\n");
+        const std::filesystem::path missing = test.file("absent\x1b[2J\x07.dat");
+
+        QTemporaryDir laterDir;
+        const QString laterProgram = copyProgram(laterDir);
+        QVERIFY(!laterProgram.isEmpty());
+        constexpr int LaterStarts = 12;
+        bool allEndedInTime = false;
+        bool openedDuringTheBox = true;
+        MessageBoxes::setNextAnswer(QMessageBox::Ok);
+        MessageBoxes::setWhileOpen([&] {
+            MessageBoxes::setWhileOpen({});
+            std::vector<std::unique_ptr<QProcess>> starts;
+            for (int k = 0; k < LaterStarts; ++k) {
+                starts.push_back(std::make_unique<QProcess>());
+                starts.back()->setProcessEnvironment(offscreen());
+                starts.back()->start(laterProgram, QStringList{ToQPath(good)});
+            }
+            QElapsedTimer clock;
+            clock.start();
+            allEndedInTime = true;
+            for (const auto& start : starts)
+                allEndedInTime =
+                    waitForEnd(*start, int(std::max<qint64>(0, 2000 - clock.elapsed()))) &&
+                    start->exitCode() == 0 && allEndedInTime;
+            QTest::qWait(200);
+            openedDuringTheBox = !CourseFileBytes(test.context.course.sheet).empty();
+            for (const auto& start : starts) {
+                start->kill();
+                start->waitForFinished(5000);
+            }
+        });
+        QVERIFY(platform::SendToInstance("Ostrelin", InstanceMessage(missing)));
+        QTRY_VERIFY_WITH_TIMEOUT(!MessageBoxes::lastMessages().isEmpty(), 5000);
+        QCOMPARE(MessageBoxes::lastMessages().first(),
+                 QStringLiteral("Fichier \"") + ToQPath(test.file("absent")) +
+                     QStringLiteral("\uFFFD[2J\uFFFD.dat\" :\rFichier introuvable"));
+        QVERIFY2(allEndedInTime, "a later start did not end within 2 s");
+        QVERIFY(!openedDuringTheBox);
+        QTRY_COMPARE_WITH_TIMEOUT(CourseFileBytes(test.context.course.sheet), readFile(good), 5000);
+        QCOMPARE(MessageBoxes::lastMessages().size(), 1);
+    }
+
+    // Without a runtime folder the lock is a name that any user may take first: another user
+    // holding it does not keep the program from starting, which says that it will not hear
+    // later starts.
+    void aNameTakenByAnotherUserDoesNotStopTheStart()
+    {
+        if (::getuid() != 0)
+            QSKIP("needs root to take the name as another user");
+        QVERIFY(QFile::exists(Binary));
+        const QByteArray name = "Ostrelin-" + QByteArray::number(::getuid());
+        int ready[2];
+        QVERIFY(::pipe(ready) == 0);
+        const pid_t squatter = ::fork();
+        if (squatter == 0) {
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+                ::_exit(2);
+            const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un addr{};
+            addr.sun_family = AF_UNIX;
+            std::memcpy(addr.sun_path + 1, name.constData(), std::size_t(name.size()));
+            const auto size =
+                socklen_t(offsetof(sockaddr_un, sun_path) + 1 + std::size_t(name.size()));
+            if (::bind(s, reinterpret_cast<const sockaddr*>(&addr), size) != 0 ||
+                ::listen(s, 8) != 0)
+                ::_exit(3);
+            const char byte = 1;
+            if (::write(ready[1], &byte, 1) != 1)
+                ::_exit(4);
+            ::pause();
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        char byte = 0;
+        const bool squatting = ::read(ready[0], &byte, 1) == 1;
+        ::close(ready[0]);
+        const auto endSquatter = qScopeGuard([squatter] {
+            ::kill(squatter, SIGKILL);
+            ::waitpid(squatter, nullptr, 0);
+        });
+        QVERIFY(squatting);
+
+        QTemporaryDir dir;
+        const QString copy = copyProgram(dir);
+        QVERIFY(!copy.isEmpty());
+        QProcessEnvironment env = offscreen();
+        env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        QProcess run;
+        run.setProcessEnvironment(env);
+        run.start(copy, QStringList());
+        QVERIFY(run.waitForStarted());
+        QVERIFY2(waitForFile(dir.filePath(QStringLiteral("Ostrelin.ini")), 20000),
+                 "the program did not start");
+        QCOMPARE(run.state(), QProcess::Running);
+        run.kill();
+        QVERIFY(run.waitForFinished(10000));
+    }
+
     void terminationEndsInOrderAndAKillLeavesTheCourseToRecover()
     {
         {
@@ -660,10 +890,10 @@ bool writeProcFile(const char* path, const std::string& text)
     return std::fclose(f) == 0 && ok;
 }
 
-// The instance lock lives in the abstract socket namespace of the network namespace. A private
-// one for this test and the programs it starts keeps them apart from an Ostrelin the user may be
-// running. Done before any thread exists; without the right to do it, the tests that need a
-// free lock are skipped when it is taken.
+// Without a runtime folder, the instance lock lives in the abstract socket namespace of the
+// network namespace. A private one for this test and the programs it starts keeps them apart
+// from an Ostrelin the user may be running, and from other users. Done before any thread exists;
+// without the right to do it, the tests that need a free lock are skipped when it is taken.
 void usePrivateSocketNamespace()
 {
     if (::unshare(CLONE_NEWNET) == 0)
@@ -700,6 +930,15 @@ void typeIntoTheWindows()
     std::fflush(stdout);
 }
 
+// A runtime folder of this test's own, where the instance lock of the programs it starts lies,
+// apart from the user's: a fresh folder of mode 0700, removed at the end.
+void usePrivateRuntimeFolder()
+{
+    static QTemporaryDir folder;
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder.path()));
+}
+
 int main(int argc, char** argv)
 {
     if (argc > 1 && std::string(argv[1]) == TypingRun) {
@@ -708,6 +947,7 @@ int main(int argc, char** argv)
         return RunOstrelin(1, argv, options);
     }
     usePrivateSocketNamespace();
+    usePrivateRuntimeFolder();
     QApplication app(argc, argv);
     StartUpTest test;
     return QTest::qExec(&test, argc, argv);

@@ -2,6 +2,8 @@
 #include "app/Seams.h"
 
 #include "common/CoreBridge.h"
+#include "files/DisplayedName.h"
+#include "files/PathText.h"
 
 #include <QAbstractButton>
 #include <QFileDialog>
@@ -73,6 +75,19 @@ std::function<void()>& whileBoxOpen()
     return whileOpen;
 }
 
+// The name of the file that the boxes are about, ready to start a message; empty when none.
+QString& boxSubject()
+{
+    static QString subject;
+    return subject;
+}
+
+// The message as a box shows it: after the name of the file it is about, if any.
+QString aboutFile(const QString& message)
+{
+    return boxSubject().isEmpty() ? message : boxSubject() + message;
+}
+
 // A queued answer, if a test queued one; the message is recorded with it.
 std::optional<QMessageBox::StandardButton> takeAnswer(const QString& message)
 {
@@ -96,8 +111,9 @@ QString displayText(QString message)
     return message;
 }
 
-void showOkBox(QWidget* parent, QMessageBox::Icon icon, const QString& message)
+void showOkBox(QWidget* parent, QMessageBox::Icon icon, const QString& text)
 {
+    const QString message = aboutFile(text);
     if (takeAnswer(message))
         return;
     QMessageBox box(icon, ProgramTitle, displayText(message), QMessageBox::Ok, parent);
@@ -190,8 +206,9 @@ bool MessageBoxes::confirmPrinting(QWidget* parent)
     return box.exec() == QMessageBox::Yes;
 }
 
-bool MessageBoxes::question(QWidget* parent, const QString& message)
+bool MessageBoxes::question(QWidget* parent, const QString& text)
 {
+    const QString message = aboutFile(text);
     if (auto answer = takeAnswer(message))
         return *answer == QMessageBox::Yes;
     QMessageBox box(QMessageBox::Question, ProgramTitle, displayText(message),
@@ -205,8 +222,8 @@ bool MessageBoxes::question(QWidget* parent, const QString& message)
 
 QMessageBox::StandardButton MessageBoxes::askToSaveBeforeQuitting(QWidget* parent)
 {
-    const QString text =
-        QStringLiteral("Le parcours a été modifié. Voulez-vous l'enregistrer avant de quitter ?");
+    const QString text = aboutFile(
+        QStringLiteral("Le parcours a été modifié. Voulez-vous l'enregistrer avant de quitter ?"));
     if (auto answer = takeAnswer(text))
         return *answer;
     QMessageBox box(QMessageBox::Warning, ProgramTitle, text,
@@ -221,6 +238,17 @@ QMessageBox::StandardButton MessageBoxes::askToSaveBeforeQuitting(QWidget* paren
     if (answer == QMessageBox::Save || answer == QMessageBox::Discard)
         return static_cast<QMessageBox::StandardButton>(answer);
     return QMessageBox::Cancel;
+}
+
+BoxesAboutFile::BoxesAboutFile(const std::filesystem::path& file) : m_previous(boxSubject())
+{
+    boxSubject() =
+        QStringLiteral("Fichier \"%1\" :\r").arg(ToQString(DisplayedName(PathToUtf8(file))));
+}
+
+BoxesAboutFile::~BoxesAboutFile()
+{
+    boxSubject() = m_previous;
 }
 
 void MessageBoxes::setNextAnswer(QMessageBox::StandardButton answer)

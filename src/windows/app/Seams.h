@@ -47,6 +47,21 @@ public:
     static void clearLastMessages();
 };
 
+// While one lives, every message box starts by naming the file it is about: the boxes raised by
+// a file that the user did not pick in this window (one that a later start handed over) say
+// which file they speak of. The name is shown cleaned, as every message shows a file's name.
+class BoxesAboutFile
+{
+public:
+    explicit BoxesAboutFile(const std::filesystem::path& file);
+    ~BoxesAboutFile();
+    BoxesAboutFile(const BoxesAboutFile&) = delete;
+    BoxesAboutFile& operator=(const BoxesAboutFile&) = delete;
+
+private:
+    QString m_previous; // the file named before this one, when they nest
+};
+
 // Title and filter ("description|pattern") of a file dialog, as the program words them.
 struct DialogText {
     const char* title;

@@ -3,6 +3,8 @@
 #include "common/CoreBridge.h"
 
 #include "app/AppContext.h"
+#include "app/LaterStarts.h"
+#include "app/Seams.h"
 #include "common/ProgramLook.h"
 #include "dialogs/TfrmAbout.h"
 #include "dialogs/TfrmAide.h"
@@ -87,30 +89,6 @@ void ReadUserState(AppContext& context, const std::filesystem::path& programFold
         FromQPath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     RunGuarded(nullptr, [&context] {
         context.userState = ostrelin::ReadUserState(UserStatePath(context.appDir));
-    });
-}
-
-// The running instance hears later starts: it comes to the front and opens the file a later
-// start was given.
-void ListenToLaterStarts(platform::InstanceLock& lock, TfrmMain& main, QObject* owner)
-{
-    if (lock.messageDescriptor() < 0)
-        return;
-    auto* notifier = new QSocketNotifier(lock.messageDescriptor(), QSocketNotifier::Read, owner);
-    QObject::connect(notifier, &QSocketNotifier::activated, owner, [&lock, &main, notifier] {
-        notifier->setEnabled(false); // a box the request opens runs the event loop
-        const auto message = lock.receiveMessage();
-        const auto request = message ? ReadInstanceMessage(*message) : std::nullopt;
-        if (request) {
-            if (main.isMinimized())
-                main.showNormal();
-            main.show();
-            main.raise();
-            main.activateWindow();
-            if (request->fileToOpen)
-                main.openFile(*request->fileToOpen);
-        }
-        notifier->setEnabled(true);
     });
 }
 
@@ -232,6 +210,24 @@ void InstallFrenchTranslations(QCoreApplication& application)
         delete translator;
 }
 
+void ListenToLaterStarts(platform::InstanceLock& lock, TfrmMain& main, QObject* owner)
+{
+    new LaterStarts(
+        lock,
+        [&main](const InstanceRequest& request) {
+            if (main.isMinimized())
+                main.showNormal();
+            main.show();
+            main.raise();
+            main.activateWindow();
+            if (request.fileToOpen) {
+                const BoxesAboutFile naming(*request.fileToOpen);
+                main.openFile(*request.fileToOpen);
+            }
+        },
+        owner);
+}
+
 namespace
 {
 
@@ -267,6 +263,12 @@ void AskAtTheEndOfTheSession(QApplication& application, TfrmMain& main)
                      });
 }
 
+// Said at the start when the name that later starts would find is held by another user.
+const QString NameTakenMessage =
+    QStringLiteral("Un autre utilisateur occupe le nom par lequel ce programme reçoit les fichiers "
+                   "ouverts ensuite : un fichier ouvert pendant qu'il tourne ne lui sera pas "
+                   "transmis et ouvrira une autre fenêtre.");
+
 // The windows' whole life: the main window is shown first; the five others follow in their
 // order right after its first frame, before the first input event is handled; then a course
 // left unsaved by an abnormal end is offered back and the file the command line names opened.
@@ -277,13 +279,18 @@ int RunWindows(AppContext& context, const StartUpOptions& options, platform::Ins
     OstrelinWindows windows(context, OstrelinWindows::Secondary::Later);
     TfrmMain& main = windows.main();
     bool started = false;
-    const auto startWork = [&main, &started, file] {
+    const auto startWork = [&main, &started, &lock, file] {
         if (started)
             return;
         started = true;
+        if (lock.nameTakenByAnotherUser())
+            MessageBoxes::information(&main, NameTakenMessage);
         main.offerRecovery();
-        if (file)
+        if (file) {
+            // Given by a file manager or a desktop entry, not picked here: its boxes name it.
+            const BoxesAboutFile naming(*file);
             main.openFile(*file);
+        }
     };
     const auto secondaryWindows = [&windows, &main, startWork] {
         windows.createSecondaryWindows();

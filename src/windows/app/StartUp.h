@@ -6,6 +6,12 @@
 #include <memory>
 
 class QCoreApplication;
+class QObject;
+
+namespace ostrelin::platform
+{
+class InstanceLock;
+}
 
 namespace ostrelin::ui
 {
@@ -87,6 +93,11 @@ std::filesystem::path ProgramFolder();
 
 // Qt's own texts (standard buttons, file dialogs) in French.
 void InstallFrenchTranslations(QCoreApplication& application);
+
+// The running instance hears the later starts through the lock: it comes to the front and
+// opens the file a later start was given, once no box is open; the boxes that file raises name
+// it, as the user did not pick it in this window. Lives as long as `owner`.
+void ListenToLaterStarts(platform::InstanceLock& lock, TfrmMain& main, QObject* owner);
 
 struct StartUpOptions {
     // For start-up measurements: called once, right after the main window's first frame.
