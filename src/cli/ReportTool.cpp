@@ -2,11 +2,11 @@
 #include "cli/ReportTool.h"
 
 #include "files/CourseFile.h"
+#include "files/DisplayedName.h"
 #include "files/FileError.h"
 #include "files/PathText.h"
 #include "files/Settings.h"
 #include "files/StockSheet.h"
-#include "files/Windows1252.h"
 #include "rating/Conversion.h"
 #include "reports/CourseCsv.h"
 #include "reports/Reports.h"
@@ -38,31 +38,6 @@ std::string WithLineFeeds(std::string message)
 {
     std::replace(message.begin(), message.end(), '\r', '\n');
     return message;
-}
-
-// The file's name as the user gave it, for the start of a message. Bytes that are not UTF-8
-// and control characters show as U+FFFD, so that a name can neither garble the UTF-8 of the
-// messages nor send commands to the terminal.
-std::string DisplayedName(const std::string& name)
-{
-    if (name.empty())
-        return "\"\"";
-    static constexpr std::string_view Replacement = "\xEF\xBF\xBD";
-    std::string shown;
-    for (std::size_t k = 0; k < name.size();) {
-        const std::string_view sequence = Utf8SequenceAt(name, k);
-        const auto first = static_cast<unsigned char>(sequence[0]);
-        const bool invalid = sequence.size() == 1 && first >= 0x80;
-        const bool c0 = first < 0x20 || first == 0x7F;
-        const bool c1 =
-            sequence.size() == 2 && first == 0xC2 && static_cast<unsigned char>(sequence[1]) < 0xA0;
-        if (invalid || c0 || c1)
-            shown += Replacement;
-        else
-            shown += sequence;
-        k += sequence.size();
-    }
-    return shown;
 }
 
 std::string DroppedLinesNote(long long dropped)

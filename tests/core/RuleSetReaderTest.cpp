@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"[limites]\nhit_zone = { max = nan }\n", 2, "« max » doit être un nombre"},
         BadFile{"[limites]\nhit_zone = {}\n", 2, "aucune borne"},
         BadFile{"[limites]\nhauteur = { max = 1 }\n", 2, "clé inconnue « hauteur »"},
-        BadFile{"[hit_zones_reduites]\nsous = 40\nmax_pourcent = 120\n", 1, "dépasser 100"},
+        BadFile{"[hit_zones_reduites]\nsous = 40\nmax_pourcent = 120\n", 3, "dépasser 100"},
         BadFile{"[hit_zones_reduites]\nsous = 40\n", 1, "« max_pourcent »"},
         BadFile{"[[position]]\npositions = [\"assis\"]\nmin = 1\n", 2,
                 "position inconnue « assis »"},
