@@ -58,7 +58,7 @@ public:
     {
         int tableDepth = 0;
         while (!atEnd() && m_tooDeep == 0) {
-            skipBlanks(true);
+            skipBlanks();
             if (atEnd())
                 break;
             if (peek() == '[') {
@@ -110,15 +110,15 @@ private:
             ++m_pos;
     }
 
-    // Spaces and comments, and line ends too when `lines`.
-    void skipBlanks(bool lines)
+    // Spaces, comments and line ends.
+    void skipBlanks()
     {
         for (;;) {
             skipSpaces();
             if (peek() == '#') {
                 while (!atEnd() && peek() != '\n')
                     ++m_pos;
-            } else if (lines && peek() == '\n') {
+            } else if (peek() == '\n') {
                 ++m_pos;
                 ++m_line;
             } else {
@@ -128,11 +128,13 @@ private:
     }
 
     // What is left of a line after a header or a key's value: a comment, or what the parser
-    // will refuse.
+    // will refuse. Quotes in a comment start no text: the comment ends with its line.
     void skipRestOfLine()
     {
         while (!atEnd() && peek() != '\n') {
-            if (peek() == '"' || peek() == '\'')
+            if (peek() == '#')
+                m_pos = std::min(m_text.find('\n', m_pos), m_text.size());
+            else if (peek() == '"' || peek() == '\'')
                 text();
             else
                 ++m_pos;
@@ -228,7 +230,7 @@ private:
     void container(char close, int depth)
     {
         while (m_tooDeep == 0) {
-            skipBlanks(true);
+            skipBlanks();
             if (atEnd())
                 return;
             if (peek() == close) {

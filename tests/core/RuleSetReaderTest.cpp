@@ -246,6 +246,8 @@ INSTANTIATE_TEST_SUITE_P(
         DeepFile{"after texts over lines",
                  "source = '''\n[a.b\n'''\nnom = \"\"\"\n[[c\n\"\"\"\n" + DottedPath(17) + " = 1\n",
                  7},
+        DeepFile{"after comments holding quotes",
+                 "nom = \"x\" # voir '''\n[cibles] # \"\"\"\n" + DottedPath(17) + " = 1\n", 3},
         DeepFile{"one past the limit", DottedPath(17) + " = 1\n", 1},
         DeepFile{"a header and a key", "[" + DottedPath(10) + "]\n" + DottedPath(7) + " = 1\n", 2},
         DeepFile{"a key and inline tables", DottedPath(8) + " = " + Nested("{ b = ", "1", " }", 9),
