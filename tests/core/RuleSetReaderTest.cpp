@@ -83,11 +83,35 @@ lignes = 4
     EXPECT_EQ(rules.spreadRules[0].window, 4);
 }
 
+// "a.a.a…" with `names` names.
+std::string DottedPath(int names)
+{
+    std::string path = "a";
+    for (int k = 1; k < names; ++k)
+        path += ".a";
+    return path;
+}
+
+// `open` `depth` times, then `inner`, then `close` as often.
+std::string Nested(const std::string& open, const std::string& inner, const std::string& close,
+                   int depth)
+{
+    std::string text;
+    for (int k = 0; k < depth; ++k)
+        text += open;
+    text += inner;
+    for (int k = 0; k < depth; ++k)
+        text += close;
+    return text;
+}
+
 struct BadFile {
-    const char* text;
+    std::string text;
     int line;
     const char* reason; // part of the message after "ligne N : "
 };
+
+constexpr const char* TooDeep = "clé ou table imbriquée sur plus de 16 niveaux";
 
 class RuleSetReaderErrors : public ::testing::TestWithParam<BadFile>
 {
@@ -98,7 +122,7 @@ TEST_P(RuleSetReaderErrors, NameTheLineInFrench)
     const BadFile& bad = GetParam();
     try {
         ParseRuleSet(bad.text, "club.toml");
-        FAIL() << "accepted: " << bad.text;
+        FAIL() << "accepted: " << bad.text.substr(0, 200);
     } catch (const RuleSetError& e) {
         EXPECT_EQ(e.line(), bad.line) << e.what();
         const std::string head =
@@ -183,75 +207,26 @@ TEST(RuleSetReader, TakesBoundsAtTheEdgesOfWhatACourseHolds)
               (ReducedShareRule{1, 100}));
 }
 
-// "a.a.a…" with `names` names.
-std::string DottedPath(int names)
-{
-    std::string path = "a";
-    for (int k = 1; k < names; ++k)
-        path += ".a";
-    return path;
-}
-
-// `open` `depth` times, then `inner`, then `close` as often.
-std::string Nested(const std::string& open, const std::string& inner, const std::string& close,
-                   int depth)
-{
-    std::string text;
-    for (int k = 0; k < depth; ++k)
-        text += open;
-    text += inner;
-    for (int k = 0; k < depth; ++k)
-        text += close;
-    return text;
-}
-
-struct DeepFile {
-    const char* what;
-    std::string text;
-    int line;
-};
-
-class DeepRuleSets : public ::testing::TestWithParam<DeepFile>
-{
-};
-
 // Keys and tables that the parser would nest one in another thousands of times, which ran it
 // out of stack: refused before parsing, at the line of the key or table too deep.
-TEST_P(DeepRuleSets, AreRefusedAtTheirLine)
-{
-    const DeepFile& deep = GetParam();
-    try {
-        ParseRuleSet(deep.text, "club.toml");
-        FAIL() << "accepted: " << deep.what;
-    } catch (const RuleSetError& e) {
-        EXPECT_EQ(e.line(), deep.line) << deep.what << ": " << e.what();
-        EXPECT_EQ(std::string(e.what()), "Règlement « club.toml » non valide, ligne " +
-                                             std::to_string(deep.line) +
-                                             " : clé ou table imbriquée sur plus de 16 niveaux.")
-            << deep.what;
-    }
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Table, DeepRuleSets,
+    Deep, RuleSetReaderErrors,
     ::testing::Values(
-        DeepFile{"dotted key", "nom = \"Club\"\n" + DottedPath(50000) + " = 1\n", 2},
-        DeepFile{"table header", "# [a]\n\n[" + DottedPath(50000) + "]\n", 3},
-        DeepFile{"array of tables", "[[" + DottedPath(50000) + "]]\nmin = 1\n", 1},
-        DeepFile{"quoted names", "[\"a\"." + DottedPath(20) + ".'b']\n", 1},
-        DeepFile{"inline tables", "a = " + Nested("{ b = ", "1", " }", 50000) + "\n", 1},
-        DeepFile{"dotted key in an inline table", "a = { " + DottedPath(50000) + " = 1 }\n", 1},
-        DeepFile{"arrays", "a = " + Nested("[", "1", "]", 50000) + "\n", 1},
-        DeepFile{"arrays over lines", "nom = \"x\"\na = " + Nested("[\n", "1", "]\n", 100), 18},
-        DeepFile{"after texts over lines",
-                 "source = '''\n[a.b\n'''\nnom = \"\"\"\n[[c\n\"\"\"\n" + DottedPath(17) + " = 1\n",
-                 7},
-        DeepFile{"after comments holding quotes",
-                 "nom = \"x\" # voir '''\n[cibles] # \"\"\"\n" + DottedPath(17) + " = 1\n", 3},
-        DeepFile{"one past the limit", DottedPath(17) + " = 1\n", 1},
-        DeepFile{"a header and a key", "[" + DottedPath(10) + "]\n" + DottedPath(7) + " = 1\n", 2},
-        DeepFile{"a key and inline tables", DottedPath(8) + " = " + Nested("{ b = ", "1", " }", 9),
-                 1}));
+        BadFile{"nom = \"Club\"\n" + DottedPath(50000) + " = 1\n", 2, TooDeep},
+        BadFile{"# [a]\n\n[" + DottedPath(50000) + "]\n", 3, TooDeep},
+        BadFile{"[[" + DottedPath(50000) + "]]\nmin = 1\n", 1, TooDeep},
+        BadFile{"[\"a\"." + DottedPath(20) + ".'b']\n", 1, TooDeep},
+        BadFile{"a = " + Nested("{ b = ", "1", " }", 50000) + "\n", 1, TooDeep},
+        BadFile{"a = { " + DottedPath(50000) + " = 1 }\n", 1, TooDeep},
+        BadFile{"a = " + Nested("[", "1", "]", 50000) + "\n", 1, TooDeep},
+        BadFile{"nom = \"x\"\na = " + Nested("[\n", "1", "]\n", 100), 18, TooDeep},
+        BadFile{"source = '''\n[a.b\n'''\nnom = \"\"\"\n[[c\n\"\"\"\n" + DottedPath(17) + " = 1\n",
+                7, TooDeep},
+        BadFile{"nom = \"x\" # voir '''\n[cibles] # \"\"\"\n" + DottedPath(17) + " = 1\n", 3,
+                TooDeep},
+        BadFile{DottedPath(17) + " = 1\n", 1, TooDeep},
+        BadFile{"[" + DottedPath(10) + "]\n" + DottedPath(7) + " = 1\n", 2, TooDeep},
+        BadFile{DottedPath(8) + " = " + Nested("{ b = ", "1", " }", 9), 1, TooDeep}));
 
 TEST(RuleSetReader, CountsOnlyTheDepthOfKeysAndTables)
 {
