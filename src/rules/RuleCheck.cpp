@@ -32,7 +32,7 @@ std::optional<int> WholeNumber(std::string_view trimmed)
 // The shortest text that reads back as the value, with the decimal separator given. The fixed
 // notation of a double takes at most 309 digits before the point, or about 330 characters for
 // the smallest ones, and a sign: the buffer holds any. Should it not fit all the same, the
-// general notation (at most 24 characters) is written instead, never what the buffer held.
+// general notation (at most 24 characters) is written instead, never bytes it did not write.
 std::string Number(double value, char separator)
 {
     std::array<char, 352> buffer;
