@@ -430,7 +430,8 @@ private:
                                    std::to_string(range.least) + " à " +
                                    std::to_string(range.most) + " " + unit);
         }
-        return value;
+        // -0 is 0: the check prints its bounds, and "-0 %" would puzzle.
+        return value == 0 ? 0.0 : value;
     }
 
     int count(const toml::node& node, std::string_view key, std::int64_t least = 0) const

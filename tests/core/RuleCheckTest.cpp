@@ -239,6 +239,8 @@ TEST(RuleCheck, PrintsEveryBoundInFull)
         {"[hit_zones_reduites]\nsous = 1\nmax_pourcent = 5e-324\n",
          "Hit zones réduites (moins de 1 mm) : au plus 0," + std::string(323, '0') +
              "5 % des cibles"},
+        {"[hit_zones_reduites]\nsous = 40\nmax_pourcent = -0.0\n",
+         "Hit zones réduites (moins de 40 mm) : au plus 0 % des cibles"},
         {"[limites]\nhit_zone = { min = 1.0000000000000002, max = 100 }\n",
          "Hit zone de chaque cible : de 1,0000000000000002 à 100 mm"},
         {"unite = \"yd\"\n[limites]\ndistance = { plus_de = 199.99999999999997 }\n",
