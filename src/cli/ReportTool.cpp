@@ -7,7 +7,6 @@
 #include "files/PathText.h"
 #include "files/Settings.h"
 #include "files/StockSheet.h"
-#include "files/Windows1252.h"
 #include "rating/Conversion.h"
 #include "reports/CourseCsv.h"
 #include "reports/Reports.h"

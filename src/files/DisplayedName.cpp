@@ -3,19 +3,16 @@
 
 #include "files/Windows1252.h"
 
-#include <string_view>
-
 namespace ostrelin
 {
 
-std::string DisplayedName(const std::string& name)
+std::string DisplayedText(std::string_view text)
 {
-    if (name.empty())
-        return "\"\"";
     static constexpr std::string_view Replacement = "\xEF\xBF\xBD";
     std::string shown;
-    for (std::size_t k = 0; k < name.size();) {
-        const std::string_view sequence = Utf8SequenceAt(name, k);
+    shown.reserve(text.size());
+    for (std::size_t k = 0; k < text.size();) {
+        const std::string_view sequence = Utf8SequenceAt(text, k);
         const auto first = static_cast<unsigned char>(sequence[0]);
         const bool invalid = sequence.size() == 1 && first >= 0x80;
         const bool c0 = first < 0x20 || first == 0x7F;
@@ -28,6 +25,13 @@ std::string DisplayedName(const std::string& name)
         k += sequence.size();
     }
     return shown;
+}
+
+std::string DisplayedName(std::string_view name)
+{
+    if (name.empty())
+        return "\"\"";
+    return DisplayedText(name);
 }
 
 } // namespace ostrelin

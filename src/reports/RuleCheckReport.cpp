@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reports/RuleCheckReport.h"
 
+#include "files/DisplayedName.h"
 #include "rules/RuleCheck.h"
 #include "rules/RuleSet.h"
 
@@ -27,13 +28,18 @@ std::vector<std::string> RuleCheckReportLines(const RuleSet& rules, const RuleSe
                                               const std::string& ruleSetFile,
                                               const std::string& courseName)
 {
+    // The names come from the command line or the rule set: shown with nothing a terminal
+    // would act on.
+    const std::string ruleSetShown = DisplayedName(ruleSetFile);
     std::vector<std::string> lines;
-    lines.push_back("Règlement : " + (rules.name.empty() ? ruleSetFile : rules.name));
+    lines.push_back("Règlement : " +
+                    (rules.name.empty() ? ruleSetShown : DisplayedText(rules.name)));
     if (!rules.name.empty())
-        lines.push_back("Fichier : " + ruleSetFile);
+        lines.push_back("Fichier : " + ruleSetShown);
     if (!rules.source.empty())
-        lines.push_back("Source : " + rules.source);
-    lines.push_back("Parcours : " + courseName + " (" + std::to_string(check.targetCount) +
+        lines.push_back("Source : " + DisplayedText(rules.source));
+    lines.push_back("Parcours : " + DisplayedName(courseName) + " (" +
+                    std::to_string(check.targetCount) +
                     (check.targetCount == 1 ? " cible)" : " cibles)"));
     for (const RuleCheckResult& r : check.results) {
         lines.push_back("");

@@ -5,6 +5,7 @@
 #include "sheet/CourseSheet.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -28,13 +29,19 @@ std::optional<int> WholeNumber(std::string_view trimmed)
     return value;
 }
 
-// The shortest text that reads back as the value, with the decimal separator given.
+// The shortest text that reads back as the value, with the decimal separator given. The fixed
+// notation of a double takes at most 309 digits before the point, or about 330 characters for
+// the smallest ones, and a sign: the buffer holds any. Should it not fit all the same, the
+// general notation (at most 24 characters) is written instead, never bytes it did not write.
 std::string Number(double value, char separator)
 {
-    char buffer[64];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-    std::string text(buffer, result.ptr);
+    std::array<char, 352> buffer;
+    char* const first = buffer.data();
+    char* const last = first + buffer.size();
+    std::to_chars_result result = std::to_chars(first, last, value, std::chars_format::fixed);
+    if (result.ec != std::errc())
+        result = std::to_chars(first, last, value, std::chars_format::general);
+    std::string text(first, result.ec == std::errc() ? result.ptr : first);
     std::replace(text.begin(), text.end(), '.', separator);
     return text;
 }

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rules/RuleSetReader.h"
 
+#include "files/DisplayedName.h"
 #include "files/FileError.h"
 #include "files/PathText.h"
 #include "files/Platform.h"
 
 #include <toml++/toml.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <initializer_list>
@@ -20,8 +22,244 @@ namespace
 
 // The largest count a rule may name: far beyond any course, small enough for every sum.
 constexpr std::int64_t MaxCount = 100000;
-// The largest hit zone or distance a rule may name, in its unit.
-constexpr double MaxLength = 1.0e6;
+// The values a bound may take: what a course can hold. `above`, when given, is the reason for a
+// value above the range.
+struct Range {
+    int least;
+    int most;
+    const char* unit;
+    const char* above = nullptr;
+};
+constexpr Range HitZoneRange{1, 100, "mm"};
+// In the rule set's own unit, metres or yards.
+constexpr Range DistanceRange{1, 200, ""};
+constexpr Range ShareRange{0, 100, "%", " ne peut dépasser 100"};
+
+// The deepest a key or a table may lie: a table path, a dotted key and the tables and arrays
+// written inline all count, each name of a path one level, each array one more. Far beyond any
+// rule set, and small enough that no reader of the file goes deep into the stack.
+constexpr int MaxNesting = 16;
+
+// Goes through the TOML text once, before it is parsed, for the first key or value nested more
+// than MaxNesting deep, and gives its line. The parser builds one table in another for every
+// level and would run out of stack on a key of thousands of dotted names.
+//
+// The scan follows only what decides the depth: table headers, keys, strings (so that a dot or
+// a bracket in a text does not count), comments, inline tables and arrays. What is not valid
+// TOML is passed over as leniently as it can be; the parser reports it afterwards. The scan
+// calls itself once for each level and stops past MaxNesting, so its own depth is bounded.
+class NestingScan
+{
+public:
+    explicit NestingScan(std::string_view text) : m_text(text) {}
+
+    // The line of the first key or value too deep; 0 when there is none.
+    int tooDeepLine()
+    {
+        int tableDepth = 0;
+        while (!atEnd() && m_tooDeep == 0) {
+            skipBlanks();
+            if (atEnd())
+                break;
+            if (peek() == '[') {
+                ++m_pos;
+                const bool arrayOfTables = peek() == '[';
+                if (arrayOfTables)
+                    ++m_pos;
+                // An array of tables is one more level: the array holds the tables.
+                tableDepth = keyPath() + (arrayOfTables ? 1 : 0);
+                if (tableDepth > MaxNesting)
+                    tooDeep();
+            } else {
+                const int keyDepth = tableDepth + std::max(keyPath(), 1);
+                if (keyDepth > MaxNesting)
+                    tooDeep();
+                skipSpaces();
+                if (peek() == '=') {
+                    ++m_pos;
+                    value(keyDepth);
+                }
+            }
+            skipRestOfLine();
+        }
+        return m_tooDeep;
+    }
+
+private:
+    std::string_view m_text;
+    std::size_t m_pos = 0;
+    int m_line = 1;
+    int m_tooDeep = 0;
+
+    bool atEnd() const { return m_pos >= m_text.size(); }
+    char peek() const { return atEnd() ? '\0' : m_text[m_pos]; }
+    bool startsWith(std::string_view part) const
+    {
+        return m_text.substr(m_pos, part.size()) == part;
+    }
+    void tooDeep()
+    {
+        if (m_tooDeep == 0)
+            m_tooDeep = m_line;
+        m_pos = m_text.size();
+    }
+
+    void skipSpaces()
+    {
+        while (peek() == ' ' || peek() == '\t' || peek() == '\r')
+            ++m_pos;
+    }
+
+    // Spaces, comments and line ends.
+    void skipBlanks()
+    {
+        for (;;) {
+            skipSpaces();
+            if (peek() == '#') {
+                while (!atEnd() && peek() != '\n')
+                    ++m_pos;
+            } else if (peek() == '\n') {
+                ++m_pos;
+                ++m_line;
+            } else {
+                return;
+            }
+        }
+    }
+
+    // What is left of a line after a header or a key's value: a comment, or what the parser
+    // will refuse. Quotes in a comment start no text: the comment ends with its line.
+    void skipRestOfLine()
+    {
+        while (!atEnd() && peek() != '\n') {
+            if (peek() == '#')
+                m_pos = std::min(m_text.find('\n', m_pos), m_text.size());
+            else if (peek() == '"' || peek() == '\'')
+                text();
+            else
+                ++m_pos;
+        }
+    }
+
+    // A text in quotes, of any of the four kinds; an unclosed one on a single line ends with
+    // its line.
+    void text()
+    {
+        const char quote = peek();
+        const std::string_view triple = quote == '"' ? R"(""")" : R"(''')";
+        if (startsWith(triple)) {
+            m_pos += 3;
+            while (!atEnd()) {
+                if (startsWith(triple)) {
+                    m_pos += 3;
+                    // Up to two more quotes belong to the text: """a"""" holds a".
+                    for (int k = 0; k < 2 && peek() == quote; ++k)
+                        ++m_pos;
+                    return;
+                }
+                const char c = m_text[m_pos++];
+                if (c == '\n')
+                    ++m_line;
+                else if (quote == '"' && c == '\\' && !atEnd()) {
+                    if (peek() == '\n')
+                        ++m_line;
+                    ++m_pos;
+                }
+            }
+            return;
+        }
+        ++m_pos;
+        while (!atEnd() && peek() != '\n') {
+            const char c = m_text[m_pos++];
+            if (c == quote)
+                return;
+            if (quote == '"' && c == '\\' && !atEnd() && peek() != '\n')
+                ++m_pos;
+        }
+    }
+
+    static bool isBareKeyByte(char c)
+    {
+        return c != '\0' &&
+               std::string_view(" \t\r\n.=#[]{},\"'").find(c) == std::string_view::npos;
+    }
+
+    // A key or a header's path, "a.b.c" or "a . \"b.c\"": the number of its names. Stops
+    // counting past MaxNesting.
+    int keyPath()
+    {
+        int names = 0;
+        for (;;) {
+            skipSpaces();
+            if (peek() == '"' || peek() == '\'') {
+                text();
+            } else if (isBareKeyByte(peek())) {
+                while (isBareKeyByte(peek()))
+                    ++m_pos;
+            } else {
+                return names;
+            }
+            if (++names > MaxNesting)
+                return names;
+            skipSpaces();
+            if (peek() != '.')
+                return names;
+            ++m_pos;
+        }
+    }
+
+    // A value that lies `depth` levels deep; what its tables and arrays hold lies deeper.
+    void value(int depth)
+    {
+        skipSpaces();
+        const char c = peek();
+        if (c == '"' || c == '\'') {
+            text();
+        } else if (c == '[' || c == '{') {
+            ++m_pos;
+            container(c == '[' ? ']' : '}', depth);
+        } else {
+            // A number, a date, a boolean: up to what ends a value.
+            while (!atEnd() && std::string_view(",]}#\n").find(peek()) == std::string_view::npos)
+                ++m_pos;
+        }
+    }
+
+    // The elements of an array (`close` is ']') or the keys and values of an inline table
+    // ('}') that lies `depth` levels deep.
+    void container(char close, int depth)
+    {
+        while (m_tooDeep == 0) {
+            skipBlanks();
+            if (atEnd())
+                return;
+            if (peek() == close) {
+                ++m_pos;
+                return;
+            }
+            if (peek() == ',') {
+                ++m_pos;
+                continue;
+            }
+            const std::size_t before = m_pos;
+            int inner = depth + 1;
+            if (close == '}') {
+                inner = depth + std::max(keyPath(), 1);
+                skipSpaces();
+                if (peek() == '=')
+                    ++m_pos;
+            }
+            if (inner > MaxNesting) {
+                tooDeep();
+                return;
+            }
+            value(inner);
+            // A byte that starts nothing here (a bracket of the other kind): passed over.
+            if (m_pos == before)
+                ++m_pos;
+        }
+    }
+};
 
 int LineOf(const toml::node& node)
 {
@@ -33,9 +271,11 @@ int LineOf(const toml::key& key)
     return static_cast<int>(key.source().begin.line);
 }
 
+// The file's own text (a name, a key) as the messages show it: control characters and bytes
+// that are not UTF-8 made harmless.
 std::string Quoted(std::string_view text)
 {
-    return "« " + std::string(text) + " »";
+    return "« " + DisplayedText(text) + " »";
 }
 
 // toml++ describes syntax errors in English; the common ones get a French sentence of their own,
@@ -77,6 +317,10 @@ public:
     RuleSet read(const toml::table& root)
     {
         RuleSet rules;
+        // The keys come in name order; the distances' messages name the unit read first.
+        if (const toml::node* u = root.get("unite"))
+            rules.unit = unit(*u);
+        m_unit = UnitSymbol(rules.unit);
         for (auto&& [key, node] : root) {
             const std::string_view k = key.str();
             if (k == "nom")
@@ -84,7 +328,7 @@ public:
             else if (k == "source")
                 rules.source = text(node, k);
             else if (k == "unite")
-                rules.unit = unit(node);
+                continue; // read above
             else if (k == "cibles")
                 rules.targetCount = targetCount(table(node, k));
             else if (k == "limites")
@@ -118,6 +362,7 @@ public:
 
 private:
     std::string m_prefix;
+    std::string m_unit = "m";
 
     [[noreturn]] void unknownKey(const toml::key& key, std::string_view table) const
     {
@@ -127,10 +372,11 @@ private:
         fail(LineOf(key), reason);
     }
 
+    // A text of the file, which is only ever shown: kept as DisplayedText makes it.
     std::string text(const toml::node& node, std::string_view key) const
     {
         if (const auto* s = node.as_string())
-            return s->get();
+            return DisplayedText(s->get());
         fail(LineOf(node), Quoted(key) + " doit être un texte entre guillemets");
     }
 
@@ -167,7 +413,7 @@ private:
         return result;
     }
 
-    double number(const toml::node& node, std::string_view key) const
+    double number(const toml::node& node, std::string_view key, const Range& range) const
     {
         double value = 0;
         if (const auto* i = node.as_integer())
@@ -176,9 +422,16 @@ private:
             value = f->get();
         else
             fail(LineOf(node), Quoted(key) + " doit être un nombre");
-        if (!std::isfinite(value) || value < 0 || value > MaxLength)
-            fail(LineOf(node), Quoted(key) + " doit être un nombre positif ou nul raisonnable");
-        return value;
+        if (range.above != nullptr && value > range.most)
+            fail(LineOf(node), Quoted(key) + range.above);
+        if (!std::isfinite(value) || value < range.least || value > range.most) {
+            const std::string unit = *range.unit != '\0' ? range.unit : m_unit;
+            fail(LineOf(node), Quoted(key) + " doit être un nombre de " +
+                                   std::to_string(range.least) + " à " +
+                                   std::to_string(range.most) + " " + unit);
+        }
+        // -0 is 0: the check prints its bounds, and "-0 %" would puzzle.
+        return value == 0 ? 0.0 : value;
     }
 
     int count(const toml::node& node, std::string_view key, std::int64_t least = 0) const
@@ -215,7 +468,7 @@ private:
         return set;
     }
 
-    Bounds bounds(const toml::node& node, std::string_view key) const
+    Bounds bounds(const toml::node& node, std::string_view key, const Range& range) const
     {
         const toml::table& t = table(node, key);
         Bounds b;
@@ -224,12 +477,12 @@ private:
             if (name == "min" || name == "plus_de") {
                 if (b.lower)
                     fail(LineOf(k), "« min » et « plus_de » ne vont pas ensemble");
-                b.lower = number(v, name);
+                b.lower = number(v, name, range);
                 b.lowerExcluded = name == "plus_de";
             } else if (name == "max" || name == "moins_de") {
                 if (b.upper)
                     fail(LineOf(k), "« max » et « moins_de » ne vont pas ensemble");
-                b.upper = number(v, name);
+                b.upper = number(v, name, range);
                 b.upperExcluded = name == "moins_de";
             } else {
                 unknownKey(k, key);
@@ -270,9 +523,9 @@ private:
     {
         for (auto&& [k, v] : t) {
             if (k.str() == "hit_zone")
-                rules.hitZone = bounds(v, "hit_zone");
+                rules.hitZone = bounds(v, "hit_zone", HitZoneRange);
             else if (k.str() == "distance")
-                rules.distance = bounds(v, "distance");
+                rules.distance = bounds(v, "distance", DistanceRange);
             else
                 unknownKey(k, "limites");
         }
@@ -284,16 +537,14 @@ private:
         std::optional<double> percent;
         for (auto&& [k, v] : t) {
             if (k.str() == "sous")
-                below = number(v, "sous");
+                below = number(v, "sous", HitZoneRange);
             else if (k.str() == "max_pourcent")
-                percent = number(v, "max_pourcent");
+                percent = number(v, "max_pourcent", ShareRange);
             else
                 unknownKey(k, "hit_zones_reduites");
         }
         if (!below || !percent)
             fail(LineOf(t), "[hit_zones_reduites] demande « sous » et « max_pourcent »");
-        if (*percent > 100)
-            fail(LineOf(t), "« max_pourcent » ne peut dépasser 100");
         return {*below, *percent};
     }
 
@@ -322,9 +573,9 @@ private:
             else if (name == "positions")
                 b.positions = positions(v);
             else if (name == "hit_zone")
-                b.hitZone = bounds(v, name);
+                b.hitZone = bounds(v, name, HitZoneRange);
             else if (name == "distance")
-                b.distance = bounds(v, name);
+                b.distance = bounds(v, name, DistanceRange);
             else if (name == "min")
                 b.count.min = count(v, name);
             else if (name == "max")
@@ -349,9 +600,9 @@ private:
             else if (name == "positions")
                 p.positions = positions(v);
             else if (name == "hit_zone")
-                p.hitZone = bounds(v, name);
+                p.hitZone = bounds(v, name, HitZoneRange);
             else if (name == "distance")
-                p.distance = bounds(v, name);
+                p.distance = bounds(v, name, DistanceRange);
             else if (name == "min")
                 p.count.min = count(v, name);
             else if (name == "max")
@@ -380,7 +631,7 @@ private:
             else if (name == "positions")
                 s.positions = positions(v);
             else if (name == "hit_zone_sous")
-                s.hitZoneBelow = number(v, name);
+                s.hitZoneBelow = number(v, name, HitZoneRange);
             else if (name == "max")
                 max = count(v, name);
             else if (name == "lignes")
@@ -403,6 +654,9 @@ private:
 RuleSet ParseRuleSet(std::string_view text, const std::filesystem::path& fileName)
 {
     Reader reader(fileName);
+    if (const int line = NestingScan(text).tooDeepLine(); line != 0)
+        reader.fail(line, "clé ou table imbriquée sur plus de " + std::to_string(MaxNesting) +
+                              " niveaux");
     toml::table root;
     try {
         root = toml::parse(text);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rules/RuleCheck.h"
+#include "reports/RuleCheckReport.h"
 #include "rules/RuleSetReader.h"
 #include "sheet/CourseCalculation.h"
 #include "sheet/CourseState.h"
@@ -226,6 +227,48 @@ TEST(SpreadRule, FindsTheOneWindowThatBreaksIt)
                              "consécutives");
     EXPECT_FALSE(r.respected);
     EXPECT_EQ(r.faultLines, (std::vector<int>{1, 3}));
+}
+
+// Any bound the reader takes prints in full, whatever its number of digits, and nothing else.
+TEST(RuleCheck, PrintsEveryBoundInFull)
+{
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"[hit_zones_reduites]\nsous = 40\nmax_pourcent = 1e-300\n",
+         "Hit zones réduites (moins de 40 mm) : au plus 0," + std::string(299, '0') +
+             "1 % des cibles"},
+        {"[hit_zones_reduites]\nsous = 1\nmax_pourcent = 5e-324\n",
+         "Hit zones réduites (moins de 1 mm) : au plus 0," + std::string(323, '0') +
+             "5 % des cibles"},
+        {"[hit_zones_reduites]\nsous = 40\nmax_pourcent = -0.0\n",
+         "Hit zones réduites (moins de 40 mm) : au plus 0 % des cibles"},
+        {"[limites]\nhit_zone = { min = 1.0000000000000002, max = 100 }\n",
+         "Hit zone de chaque cible : de 1,0000000000000002 à 100 mm"},
+        {"unite = \"yd\"\n[limites]\ndistance = { plus_de = 199.99999999999997 }\n",
+         "Distance de chaque cible : plus de 199,99999999999997 yd"},
+    };
+    for (const auto& [rule, description] : cases)
+        EXPECT_EQ(CheckOne(rule, Course({{40, 20, P::Free}})).description, description) << rule;
+}
+
+// The report shows the names given on the command line and the rule set's texts without a
+// control character or a byte that is not UTF-8.
+TEST(RuleCheckReport, ShowsNamesCleaned)
+{
+    RuleSet rules;
+    rules.name = "Club\x1b[2J";
+    rules.source = "\x9b"
+                   "31m";
+    const RuleSetCheck check = CheckRuleSet(rules, Course({{40, 20, P::Free}}), ',');
+    const std::vector<std::string> lines =
+        RuleCheckReportLines(rules, check, "r\x1b]0;x\x07.toml", "c\r\xc2\x9b.dat");
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "Règlement : Club\uFFFD[2J");
+    EXPECT_EQ(lines[1], "Fichier : r\uFFFD]0;x\uFFFD.toml");
+    EXPECT_EQ(lines[2], "Source : \uFFFD31m");
+    EXPECT_EQ(lines[3], "Parcours : c\uFFFD\uFFFD.dat (1 cible)");
+    rules.name.clear();
+    EXPECT_EQ(RuleCheckReportLines(rules, check, "\x1b.toml", "c.dat")[0],
+              "Règlement : \uFFFD.toml");
 }
 
 TEST(RuleCheck, ReadsTheCalculatedSheet)

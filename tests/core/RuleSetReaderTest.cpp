@@ -83,11 +83,35 @@ lignes = 4
     EXPECT_EQ(rules.spreadRules[0].window, 4);
 }
 
+// "a.a.a…" with `names` names.
+std::string DottedPath(int names)
+{
+    std::string path = "a";
+    for (int k = 1; k < names; ++k)
+        path += ".a";
+    return path;
+}
+
+// `open` `depth` times, then `inner`, then `close` as often.
+std::string Nested(const std::string& open, const std::string& inner, const std::string& close,
+                   int depth)
+{
+    std::string text;
+    for (int k = 0; k < depth; ++k)
+        text += open;
+    text += inner;
+    for (int k = 0; k < depth; ++k)
+        text += close;
+    return text;
+}
+
 struct BadFile {
-    const char* text;
+    std::string text;
     int line;
     const char* reason; // part of the message after "ligne N : "
 };
+
+constexpr const char* TooDeep = "clé ou table imbriquée sur plus de 16 niveaux";
 
 class RuleSetReaderErrors : public ::testing::TestWithParam<BadFile>
 {
@@ -98,7 +122,7 @@ TEST_P(RuleSetReaderErrors, NameTheLineInFrench)
     const BadFile& bad = GetParam();
     try {
         ParseRuleSet(bad.text, "club.toml");
-        FAIL() << "accepted: " << bad.text;
+        FAIL() << "accepted: " << bad.text.substr(0, 200);
     } catch (const RuleSetError& e) {
         EXPECT_EQ(e.line(), bad.line) << e.what();
         const std::string head =
@@ -130,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"[limites]\nhit_zone = { max = nan }\n", 2, "« max » doit être un nombre"},
         BadFile{"[limites]\nhit_zone = {}\n", 2, "aucune borne"},
         BadFile{"[limites]\nhauteur = { max = 1 }\n", 2, "clé inconnue « hauteur »"},
-        BadFile{"[hit_zones_reduites]\nsous = 40\nmax_pourcent = 120\n", 1, "dépasser 100"},
+        BadFile{"[hit_zones_reduites]\nsous = 40\nmax_pourcent = 120\n", 3, "dépasser 100"},
         BadFile{"[hit_zones_reduites]\nsous = 40\n", 1, "« max_pourcent »"},
         BadFile{"[[position]]\npositions = [\"assis\"]\nmin = 1\n", 2,
                 "position inconnue « assis »"},
@@ -141,7 +165,121 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"[tranche]\nmin = 1\n", 1, "[[tranche]]"},
         BadFile{"[[repartition]]\npositions = [\"debout\"]\nmax = 2\n", 1, "« lignes »"},
         BadFile{"[[repartition]]\nmax = 2\nlignes = 5\n", 1, "« hit_zone_sous »"},
-        BadFile{"[[repartition]]\nhit_zone_sous = 25\nmax = 2\nlignes = 0\n", 4, "d'au moins 1"}));
+        BadFile{"[[repartition]]\nhit_zone_sous = 25\nmax = 2\nlignes = 0\n", 4, "d'au moins 1"},
+        // Bounds beyond what a course can hold, down to the smallest and up to the largest
+        // double, and what is not a number at all.
+        BadFile{"[limites]\nhit_zone = { min = 1e-300 }\n", 2,
+                "« min » doit être un nombre de 1 à 100 mm"},
+        BadFile{"[limites]\nhit_zone = { plus_de = 5e-324 }\n", 2,
+                "« plus_de » doit être un nombre de 1 à 100 mm"},
+        BadFile{"[limites]\nhit_zone = { max = 1e308 }\n", 2, "de 1 à 100 mm"},
+        BadFile{"[limites]\nhit_zone = { max = 100.5 }\n", 2, "de 1 à 100 mm"},
+        BadFile{"[limites]\nhit_zone = { min = 0 }\n", 2, "de 1 à 100 mm"},
+        BadFile{"[limites]\nhit_zone = { min = -15 }\n", 2, "de 1 à 100 mm"},
+        BadFile{"[limites]\nhit_zone = { max = inf }\n", 2, "« max » doit être un nombre"},
+        BadFile{"[limites]\nhit_zone = { min = -inf }\n", 2, "« min » doit être un nombre"},
+        BadFile{"[limites]\ndistance = { max = 200.5 }\n", 2,
+                "« max » doit être un nombre de 1 à 200 m"},
+        BadFile{"unite = \"yd\"\n[limites]\ndistance = { moins_de = 1e308 }\n", 3, "de 1 à 200 yd"},
+        BadFile{"[[tranche]]\nhit_zone = { min = 15 }\ndistance = { min = 0.5 }\nmin = 1\n", 3,
+                "de 1 à 200 m"},
+        BadFile{"[[position]]\npositions = [\"debout\"]\nhit_zone = { max = -nan }\n", 3,
+                "« max » doit être un nombre"},
+        BadFile{"[hit_zones_reduites]\nsous = 1e-80\nmax_pourcent = 25\n", 2,
+                "« sous » doit être un nombre de 1 à 100 mm"},
+        BadFile{"[hit_zones_reduites]\nsous = 40\nmax_pourcent = -1\n", 3,
+                "« max_pourcent » doit être un nombre de 0 à 100 %"},
+        BadFile{"[hit_zones_reduites]\nsous = 40\nmax_pourcent = 1e308\n", 3, "dépasser 100"},
+        BadFile{"[[repartition]]\nhit_zone_sous = 1e-300\nmax = 2\nlignes = 4\n", 2,
+                "« hit_zone_sous » doit être un nombre de 1 à 100 mm"}));
+
+// The bounds of the ranges themselves are accepted.
+TEST(RuleSetReader, TakesBoundsAtTheEdgesOfWhatACourseHolds)
+{
+    const RuleSet rules =
+        ParseRuleSet("unite = \"yd\"\n[limites]\nhit_zone = { min = 1, max = 100 }\n"
+                     "distance = { min = 1, max = 200 }\n[hit_zones_reduites]\n"
+                     "sous = 100\nmax_pourcent = 0\n");
+    EXPECT_EQ(rules.hitZone, (Bounds{1.0, 100.0, false, false}));
+    EXPECT_EQ(rules.distance, (Bounds{1.0, 200.0, false, false}));
+    EXPECT_EQ(rules.reducedShare, (ReducedShareRule{100, 0}));
+    EXPECT_EQ(ParseRuleSet("[hit_zones_reduites]\nsous = 1\nmax_pourcent = 100\n").reducedShare,
+              (ReducedShareRule{1, 100}));
+}
+
+// Keys and tables that the parser would nest one in another thousands of times, which ran it
+// out of stack: refused before parsing, at the line of the key or table too deep.
+INSTANTIATE_TEST_SUITE_P(
+    Deep, RuleSetReaderErrors,
+    ::testing::Values(
+        BadFile{"nom = \"Club\"\n" + DottedPath(50000) + " = 1\n", 2, TooDeep},
+        BadFile{"# [a]\n\n[" + DottedPath(50000) + "]\n", 3, TooDeep},
+        BadFile{"[[" + DottedPath(50000) + "]]\nmin = 1\n", 1, TooDeep},
+        BadFile{"[\"a\"." + DottedPath(20) + ".'b']\n", 1, TooDeep},
+        BadFile{"a = " + Nested("{ b = ", "1", " }", 50000) + "\n", 1, TooDeep},
+        BadFile{"a = { " + DottedPath(50000) + " = 1 }\n", 1, TooDeep},
+        BadFile{"a = " + Nested("[", "1", "]", 50000) + "\n", 1, TooDeep},
+        BadFile{"nom = \"x\"\na = " + Nested("[\n", "1", "]\n", 100), 18, TooDeep},
+        BadFile{"source = '''\n[a.b\n'''\nnom = \"\"\"\n[[c\n\"\"\"\n" + DottedPath(17) + " = 1\n",
+                7, TooDeep},
+        BadFile{"nom = \"x\" # voir '''\n[cibles] # \"\"\"\n" + DottedPath(17) + " = 1\n", 3,
+                TooDeep},
+        BadFile{DottedPath(17) + " = 1\n", 1, TooDeep},
+        BadFile{"[" + DottedPath(10) + "]\n" + DottedPath(7) + " = 1\n", 2, TooDeep},
+        BadFile{DottedPath(8) + " = " + Nested("{ b = ", "1", " }", 9), 1, TooDeep}));
+
+TEST(RuleSetReader, CountsOnlyTheDepthOfKeysAndTables)
+{
+    // Sixteen levels are read, and the key is then unknown as any other.
+    try {
+        ParseRuleSet("[" + DottedPath(15) + "]\nb = 1\n", "club.toml");
+        FAIL();
+    } catch (const RuleSetError& e) {
+        EXPECT_EQ(e.line(), 1) << e.what();
+        EXPECT_NE(std::string(e.what()).find("clé inconnue « a »"), std::string::npos) << e.what();
+    }
+    // Dots and brackets in texts, quoted keys and comments are not levels.
+    const std::string deepText = DottedPath(100) + Nested("[{", "", "}]", 100);
+    const RuleSet rules =
+        ParseRuleSet("nom = \"" + deepText + "\" # " + deepText + "\n" + "source = '''" + deepText +
+                     "'''\n" + "[cibles] # " + deepText + "\nmin = 1\n");
+    EXPECT_EQ(rules.name, deepText);
+    EXPECT_EQ(rules.source, deepText);
+    EXPECT_EQ(rules.targetCount, (CountBounds{1, std::nullopt}));
+    try {
+        ParseRuleSet("\"" + DottedPath(100) + "\" = 1\n");
+        FAIL();
+    } catch (const RuleSetError& e) {
+        EXPECT_NE(std::string(e.what()).find("clé inconnue"), std::string::npos) << e.what();
+    }
+}
+
+TEST(RuleSetReader, ShowsTheFilesTextsAndNameCleaned)
+{
+    // A rule set's texts are only shown: an escape sequence or a bell there cannot reach a
+    // terminal or a label.
+    const RuleSet rules =
+        ParseRuleSet("nom = \"\\u001b[2JClub\\u0007\"\nsource = \"a\\u009bb\"\n[[tranche]]\n"
+                     "nom = \"\\u001b]0;titre\\u0007\"\nhit_zone = { min = 15 }\nmin = 1\n");
+    EXPECT_EQ(rules.name, "\uFFFD[2JClub\uFFFD");
+    EXPECT_EQ(rules.source, "a\uFFFDb");
+    EXPECT_EQ(rules.bands.at(0).name, "\uFFFD]0;titre\uFFFD");
+
+    // The messages show the file's name and its keys the same way.
+    const auto message = [](const std::string& text, const std::string& name) {
+        try {
+            ParseRuleSet(text, name);
+        } catch (const RuleSetError& e) {
+            return std::string(e.what());
+        }
+        return std::string("accepted");
+    };
+    EXPECT_EQ(message("\"\\u001b[31m\" = 1\n", "a\x1b[2Jb.toml"),
+              "Règlement « a\uFFFD[2Jb.toml » non valide, ligne 1 : clé inconnue « \uFFFD[31m ».");
+    EXPECT_EQ(message("[[position]]\npositions = [\"\\r\\u001bc\"]\nmin = 1\n", "club.toml"),
+              "Règlement « club.toml » non valide, ligne 2 : position inconnue « \uFFFD\uFFFDc » "
+              "(libre, genou ou debout).");
+}
 
 TEST(RuleSetReader, ReadsAFileAndReportsFileErrors)
 {

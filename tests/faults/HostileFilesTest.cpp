@@ -9,6 +9,7 @@
 #include "files/IniFile.h"
 #include "files/Settings.h"
 #include "files/StockSheet.h"
+#include "rules/RuleSetReader.h"
 #include "sheet/CourseSheet.h"
 
 #include "FaultSupport.h"
@@ -18,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <pthread.h>
 #include <random>
 #include <string>
 #include <sys/resource.h>
@@ -104,6 +106,42 @@ std::string OutcomeWithin(unsigned seconds, const std::function<bool()>& body)
     ::waitpid(child, &status, 0);
     if (WIFSIGNALED(status))
         return "blocked";
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? "ok" : "wrong";
+}
+
+// Runs `body` on a thread of a child process whose stack holds `stackBytes`; "ok" when `body`
+// returned true, "wrong" when it returned false or threw, "crashed" when the child died of a
+// signal (a stack overflow among them).
+std::string OutcomeOnSmallStack(std::size_t stackBytes, const std::function<bool()>& body)
+{
+    pid_t child = ::fork();
+    if (child == 0) {
+        ::alarm(30);
+        struct Call {
+            const std::function<bool()>* body;
+            bool right = false;
+        } call{&body};
+        pthread_attr_t attributes;
+        pthread_attr_init(&attributes);
+        pthread_attr_setstacksize(&attributes, stackBytes);
+        pthread_t thread;
+        const auto run = [](void* argument) -> void* {
+            auto* c = static_cast<Call*>(argument);
+            try {
+                c->right = (*c->body)();
+            } catch (...) {
+            }
+            return nullptr;
+        };
+        if (pthread_create(&thread, &attributes, run, &call) != 0)
+            ::_exit(3);
+        pthread_join(thread, nullptr);
+        ::_exit(call.right ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (WIFSIGNALED(status))
+        return "crashed";
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? "ok" : "wrong";
 }
 
@@ -235,6 +273,46 @@ TEST_F(HostileFiles, FifosDevicesAndFoldersAreRefusedAtOnce)
                 "ok")
                 << reader.what << " reader on " << name;
         }
+    }
+}
+
+TEST_F(HostileFiles, RuleSetsNestedTooDeepAreRefusedOnASmallStack)
+{
+    // Each about as long as a rule-set file may be, a million bytes: once a crash of the
+    // program at every opening of the rule window, now refused before it is parsed.
+    const auto repeated = [](const std::string& part, int times) {
+        std::string text;
+        for (int k = 0; k < times; ++k)
+            text += part;
+        return text;
+    };
+    const struct {
+        const char* what;
+        std::string text;
+    } files[] = {
+        {"dotted key", "a" + repeated(".a", 499000) + " = 1\n"},
+        {"table header", "[a" + repeated(".a", 499000) + "]\n"},
+        {"array of tables", "[[a" + repeated(".a", 499000) + "]]\n"},
+        {"inline tables", "a = " + repeated("{b=", 249000) + "1" + repeated("}", 249000) + "\n"},
+        {"dotted key in inline tables", "a = {" + repeated("b.", 499000) + "b = 1}\n"},
+        {"arrays", "a = " + repeated("[", 499000) + repeated("]", 499000) + "\n"},
+    };
+    for (const auto& file : files) {
+        ASSERT_LE(file.text.size(), MaxRuleSetBytes) << file.what;
+        const fs::path name = write("profond.toml", file.text);
+        EXPECT_EQ(OutcomeOnSmallStack(256 * 1024,
+                                      [&] {
+                                          try {
+                                              ReadRuleSetFile(name);
+                                          } catch (const RuleSetError& e) {
+                                              return std::string(e.what()).find(
+                                                         "imbriquée sur plus de 16 niveaux") !=
+                                                     std::string::npos;
+                                          }
+                                          return false;
+                                      }),
+                  "ok")
+            << file.what;
     }
 }
 

@@ -272,6 +272,75 @@ check)
     expect_rc 0 "check --help"
     grep -q 'check --regles' out || fail "l'aide ne décrit pas check"
     ;;
+hostile_rules)
+    # Rule sets written to break the reader: each refused with the message naming the file and
+    # the line, code 2, never a crash; an accepted one prints its numbers and texts whole and
+    # clean.
+    printf '||40||40||x||-||-||-||-||-||-||-||\r\n' >one.dat
+    deep_key() { # names
+        awk -v n="$1" 'BEGIN { printf "nom = \"Club\"\na"; for (k = 1; k < n; k++) printf ".a"; print " = 1" }'
+    }
+    deep_key 50000 >cle.toml
+    awk 'BEGIN { printf "[a"; for (k = 1; k < 50000; k++) printf ".a"; print "]" }' >table.toml
+    awk 'BEGIN { printf "a = "; for (k = 0; k < 50000; k++) printf "{ b = "; printf "1";
+                 for (k = 0; k < 50000; k++) printf " }"; print "" }' >enligne.toml
+    awk 'BEGIN { printf "a = "; for (k = 0; k < 50000; k++) printf "["; printf "1";
+                 for (k = 0; k < 50000; k++) printf "]"; print "" }' >listes.toml
+    for f in cle table enligne listes; do
+        run check --regles "$f.toml" one.dat
+        expect_rc 2 "règlement $f"
+        line=1
+        [ "$f" = cle ] && line=2
+        [ "$(cat err)" = "Règlement « $f.toml » non valide, ligne $line : clé ou table imbriquée sur plus de 16 niveaux." ] ||
+            fail "message pour $f : $(head -c 300 err)"
+        [ -s out ] && fail "une sortie malgré le règlement $f"
+    done
+    printf '[limites]\nhit_zone = { min = 1e-300 }\n' >petit.toml
+    printf '[limites]\ndistance = { plus_de = 5e-324 }\n' >minuscule.toml
+    printf '[hit_zones_reduites]\nsous = 1e-80\nmax_pourcent = 25\n' >sous.toml
+    printf '[limites]\nhit_zone = { max = 1e308 }\n' >grand.toml
+    printf '[limites]\nhit_zone = { max = -15 }\n' >negatif.toml
+    printf '[limites]\nhit_zone = { max = nan }\n' >nan.toml
+    printf '[hit_zones_reduites]\nsous = 40\n\nmax_pourcent = 120\n' >pourcent.toml
+    for expected in "petit:2:« min » doit être un nombre de 1 à 100 mm" \
+        "minuscule:2:« plus_de » doit être un nombre de 1 à 200 m" \
+        "sous:2:« sous » doit être un nombre de 1 à 100 mm" \
+        "grand:2:« max » doit être un nombre de 1 à 100 mm" \
+        "negatif:2:« max » doit être un nombre de 1 à 100 mm" \
+        "nan:2:« max » doit être un nombre de 1 à 100 mm" \
+        "pourcent:4:« max_pourcent » ne peut dépasser 100"; do
+        f="${expected%%:*}"
+        rest="${expected#*:}"
+        run check --regles "$f.toml" one.dat
+        expect_rc 2 "règlement $f"
+        [ "$(cat err)" = "Règlement « $f.toml » non valide, ligne ${rest%%:*} : ${rest#*:}." ] ||
+            fail "message pour $f : $(cat err)"
+    done
+    # The smallest share there is prints whole, 0, then 323 zeros and a 5, and nothing else.
+    printf 'nom = "\\u001b[2JClub\\u0007"\nsource = "\\u009b31m"\n[hit_zones_reduites]\nsous = 40\nmax_pourcent = 5e-324\n' >textes.toml
+    run check --regles textes.toml one.dat
+    expect_rc 0 "règlement aux textes échappés"
+    zeros="$(printf '%323s' '' | tr ' ' 0)"
+    grep -qx "Respectée : Hit zones réduites (moins de 40 mm) : au plus 0[.,]${zeros}5 % des cibles" out ||
+        fail "la part réduite : $(grep 'réduites' out | head -c 400)"
+    grep -qx 'Règlement : �\[2JClub�' out || fail "nom : $(head -n 1 out | od -c | head -n 3)"
+    grep -qx 'Source : �31m' out || fail "source : $(sed -n 3p out | od -c | head -n 3)"
+    LC_ALL=C grep -q "$(printf '[\001-\010\013-\037\177]')" out && fail "un caractère de contrôle dans le rapport"
+    [ "$(tr -d '\000' <out | wc -c)" = "$(wc -c <out)" ] || fail "un octet nul dans le rapport"
+    # A file name with an escape sequence, which Windows does not allow.
+    if [ -z "${OSTRELIN_TOOL_ON_WINDOWS:-}" ]; then
+        esc="$(printf 'r\033[31m.toml')"
+        printf '[cibles]\nmxa = 1\n' >"$esc"
+        run check --regles "$esc" one.dat
+        expect_rc 2 "règlement au nom échappé"
+        [ "$(cat err)" = "Règlement « r�[31m.toml » non valide, ligne 2 : clé inconnue « mxa » dans [cibles]." ] ||
+            fail "nom du règlement : $(od -c err | head -n 3)"
+        printf '[cibles]\nmin = 1\n' >"$esc"
+        run check --regles "$esc" one.dat
+        expect_rc 0 "règlement au nom échappé, valide"
+        grep -qx 'Règlement : r�\[31m.toml' out || fail "en-tête : $(head -n 1 out | od -c | head -n 3)"
+    fi
+    ;;
 setout)
     # First come first served would give Renard to line 1 and leave line 2 without a target.
     printf '||20||25||x||-||-||-||-||-||-||-||\r\n||35||40||-||x||-||x||-||-||-||-||\r\n' >course.dat

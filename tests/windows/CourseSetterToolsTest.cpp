@@ -109,6 +109,8 @@ private slots:
     void ruleCheckListsEveryRuleAndSelectsTheLinesAtFault();
     void theLastRuleSetIsRememberedApartFromTheSettings();
     void anInvalidRuleSetIsRefusedWithItsLine();
+    void aRememberedHostileRuleSetNeverBreaksTheWindow_data();
+    void aRememberedHostileRuleSetNeverBreaksTheWindow();
     void setOutSheetFollowsTheStockAndTheReducerOption();
     void setOutPdfIsATableWithPageNumbers();
     void setOutPrintoutKeepsRowsOnOneLine_data();
@@ -411,6 +413,76 @@ void CourseSetterToolsTest::anInvalidRuleSetIsRefusedWithItsLine()
     QCOMPARE(findControl<QTreeWidget>(window, "TreeRegles")->topLevelItemCount(), 12);
     QVERIFY(readFile(LastRuleSetFilePath(m_test->context.appDir)).find("hft-royaume-uni") !=
             std::string::npos);
+}
+
+void CourseSetterToolsTest::aRememberedHostileRuleSetNeverBreaksTheWindow_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("error"); // empty: the rule set is read
+    std::string dotted = "a";
+    std::string header = "[a";
+    for (int k = 1; k < 50000; ++k) {
+        dotted += ".a";
+        header += ".a";
+    }
+    const QString deep = QStringLiteral(
+        "Règlement « club.toml » non valide, ligne %1 : clé ou table imbriquée sur plus de 16 "
+        "niveaux.");
+    QTest::newRow("deep dotted key")
+        << QByteArray::fromStdString("nom = \"Club\"\n" + dotted + " = 1\n") << deep.arg(2);
+    QTest::newRow("deep header") << QByteArray::fromStdString(header + "]\n") << deep.arg(1);
+    QTest::newRow("tiny bound") << QByteArray("[limites]\nhit_zone = { min = 1e-300 }\n")
+                                << QStringLiteral("Règlement « club.toml » non valide, ligne 2 : "
+                                                  "« min » doit être un nombre de 1 à 100 mm.");
+    QTest::newRow("escapes in the texts")
+        << QByteArray("nom = \"\\u001b[2JClub\\u0007\"\nsource = \"\\u009b31m\"\n"
+                      "[hit_zones_reduites]\nsous = 40\nmax_pourcent = 5e-324\n")
+        << QString();
+}
+
+// A rule set remembered from an earlier start that is now hostile: each opening of the window
+// says why it cannot be used, and it stays remembered until another one is opened. One that
+// can be read shows its texts and numbers cleaned and whole.
+void CourseSetterToolsTest::aRememberedHostileRuleSetNeverBreaksTheWindow()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, error);
+    m_windows.reset();
+    const std::filesystem::path file = m_test->file("club.toml");
+    writeFile(file, text.toStdString());
+    WriteLastRuleSet(m_test->context.appDir, file);
+    const std::string remembered = readFile(LastRuleSetFilePath(m_test->context.appDir));
+    m_windows = std::make_unique<OstrelinWindows>(m_test->context);
+    showMain();
+    writeHftCourse("41");
+    calculate();
+    for (int opening = 0; opening < 2; ++opening) {
+        TfrmReglement& window = openReglement();
+        QTRY_VERIFY(window.isVisible());
+        const QString bilan = findControl<QLabel>(window, "sttBilan")->text();
+        if (!error.isEmpty()) {
+            QCOMPARE(bilan, error + QLatin1Char('\n') + QString::fromUtf8(RuleCheckNeedsRuleSet));
+            QCOMPARE(findControl<QLabel>(window, "sttFichierRegles")->text(), QStringLiteral("-"));
+            QCOMPARE(findControl<QTreeWidget>(window, "TreeRegles")->topLevelItemCount(), 0);
+        } else {
+            QCOMPARE(findControl<QLabel>(window, "sttNomRegles")->text(),
+                     QStringLiteral("\uFFFD[2JClub\uFFFD\nSource : \uFFFD31m"));
+            auto* tree = findControl<QTreeWidget>(window, "TreeRegles");
+            QCOMPARE(tree->topLevelItemCount(), 1);
+            QCOMPARE(tree->topLevelItem(0)->text(0),
+                     QStringLiteral("Hit zones réduites (moins de 40 mm) : au plus 0") +
+                         QLatin1Char(DecimalSeparator()) + QString(323, QLatin1Char('0')) +
+                         QStringLiteral("5 % des cibles"));
+        }
+        QVERIFY(MessageBoxes::lastMessages().isEmpty());
+        window.close();
+        QCOMPARE(readFile(LastRuleSetFilePath(m_test->context.appDir)), remembered);
+    }
+    // Another rule set opened takes its place, and the reason goes with it.
+    TfrmReglement& window = openReglement();
+    QVERIFY(window.openRuleSet(RuleSets / "hft-royaume-uni.toml"));
+    QCOMPARE(findControl<QLabel>(window, "sttBilan")->text(),
+             QStringLiteral("Toutes les règles sont respectées."));
 }
 
 void CourseSetterToolsTest::setOutSheetFollowsTheStockAndTheReducerOption()

@@ -8,6 +8,7 @@
 #include "common/Accessibility.h"
 #include "dialogs/WindowKeyPreview.h"
 
+#include "files/DisplayedName.h"
 #include "files/PathText.h"
 #include "files/StockSheet.h"
 #include "reports/RuleCheckReport.h"
@@ -118,12 +119,17 @@ TfrmReglement::TfrmReglement(AppContext& context, QWidget* parent)
 
     new WindowKeyPreview(*this, {Qt::Key_Escape, Qt::Key_F7}, [this] { close(); });
 
-    // The rule set used last, when it can still be read; otherwise the user chooses one.
+    // The rule set used last, when it can still be read; otherwise the user chooses one. One
+    // that has gone away says nothing; one that is no longer a valid rule set says why in the
+    // window, and stays remembered until another is opened.
     const std::filesystem::path last = ReadLastRuleSet(m_context.appDir);
     if (!last.empty()) {
         try {
             m_rules = ReadRuleSetFile(last);
             m_rulesFile = last;
+        } catch (const RuleSetError& e) {
+            m_rules.reset();
+            m_lastRuleSetError = QString::fromUtf8(e.what());
         } catch (const std::exception&) {
             m_rules.reset();
         }
@@ -159,6 +165,7 @@ bool TfrmReglement::openRuleSet(const std::filesystem::path& file)
         RuleSet rules = ReadRuleSetFile(file);
         m_rules = std::move(rules);
         m_rulesFile = file;
+        m_lastRuleSetError.clear();
         m_shown.reset();
         read = true;
         WriteLastRuleSet(m_context.appDir, file);
@@ -178,9 +185,9 @@ void TfrmReglement::btnOuvrirReglesClick()
 
 void TfrmReglement::FormActivate()
 {
-    sttFichierRegles->setText(m_rulesFile.empty()
-                                  ? QStringLiteral("-")
-                                  : ToQString(FileNamePart(PathToUtf8(m_rulesFile))));
+    sttFichierRegles->setText(
+        m_rulesFile.empty() ? QStringLiteral("-")
+                            : ToQString(DisplayedText(FileNamePart(PathToUtf8(m_rulesFile)))));
     QString about;
     if (m_rules) {
         about = ToQString(m_rules->name);
@@ -195,8 +202,12 @@ void TfrmReglement::FormActivate()
     if (!m_rules || targets.empty()) {
         TreeRegles->clear();
         m_shown.reset();
-        showState(QString::fromUtf8(m_rules ? RuleCheckNeedsCalculation : RuleCheckNeedsRuleSet),
-                  false);
+        const QString state =
+            QString::fromUtf8(m_rules ? RuleCheckNeedsCalculation : RuleCheckNeedsRuleSet);
+        if (!m_rules && !m_lastRuleSetError.isEmpty())
+            showState(m_lastRuleSetError + QLatin1Char('\n') + state, true);
+        else
+            showState(state, false);
         return;
     }
     const RuleSetCheck check = CheckRuleSet(*m_rules, targets, DecimalSeparator());

@@ -6,6 +6,8 @@
 #include "rules/RuleCheck.h"
 #include "rules/RuleSet.h"
 
+#include <QString>
+
 #include <filesystem>
 #include <optional>
 #include <vector>
@@ -52,6 +54,8 @@ private:
     AppContext& m_context;
     std::optional<RuleSet> m_rules;
     std::filesystem::path m_rulesFile;
+    // Why the remembered rule set could not be read at the start; empty once one is opened.
+    QString m_lastRuleSetError;
     std::optional<std::vector<RuleCheckResult>> m_shown; // what the list shows now
     std::vector<CourseTarget> m_shownTargets;
 
