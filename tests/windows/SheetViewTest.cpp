@@ -369,12 +369,16 @@ private slots:
             QVERIFY(look);
             QCOMPARE(look->text, expected[c - 1] == deeper ? colours::Blue : colours::Black);
         }
-        // A selected data cell looks the same as the others.
+        // The cells of a selected block take the selection's tint over their column colour;
+        // the current cell, where Shift+click moved it, keeps its own.
         s.clickCell(2, 2);
         QTest::mouseClick(s.view->viewport(), Qt::LeftButton, Qt::ShiftModifier,
                           s.view->visualRect(cellIndex(s.view, 4, 3)).center());
-        QCOMPARE(cellBackground(s.view, 3, 3), toQColor(pale));
-        QCOMPARE(cellBackground(s.view, 2, 3), toQColor(deeper));
+        QCOMPARE(cellBackground(s.view, 3, 3), toQColor(SelectedCellLook({pale}).background));
+        QCOMPARE(cellBackground(s.view, 2, 3), toQColor(SelectedCellLook({deeper}).background));
+        const QRect current = s.view->visualRect(cellIndex(s.view, 4, 3));
+        QCOMPARE(s.view->viewport()->grab().toImage().pixelColor(current.topLeft()),
+                 toQColor(pale));
 
         // Headings and labels in the fixed colours, whatever the rating of the line.
         const auto fixedPixel = [](QHeaderView* header, int section) {

@@ -238,10 +238,13 @@ private slots:
         QVERIFY(!w.action("mnuRetablir")->isEnabled());
         w.trigger("mnuAnnuler");
         QVERIFY(w.cells() == typed);
-        // Each key typed is a step: the text comes back a key at a time.
+        // A cell edit is one step, whatever the number of keys: the cell goes back to what it
+        // held before the edit, and comes back whole.
         w.type(1, 5, QStringLiteral("Pic"));
         w.trigger("mnuAnnuler");
-        QCOMPARE(q(w.sheet().cell(1, 5)), QStringLiteral("Pi"));
+        QCOMPARE(q(w.sheet().cell(1, 5)), QString());
+        w.trigger("mnuRetablir");
+        QCOMPARE(q(w.sheet().cell(1, 5)), QStringLiteral("Pic"));
     }
 
     void aCalcBlockIsPastedAndABarRefusesTheWholePaste()

@@ -50,6 +50,30 @@ void SheetGridView::attachSheet()
 
     connect(m_delegate, &SheetCellDelegate::editorKeyPressed, this, &SheetGridView::keyDown);
     connect(m_delegate, &SheetCellDelegate::editorLeftWindow, this, &SheetGridView::exitCell);
+    connect(m_delegate, &SheetCellDelegate::editorOpened, this, &SheetGridView::onEditorOpened);
+}
+
+void SheetGridView::onEditorOpened()
+{
+    if (m_editOpen)
+        return;
+    m_editOpen = true;
+    emit editStarted();
+    // An editor taken away without being closed (the view let go of its editors) ends its edit
+    // all the same; an earlier editor going later, after the next one opened, does not.
+    if (QLineEdit* editor = m_delegate->openEditor())
+        connect(editor, &QObject::destroyed, this, [this] {
+            if (m_delegate->openEditor() == nullptr)
+                endEdit();
+        });
+}
+
+void SheetGridView::endEdit()
+{
+    if (!m_editOpen)
+        return;
+    m_editOpen = false;
+    emit editEnded();
 }
 
 void SheetGridView::fixHeadings()
@@ -209,6 +233,8 @@ void SheetGridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditH
             m_model->setData(index, m_delegate->originalText(), Qt::EditRole);
     }
     emit exitCell();
+    // The edit ends before the next cell's editor opens (Tab, Enter).
+    endEdit();
     QTableView::closeEditor(editor, hint);
 }
 

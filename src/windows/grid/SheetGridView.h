@@ -50,6 +50,10 @@ signals:
     void currentCellClicked(int column, int row);
     // The cell editor lost the keyboard focus (closed, or focus elsewhere).
     void exitCell();
+    // A cell editor opened, before it takes its first key; it closed, what it typed being in
+    // the cell. Everything typed in between is one edit.
+    void editStarted();
+    void editEnded();
     // A key went down in the sheet or in its editor, before it is handled there (the key codes
     // of SheetKeyCode).
     void keyDown(int key);
@@ -80,11 +84,14 @@ protected:
 private:
     void fixHeadings();
     void onLabelMoved(int logicalIndex, int oldVisualIndex, int newVisualIndex);
+    void onEditorOpened();
+    void endEdit();
 
     SheetGridModel* m_model;
     SheetCellDelegate* m_delegate;
     bool m_editingEnabled = true;
     bool m_quiet = false;
+    bool m_editOpen = false;
 };
 
 } // namespace ostrelin::ui

@@ -212,6 +212,8 @@ void TfrmMain::createSheet()
     connect(StringGrid1, &CourseSheetView::exitCell, this, &TfrmMain::StringGrid1ExitCell);
     connect(StringGrid1, &CourseSheetView::keyDown, this, &TfrmMain::StringGrid1KeyDown);
     connect(StringGrid1, &CourseSheetView::lineDragged, this, [this](int from, int to) {
+        // A cell being edited is done before its line moves: the move is a step of its own.
+        StringGrid1->finishEditing();
         RunGuarded(this, [this, from, to] { m_context.course.sheet.moveRow(from, to); });
         StringGrid1RowMoved();
     });
@@ -742,6 +744,7 @@ void TfrmMain::mnuAboutClick()
 
 void TfrmMain::mnuSuppressionLigneClick()
 {
+    StringGrid1->finishEditing(); // the edit and the deletion are two steps
     RunGuarded(this, [this] { DeleteDesignatedLine(m_context.course, m_decimalSeparator); });
     refreshAll();
 }
