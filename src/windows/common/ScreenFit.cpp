@@ -141,6 +141,24 @@ protected:
 
 } // namespace
 
+void PlaceBesideOwner(QWidget& window, const QWidget& owner, const QWidget& keepClear)
+{
+    const QScreen* screen = owner.screen();
+    if (screen == nullptr || !owner.isVisible())
+        return;
+    window.ensurePolished();
+    if (QLayout* layout = window.layout())
+        layout->activate();
+    // The window's frame is taken to be the owner's, both being framed by the same desktop.
+    const QSize frame = window.size() + owner.frameGeometry().size() - owner.size();
+    const QRect clear(keepClear.mapToGlobal(QPoint(0, 0)), keepClear.size());
+    const auto place =
+        PlaceBeside(toScreenRect(owner.frameGeometry()), toScreenRect(clear), frame.width(),
+                    frame.height(), toScreenRect(screen->availableGeometry()));
+    if (place)
+        window.move(place->left, place->top);
+}
+
 void FitWindowToScreen(QWidget& window)
 {
     const std::vector<ScreenRect> areas = usableAreas();
