@@ -150,13 +150,16 @@ void PlaceBesideOwner(QWidget& window, const QWidget& owner, const QWidget& keep
     if (QLayout* layout = window.layout())
         layout->activate();
     // The window's frame is taken to be the owner's, both being framed by the same desktop.
-    const QSize frame = window.size() + owner.frameGeometry().size() - owner.size();
+    const QRect ownerFrame = owner.frameGeometry();
+    const QPoint frameOffset = owner.geometry().topLeft() - ownerFrame.topLeft();
+    const QSize frame = window.size() + ownerFrame.size() - owner.size();
     const QRect clear(keepClear.mapToGlobal(QPoint(0, 0)), keepClear.size());
-    const auto place =
-        PlaceBeside(toScreenRect(owner.frameGeometry()), toScreenRect(clear), frame.width(),
-                    frame.height(), toScreenRect(screen->availableGeometry()));
+    const auto place = PlaceBeside(toScreenRect(ownerFrame), toScreenRect(clear), frame.width(),
+                                   frame.height(), toScreenRect(screen->availableGeometry()));
+    // The place of the window's own area, not of its frame: the desktop then frames it where
+    // it is, whatever it makes of a frame's place asked for before the window had a frame.
     if (place)
-        window.move(place->left, place->top);
+        window.setGeometry(QRect(QPoint(place->left, place->top) + frameOffset, window.size()));
 }
 
 void FitWindowToScreen(QWidget& window)

@@ -29,6 +29,12 @@ SheetGridView::SheetGridView(SheetGridModel* model, SheetCellDelegate* delegate,
 {
 }
 
+SheetGridView::~SheetGridView()
+{
+    // The editor and the delegate go with the view's children: no edit ends any more.
+    m_editOpen = false;
+}
+
 void SheetGridView::attachSheet()
 {
     setModel(m_model);
@@ -63,7 +69,7 @@ void SheetGridView::onEditorOpened()
     // all the same; an earlier editor going later, after the next one opened, does not.
     if (QLineEdit* editor = m_delegate->openEditor())
         connect(editor, &QObject::destroyed, this, [this] {
-            if (m_delegate->openEditor() == nullptr)
+            if (m_editOpen && m_delegate->openEditor() == nullptr)
                 endEdit();
         });
 }
@@ -236,6 +242,15 @@ void SheetGridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditH
     // The edit ends before the next cell's editor opens (Tab, Enter).
     endEdit();
     QTableView::closeEditor(editor, hint);
+}
+
+void SheetGridView::selectionChanged(const QItemSelection& selected,
+                                     const QItemSelection& deselected)
+{
+    QTableView::selectionChanged(selected, deselected);
+    // The frame of a selected block runs along its edges: cells whose own selection did not
+    // change may gain or lose a piece of it, so the whole sheet is painted again.
+    viewport()->update();
 }
 
 void SheetGridView::onLabelMoved(int /*logicalIndex*/, int oldVisualIndex, int newVisualIndex)

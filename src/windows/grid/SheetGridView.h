@@ -22,6 +22,7 @@ class SheetGridView : public QTableView
     Q_OBJECT
 public:
     using QTableView::edit;
+    ~SheetGridView() override;
 
     // Cell editing on or off for the whole sheet.
     void setEditingEnabled(bool on);
@@ -80,6 +81,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void selectionChanged(const QItemSelection& selected,
+                          const QItemSelection& deselected) override;
 
 private:
     void fixHeadings();
