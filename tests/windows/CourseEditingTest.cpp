@@ -294,6 +294,28 @@ private slots:
         QVERIFY(!w.action("mnuAnnuler")->isEnabled());
     }
 
+    void aLoadWhileAnEditIsPendingIsAStepOfItsOwn()
+    {
+        // "7" typed, its editor still open, when another course is loaded: the loaded course is
+        // shown as it is in its file, the editor writes nothing into it, and the first undo
+        // brings back the sheet with the "7".
+        Window w;
+        w.type(1, "25", "30");
+        const auto file = w.test.file("autre.dat");
+        writeFile(file, "||35||45||x||-||-||-||-||-||-||-||\r\n");
+        w.click(1, 3);
+        w.keys("7");
+        QVERIFY(w.editorOpen());
+        FileDialogs::setNextFileName(q(file.string()));
+        w.trigger("mnuCharger");
+        w.click(5, 5);
+        QCOMPARE(w.trimmed(1, 1), QStringLiteral("45"));
+        QVERIFY(w.trimmed(1, 3).isEmpty());
+        w.trigger("mnuAnnuler");
+        QCOMPARE(w.trimmed(1, 1), QStringLiteral("25"));
+        QCOMPARE(w.trimmed(1, 3), QStringLiteral("7"));
+    }
+
     void copyAndPasteWithASpreadsheet()
     {
         Window w;

@@ -568,6 +568,7 @@ void TfrmMain::popMenuInventaireClick()
 
 void TfrmMain::mnuImporterClick()
 {
+    StringGrid1->finishEditing(); // the edit is a step of its own
     RunGuarded(this, [this] {
         const auto chosen =
             FileDialogs::openFile(this, OpenDialog2, DialogFolderFor(m_context, StockFiles));
@@ -583,6 +584,7 @@ void TfrmMain::mnuImporterClick()
 
 void TfrmMain::mnuNouveauParcoursClick()
 {
+    StringGrid1->finishEditing(); // the edit is a step of its own, and writes into no new sheet
     RunGuarded(this, [this] { NewCourse(m_context.course); });
     refreshAll();
     m_session->startedAnew();
@@ -590,6 +592,7 @@ void TfrmMain::mnuNouveauParcoursClick()
 
 void TfrmMain::mnuChargerClick()
 {
+    StringGrid1->finishEditing(); // the edit is a step of its own, and writes into no new sheet
     RunGuarded(this, [this] {
         const auto chosen =
             FileDialogs::openFile(this, OpenDialog1, DialogFolderFor(m_context, CourseFiles));
@@ -608,6 +611,7 @@ void TfrmMain::mnuChargerClick()
 
 void TfrmMain::openCourse(const std::filesystem::path& file)
 {
+    StringGrid1->finishEditing(); // the edit is a step of its own, and writes into no new sheet
     RunGuarded(this, [this, &file] {
         const LoadOutcome outcome = LoadCourse(m_context.course, file);
         if (!outcome.loaded)
