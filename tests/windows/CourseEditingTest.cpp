@@ -252,6 +252,9 @@ private slots:
             w.click(5, 5);
             QVERIFY2(w.trimmed(2, 2).isEmpty(), c.name); // no editor writes "40" back
 
+            // Redone from another cell's editor, opened with nothing typed yet.
+            w.key(Qt::Key_F2);
+            QVERIFY2(w.editorOpen(), c.name);
             w.key(c.redo == Qt::ControlModifier ? Qt::Key_Y : Qt::Key_Z, c.redo);
             QVERIFY2(w.trimmed(2, 2) == QStringLiteral("40"), c.name);
             QVERIFY2(!w.action("mnuRetablir")->isEnabled(), c.name);
