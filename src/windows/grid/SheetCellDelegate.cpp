@@ -17,8 +17,6 @@ namespace ostrelin::ui
 namespace
 {
 
-// Undo and redo: the sheet's commands undo a whole cell edit, so the editor's own undo of
-// single keys never takes these keys.
 // The selection of the view the cell is painted in, if any.
 const QItemSelectionModel* SelectionOf(const QStyleOptionViewItem& option)
 {
@@ -36,6 +34,8 @@ bool BlockSelected(const QItemSelectionModel& selection)
     return ranges.size() > 1 || ranges.first().width() * ranges.first().height() > 1;
 }
 
+// Undo and redo: the sheet's commands undo a whole cell edit, so the editor's own undo of
+// single keys never takes these keys.
 bool IsUndoOrRedoKey(const QKeyEvent& event)
 {
     const QKeyCombination combination = event.keyCombination();

@@ -68,8 +68,9 @@ void SheetGridView::onEditorOpened()
     // An editor taken away without being closed (the view let go of its editors) ends its edit
     // all the same; an earlier editor going later, after the next one opened, does not.
     if (QLineEdit* editor = m_delegate->openEditor())
-        connect(editor, &QObject::destroyed, this, [this] {
-            if (m_editOpen && m_delegate->openEditor() == nullptr)
+        connect(editor, &QObject::destroyed, this, [this, editor] {
+            const QLineEdit* open = m_editOpen ? m_delegate->openEditor() : nullptr;
+            if (m_editOpen && (open == nullptr || open == editor))
                 endEdit();
         });
 }
