@@ -73,4 +73,26 @@ ScreenRect FitOnScreens(const ScreenRect& window, const std::vector<ScreenRect>&
     return fitted;
 }
 
+std::optional<ScreenRect> PlaceBeside(const ScreenRect& owner, const ScreenRect& keepClear,
+                                      int width, int height, const ScreenRect& screen)
+{
+    if (width <= 0 || height <= 0 || width > screen.width || height > screen.height)
+        return std::nullopt;
+    const int top = clampedStart(owner.top, height, screen.top, screen.height);
+    const int left = clampedStart(owner.left, width, screen.left, screen.width);
+    const ScreenRect candidates[] = {
+        {owner.right(), top, width, height},           // right of the owner
+        {owner.left - width, top, width, height},      // left of it
+        {left, keepClear.bottom(), width, height},     // below the part kept in view
+        {left, keepClear.top - height, width, height}, // above it
+    };
+    for (const ScreenRect& place : candidates) {
+        const bool onScreen = place.left >= screen.left && place.right() <= screen.right() &&
+                              place.top >= screen.top && place.bottom() <= screen.bottom();
+        if (onScreen && overlapArea(place, keepClear) == 0)
+            return place;
+    }
+    return std::nullopt;
+}
+
 } // namespace ostrelin

@@ -205,5 +205,65 @@ TEST(SheetChangeTracker, EachStoredDifferenceIsOneStepPaddingIsNone)
     EXPECT_FALSE(tracker.redo(*forward));
 }
 
+TEST(SheetChangeTracker, ACellEditIsOneStepWhateverItsKeys)
+{
+    TCourseSheet sheet;
+    sheet.setCell(col::HitZone, 1, "15");
+    SheetChangeTracker<TCourseSheet> tracker(sheet, col::Luminosite);
+    const auto typeInto = [&](int line, std::initializer_list<const char*> keys) {
+        tracker.beginEdit(sheet);
+        for (const char* text : keys) {
+            sheet.setCell(col::Distance, line, text);
+            EXPECT_TRUE(tracker.observe(sheet)); // changed, but no step until the edit ends
+        }
+    };
+
+    // "2", "20": undone in one step to the cell's text before the edit, and redone whole.
+    typeInto(1, {"2", "20"});
+    EXPECT_TRUE(tracker.canUndo(sheet));
+    EXPECT_TRUE(tracker.endEdit(sheet));
+    auto back = tracker.undo(sheet);
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(back->isBlank(col::Distance, 1));
+    EXPECT_EQ(back->trimmed(col::HitZone, 1), "15");
+    EXPECT_FALSE(tracker.canUndo(*back));
+    auto forward = tracker.redo(*back);
+    ASSERT_TRUE(forward);
+    EXPECT_EQ(forward->trimmed(col::Distance, 1), "20");
+    sheet = *forward;
+
+    // An edit still open is undone as one step too, and nothing is left open afterwards.
+    typeInto(2, {"4", "40"});
+    back = tracker.undo(sheet);
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(back->isBlank(col::Distance, 2));
+    EXPECT_EQ(back->trimmed(col::Distance, 1), "20");
+    EXPECT_FALSE(tracker.editing());
+    EXPECT_TRUE(tracker.canRedo(*back));
+    sheet = *back;
+
+    // An edit that ends where it started (typed, then taken back) is no step and keeps what
+    // can be redone.
+    typeInto(2, {"7", ""});
+    EXPECT_TRUE(tracker.canRedo(sheet));
+    EXPECT_FALSE(tracker.endEdit(sheet));
+    forward = tracker.redo(sheet);
+    ASSERT_TRUE(forward);
+    EXPECT_EQ(forward->trimmed(col::Distance, 2), "40");
+
+    // Opening an editor twice starts no second step; ending without an edit looks as usual.
+    sheet = *forward;
+    tracker.beginEdit(sheet);
+    tracker.beginEdit(sheet);
+    sheet.setCell(col::Distance, 3, "9");
+    EXPECT_TRUE(tracker.endEdit(sheet));
+    sheet.setCell(col::Distance, 4, "8");
+    EXPECT_TRUE(tracker.endEdit(sheet));
+    back = tracker.undo(sheet);
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(back->isBlank(col::Distance, 4));
+    EXPECT_FALSE(back->isBlank(col::Distance, 3));
+}
+
 } // namespace
 } // namespace ostrelin

@@ -83,3 +83,40 @@ TEST(WindowPlacement, PlacesAFittedWindowWhereItStaysAtTheNextFit)
         EXPECT_EQ(FitOnScreens(once, screens), once);
     }
 }
+
+TEST(WindowPlacement, AWindowOpensBesideItsOwnerLeavingItsWorkInView)
+{
+    // A 2560 by 1440 screen with a 40-pixel panel at the bottom; the owner 1024 by 768, the
+    // part kept in view (its sheet) the top 500 pixels of it; the window 980 by 520.
+    const ScreenRect screen{0, 0, 2560, 1400};
+    const auto owner = [](int left, int top) { return ScreenRect{left, top, 1024, 768}; };
+    const auto sheet = [](int left, int top) { return ScreenRect{left, top + 60, 1024, 440}; };
+    const struct {
+        const char* what;
+        ScreenRect owner;
+        ScreenRect keepClear;
+        ScreenRect screen;
+        std::optional<ScreenRect> placed;
+    } cases[] = {
+        {"room on the right", owner(100, 50), sheet(100, 50), screen,
+         ScreenRect{1124, 50, 980, 520}},
+        {"the right edge exactly", owner(556, 50), sheet(556, 50), screen,
+         ScreenRect{1580, 50, 980, 520}},
+        {"no room on the right: the left", owner(1536, 50), sheet(1536, 50), screen,
+         ScreenRect{556, 50, 980, 520}},
+        {"low on the screen: the top moves up to keep the window on it", owner(100, 1000),
+         sheet(100, 1000), screen, ScreenRect{1124, 880, 980, 520}},
+        {"no room on either side: below the sheet", owner(800, 0), sheet(800, 0), screen,
+         ScreenRect{800, 500, 980, 520}},
+        {"below, moved in from the screen's right edge", owner(800, 0), sheet(800, 0),
+         ScreenRect{0, 0, 1700, 1400}, ScreenRect{720, 500, 980, 520}},
+        {"no room below: above the sheet", owner(800, 820), sheet(800, 820), screen,
+         ScreenRect{800, 360, 980, 520}},
+        {"a screen too small for any of them", owner(0, 0), sheet(0, 0),
+         ScreenRect{0, 0, 1280, 800}, std::nullopt},
+        {"a window larger than the screen", owner(0, 0), sheet(0, 0), ScreenRect{0, 0, 900, 400},
+         std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PlaceBeside(c.owner, c.keepClear, 980, 520, c.screen), c.placed) << c.what;
+}

@@ -64,6 +64,18 @@ struct Window {
         QTest::mouseClick(sheet()->viewport(), Qt::LeftButton, {},
                           sheet()->visualRect(cellIndex(sheet(), column, line)).center());
     }
+    // Keys to whatever has the keyboard focus, the sheet or its open editor, as a user types.
+    void keys(const char* text)
+    {
+        for (const char* c = text; *c != 0; ++c)
+            QTest::keyClick(QApplication::focusWidget(), *c);
+    }
+    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::keyClick(QApplication::focusWidget(), k, modifiers);
+    }
+    bool editorOpen() { return sheet()->cellEditor() != nullptr; }
+    QString trimmed(int column, int line) { return q(course().sheet.cell(column, line)).trimmed(); }
     void select(int column0, int line0, int column1, int line1)
     {
         sheet()->setCurrentIndex(cellIndex(sheet(), column0, line0));
@@ -200,6 +212,111 @@ private slots:
         w.trigger("mnuAnnuler");
         w.type(40, "15", "9");
         QVERIFY(!w.action("mnuRetablir")->isEnabled());
+    }
+
+    void aCellEditIsOneStepAndTheKeysWorkInItsEditor()
+    {
+        // Ctrl+Z and the redo keys reach the sheet's history whether the edit is pending in the
+        // open editor or already left for the next cell's editor; each edit of several keys
+        // goes and comes back whole, and the editor never writes an undone text back.
+        const struct {
+            const char* name;
+            bool leaveWithTab;
+            Qt::KeyboardModifiers redo;
+        } cases[] = {
+            {"left with Tab, redone with Ctrl+Y", true, Qt::ControlModifier},
+            {"pending, redone with Ctrl+Y", false, Qt::ControlModifier},
+            {"left with Tab, redone with Ctrl+Shift+Z", true,
+             Qt::ControlModifier | Qt::ShiftModifier},
+        };
+        for (const auto& c : cases) {
+            Window w;
+            w.type(1, "25", "30");
+            const std::string before = w.bytes();
+            w.click(2, 2);
+            w.keys("40");
+            QVERIFY2(w.editorOpen(), c.name);
+            if (c.leaveWithTab) {
+                w.key(Qt::Key_Tab);
+                QVERIFY2(w.editorOpen(), c.name); // the next cell's editor holds the focus
+                QVERIFY2(w.sheet()->currentColumn() == 3, c.name);
+            }
+            QVERIFY2(w.action("mnuAnnuler")->isEnabled(), c.name);
+
+            w.key(Qt::Key_Z, Qt::ControlModifier);
+            QVERIFY2(w.bytes() == before, c.name);
+            QVERIFY2(w.trimmed(2, 2).isEmpty(), c.name);
+            QVERIFY2(!w.editorOpen(), c.name);
+            // One step: the "40" was the whole change, and the course before stays.
+            QVERIFY2(w.action("mnuAnnuler")->isEnabled(), c.name); // the typed line 1
+            w.click(5, 5);
+            QVERIFY2(w.trimmed(2, 2).isEmpty(), c.name); // no editor writes "40" back
+
+            // Redone from another cell's editor, opened with nothing typed yet.
+            w.key(Qt::Key_F2);
+            QVERIFY2(w.editorOpen(), c.name);
+            w.key(c.redo == Qt::ControlModifier ? Qt::Key_Y : Qt::Key_Z, c.redo);
+            QVERIFY2(w.trimmed(2, 2) == QStringLiteral("40"), c.name);
+            QVERIFY2(!w.action("mnuRetablir")->isEnabled(), c.name);
+            w.trigger("mnuAnnuler");
+            QVERIFY2(w.bytes() == before, c.name);
+        }
+    }
+
+    void cellEditsAndCommandsAreStepsOfTheirOwn()
+    {
+        // Two edits in a row, Tab between them: two steps. A paste chosen from the menu while
+        // an edit is pending ends that edit first: the paste is a step of its own.
+        Window w;
+        w.click(1, 1);
+        w.keys("25");
+        w.key(Qt::Key_Tab);
+        w.keys("30");
+        w.key(Qt::Key_Tab);
+        w.keys("7");
+        QGuiApplication::clipboard()->setText(QStringLiteral("45\t12\n"));
+        w.click(1, 4);
+        w.keys("9");
+        w.trigger("mnuColler");
+        QCOMPARE(w.trimmed(1, 4), QStringLiteral("45"));
+        QCOMPARE(w.trimmed(2, 4), QStringLiteral("12"));
+
+        w.trigger("mnuAnnuler"); // the paste
+        QCOMPARE(w.trimmed(1, 4), QStringLiteral("9"));
+        QVERIFY(w.trimmed(2, 4).isEmpty());
+        w.trigger("mnuAnnuler"); // the "9"
+        QVERIFY(w.trimmed(1, 4).isEmpty());
+        w.trigger("mnuAnnuler"); // the "7"
+        QVERIFY(w.trimmed(3, 1).isEmpty());
+        QCOMPARE(w.trimmed(2, 1), QStringLiteral("30"));
+        w.trigger("mnuAnnuler"); // the "30", whole
+        QVERIFY(w.trimmed(2, 1).isEmpty());
+        QCOMPARE(w.trimmed(1, 1), QStringLiteral("25"));
+        w.trigger("mnuAnnuler"); // the "25", whole
+        QVERIFY(w.trimmed(1, 1).isEmpty());
+        QVERIFY(!w.action("mnuAnnuler")->isEnabled());
+    }
+
+    void aLoadWhileAnEditIsPendingIsAStepOfItsOwn()
+    {
+        // "7" typed, its editor still open, when another course is loaded: the loaded course is
+        // shown as it is in its file, the editor writes nothing into it, and the first undo
+        // brings back the sheet with the "7".
+        Window w;
+        w.type(1, "25", "30");
+        const auto file = w.test.file("autre.dat");
+        writeFile(file, "||35||45||x||-||-||-||-||-||-||-||\r\n");
+        w.click(1, 3);
+        w.keys("7");
+        QVERIFY(w.editorOpen());
+        FileDialogs::setNextFileName(q(file.string()));
+        w.trigger("mnuCharger");
+        w.click(5, 5);
+        QCOMPARE(w.trimmed(1, 1), QStringLiteral("45"));
+        QVERIFY(w.trimmed(1, 3).isEmpty());
+        w.trigger("mnuAnnuler");
+        QCOMPARE(w.trimmed(1, 1), QStringLiteral("25"));
+        QCOMPARE(w.trimmed(1, 3), QStringLiteral("7"));
     }
 
     void copyAndPasteWithASpreadsheet()

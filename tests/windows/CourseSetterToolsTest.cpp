@@ -12,6 +12,7 @@
 #include "dialogs/TfrmCartesScore.h"
 #include "dialogs/TfrmMiseEnPlace.h"
 #include "dialogs/TfrmReglement.h"
+#include "grid/SheetLook.h"
 #include "main/TfrmMain.h"
 #include "output/PagedOutput.h"
 #include "output/SetOutPrintout.h"
@@ -29,6 +30,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTableView>
@@ -107,6 +109,8 @@ private slots:
     void itemsAndKeysOpenTheWindows();
     void ruleCheckWaitsForARuleSetAndACalculation();
     void ruleCheckListsEveryRuleAndSelectsTheLinesAtFault();
+    void aClickOnALineAtFaultShowsItSelectedInTheSheet();
+    void ruleWindowOpensBesideTheMainWindow();
     void theLastRuleSetIsRememberedApartFromTheSettings();
     void anInvalidRuleSetIsRefusedWithItsLine();
     void aRememberedHostileRuleSetNeverBreaksTheWindow_data();
@@ -359,6 +363,83 @@ void CourseSetterToolsTest::ruleCheckListsEveryRuleAndSelectsTheLinesAtFault()
         rows.insert(index.row() + 1);
     QCOMPARE(rows, (QSet<int>{3, 5, 24}));
     QCOMPARE(sheet->currentIndex(), cellIndex(sheet, 1, 3));
+}
+
+void CourseSetterToolsTest::aClickOnALineAtFaultShowsItSelectedInTheSheet()
+{
+    // Line 24 at 42 m breaks the distance rule; the sheet shows its last lines, line 24 out of
+    // view, when the line is clicked in the rule window.
+    showMain();
+    writeHftCourse("42");
+    calculate();
+    auto* sheet = child<QTableView>("StringGrid1");
+    sheet->scrollToBottom();
+    const auto inView = [sheet](int line) {
+        return sheet->viewport()->rect().contains(sheet->visualRect(cellIndex(sheet, 3, line)));
+    };
+    QVERIFY(!inView(24));
+    TfrmReglement& window = openReglement();
+    QVERIFY(window.openRuleSet(RuleSets / "hft-royaume-uni.toml"));
+    auto* tree = findControl<QTreeWidget>(window, "TreeRegles");
+    QTreeWidgetItem* line = nullptr;
+    for (int k = 0; k < tree->topLevelItemCount() && line == nullptr; ++k)
+        if (tree->topLevelItem(k)->childCount() == 1)
+            line = tree->topLevelItem(k)->child(0);
+    QVERIFY(line != nullptr);
+    tree->scrollToItem(line);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(line).center());
+
+    // The line is scrolled into view and painted selected: its cells differ from the same
+    // column's unselected cells by the selection's tint.
+    QVERIFY(inView(24));
+    const TCourseSheet& cells = m_test->context.course.sheet;
+    for (int column : {3, 6, 11}) {
+        const auto look = DataCellLook(cells, column, 24, DecimalSeparator());
+        QVERIFY(look);
+        QCOMPARE(cellBackground(sheet, column, 24), toQColor(SelectedCellLook(*look).background));
+        const auto unselected = DataCellLook(cells, column, 25, DecimalSeparator());
+        if (unselected->background == look->background)
+            QCOMPARE(cellBackground(sheet, column, 25), toQColor(unselected->background));
+    }
+}
+
+void CourseSetterToolsTest::ruleWindowOpensBesideTheMainWindow()
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    if (screen.width() < 2200)
+        QSKIP("needs a screen with room for both windows side by side (the wideScreen run)");
+    showMain();
+    auto* sheet = child<QTableView>("StringGrid1");
+    const auto sheetOnScreen = [sheet] {
+        return QRect(sheet->mapToGlobal(QPoint(0, 0)), sheet->size());
+    };
+    const struct {
+        const char* what;
+        int mainLeft;
+        bool right;
+    } cases[] = {
+        {"room on the right", 100, true},
+        {"the main window at the screen's right edge: on its left", -1, false},
+    };
+    for (const auto& c : cases) {
+        const int left =
+            c.mainLeft >= 0 ? c.mainLeft : screen.right() + 1 - main().frameGeometry().width();
+        main().move(left, 60);
+        main().activateWindow();
+        QTRY_VERIFY(main().isActiveWindow());
+        TfrmReglement& window = openReglement();
+        QTRY_VERIFY(window.isActiveWindow());
+        const QRect frame = window.frameGeometry();
+        const QRect owner = main().frameGeometry();
+        if (c.right)
+            QVERIFY2(frame.left() == owner.right() + 1, c.what);
+        else
+            QVERIFY2(frame.right() + 1 == owner.left(), c.what);
+        QVERIFY2(frame.top() == owner.top(), c.what);
+        QVERIFY2(!frame.intersects(sheetOnScreen()), c.what);
+        QVERIFY2(screen.contains(frame), c.what);
+        window.close();
+    }
 }
 
 void CourseSetterToolsTest::theLastRuleSetIsRememberedApartFromTheSettings()

@@ -20,6 +20,9 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace ostrelin;
 using namespace ostrelin::ui;
 using namespace ostrelin::ui::test;
@@ -251,6 +254,81 @@ private slots:
         QCOMPARE(s.view->selectionModel()->selectedIndexes().size(), 12);
     }
 
+    void aSelectedBlockIsPaintedAndStaysReadable()
+    {
+        // Lines 1 to 5 and 6 to 10 hold the same ratings, one of each class and a blank one;
+        // a drag selects a block over lines 1 to 5 of the wind, light and rating columns.
+        Sheet s;
+        const char* ratings[] = {"10", "25", "35", "45", ""};
+        for (int k = 0; k < 5; ++k) {
+            for (int line : {k + 1, k + 6}) {
+                s.course().sheet.setCell(7, line, "         x");
+                s.course().sheet.setCell(11, line, ratings[k]);
+            }
+        }
+        s.sheetChanged();
+        const auto centre = [&s](int column, int line) {
+            return s.view->visualRect(cellIndex(s.view, column, line)).center();
+        };
+        QTest::mousePress(s.view->viewport(), Qt::LeftButton, {}, centre(7, 1));
+        QTest::mouseMove(s.view->viewport(), centre(9, 3));
+        QTest::mouseMove(s.view->viewport(), centre(11, 5));
+        QTest::mouseRelease(s.view->viewport(), Qt::LeftButton, {}, centre(11, 5));
+        QCOMPARE(s.view->selectionModel()->selectedIndexes().size(), 25);
+
+        // The relative luminance contrast of two colours, 1 to 21.
+        const auto contrast = [](const QColor& a, const QColor& b) {
+            const auto luminance = [](const QColor& c) {
+                const auto channel = [](double v) {
+                    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+                };
+                return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+                       0.0722 * channel(c.blueF());
+            };
+            const double la = luminance(a), lb = luminance(b);
+            return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+        };
+        const QImage image = s.view->viewport()->grab().toImage();
+        // Pixels of the cell in (or very near) the text colour: the text is still drawn.
+        const auto ink = [&image, &s](int column, int line, const QColor& text) {
+            const QRect r =
+                s.view->visualRect(cellIndex(s.view, column, line)).adjusted(2, 2, -2, -2);
+            int found = 0;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x) {
+                    const QColor p = image.pixelColor(x, y);
+                    if (qAbs(p.red() - text.red()) + qAbs(p.green() - text.green()) +
+                            qAbs(p.blue() - text.blue()) <
+                        60)
+                        ++found;
+                }
+            return found;
+        };
+        for (int k = 0; k < 5; ++k) {
+            for (int column : {7, 11}) {
+                const int line = k + 1;
+                const auto look = DataCellLook(s.course().sheet, column, line, DecimalSeparator());
+                QVERIFY(look);
+                const QColor selected = cellBackground(s.view, column, line);
+                const QColor unselected = cellBackground(s.view, column, line + 5);
+                const QColor text = toQColor(look->text);
+                const QByteArray what = QByteArray::number(column) + " " + ratings[k];
+                QVERIFY2(unselected == toQColor(look->background), what);
+                QVERIFY2(selected != unselected, what);
+                QVERIFY2(contrast(selected, text) >= 4.5, what);
+                if (*ratings[k] != 0 || column == 7)
+                    QVERIFY2(ink(column, line, text) >= 4, what);
+            }
+        }
+
+        // Shift and an arrow extend the block by a line, painted at once.
+        const QColor before = cellBackground(s.view, 8, 6);
+        s.key(Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(s.view->selectionModel()->selectedIndexes().size(), 30);
+        QVERIFY(cellBackground(s.view, 8, 6) != before);
+        QCOMPARE(cellBackground(s.view, 8, 7), before);
+    }
+
     void draggingALabelMovesTheWholeLine()
     {
         Sheet s;
@@ -369,12 +447,16 @@ private slots:
             QVERIFY(look);
             QCOMPARE(look->text, expected[c - 1] == deeper ? colours::Blue : colours::Black);
         }
-        // A selected data cell looks the same as the others.
+        // The cells of a selected block take the selection's tint over their column colour;
+        // the current cell, where Shift+click moved it, keeps its own.
         s.clickCell(2, 2);
         QTest::mouseClick(s.view->viewport(), Qt::LeftButton, Qt::ShiftModifier,
                           s.view->visualRect(cellIndex(s.view, 4, 3)).center());
-        QCOMPARE(cellBackground(s.view, 3, 3), toQColor(pale));
-        QCOMPARE(cellBackground(s.view, 2, 3), toQColor(deeper));
+        QCOMPARE(cellBackground(s.view, 3, 3), toQColor(SelectedCellLook({pale}).background));
+        QCOMPARE(cellBackground(s.view, 2, 3), toQColor(SelectedCellLook({deeper}).background));
+        const QRect current = s.view->visualRect(cellIndex(s.view, 4, 3));
+        QCOMPARE(s.view->viewport()->grab().toImage().pixelColor(current.topLeft()),
+                 toQColor(pale));
 
         // Headings and labels in the fixed colours, whatever the rating of the line.
         const auto fixedPixel = [](QHeaderView* header, int section) {

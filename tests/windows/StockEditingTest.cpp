@@ -238,10 +238,40 @@ private slots:
         QVERIFY(!w.action("mnuRetablir")->isEnabled());
         w.trigger("mnuAnnuler");
         QVERIFY(w.cells() == typed);
-        // Each key typed is a step: the text comes back a key at a time.
+        // A cell edit is one step, whatever the number of keys: the cell goes back to what it
+        // held before the edit, and comes back whole.
         w.type(1, 5, QStringLiteral("Pic"));
         w.trigger("mnuAnnuler");
-        QCOMPARE(q(w.sheet().cell(1, 5)), QStringLiteral("Pi"));
+        QCOMPARE(q(w.sheet().cell(1, 5)), QString());
+        w.trigger("mnuRetablir");
+        QCOMPARE(q(w.sheet().cell(1, 5)), QStringLiteral("Pic"));
+    }
+
+    void anEditStillOpenIsUndoneWholeAndABlockIsShown()
+    {
+        Window w;
+        w.type(1, 1, QStringLiteral("Lapin"));
+        const QString held = q(w.sheet().cell(1, 2));
+        // Typed, the editor still open: Ctrl+Z takes back the whole pending edit and closes it.
+        w.select(1, 2);
+        w.grid()->setFocus();
+        QTest::keyClicks(w.grid(), QStringLiteral("R"));
+        QWidget* editor = QApplication::focusWidget();
+        QVERIFY(qobject_cast<QLineEdit*>(editor) != nullptr);
+        QTest::keyClicks(editor, QStringLiteral("enard"));
+        QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(q(w.sheet().cell(1, 2)), held);
+        QCOMPARE(q(w.sheet().cell(1, 1)), QStringLiteral("Lapin"));
+        QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()) == nullptr);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(q(w.sheet().cell(1, 2)), QStringLiteral("Renard"));
+
+        // A selected block is tinted: its cells differ from the same column's other cells.
+        w.selectBlock(1, 1, 2, 3);
+        const QColor outside = cellBackground(w.grid(), 2, 6);
+        QVERIFY(cellBackground(w.grid(), 2, 2) != outside);
+        QVERIFY(cellBackground(w.grid(), 2, 3) != outside);
+        QCOMPARE(cellBackground(w.grid(), 2, 4), outside);
     }
 
     void aCalcBlockIsPastedAndABarRefusesTheWholePaste()

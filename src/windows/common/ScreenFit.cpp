@@ -141,6 +141,27 @@ protected:
 
 } // namespace
 
+void PlaceBesideOwner(QWidget& window, const QWidget& owner, const QWidget& keepClear)
+{
+    const QScreen* screen = owner.screen();
+    if (screen == nullptr || !owner.isVisible())
+        return;
+    window.ensurePolished();
+    if (QLayout* layout = window.layout())
+        layout->activate();
+    // The window's frame is taken to be the owner's, both being framed by the same desktop.
+    const QRect ownerFrame = owner.frameGeometry();
+    const QPoint frameOffset = owner.geometry().topLeft() - ownerFrame.topLeft();
+    const QSize frame = window.size() + ownerFrame.size() - owner.size();
+    const QRect clear(keepClear.mapToGlobal(QPoint(0, 0)), keepClear.size());
+    const auto place = PlaceBeside(toScreenRect(ownerFrame), toScreenRect(clear), frame.width(),
+                                   frame.height(), toScreenRect(screen->availableGeometry()));
+    // The place of the window's own area, not of its frame: the desktop then frames it where
+    // it is, whatever it makes of a frame's place asked for before the window had a frame.
+    if (place)
+        window.setGeometry(QRect(QPoint(place->left, place->top) + frameOffset, window.size()));
+}
+
 void FitWindowToScreen(QWidget& window)
 {
     const std::vector<ScreenRect> areas = usableAreas();

@@ -16,6 +16,11 @@ namespace ostrelin::ui
 // When the window has to become smaller, its contents are put into a scroll area first.
 void FitWindowToScreen(QWidget& window);
 
+// Moves the window, not shown yet, beside its owner (another top-level window) so that it
+// leaves `keepClear`, a control of the owner, in view, when the owner's screen has room for it
+// (the arithmetic is PlaceBeside of the core); otherwise leaves it where it would go anyway.
+void PlaceBesideOwner(QWidget& window, const QWidget& owner, const QWidget& keepClear);
+
 // Fits every window of the application each time it is shown, once the window has placed
 // itself.
 void KeepWindowsOnScreen(QApplication& application);

@@ -6,6 +6,7 @@
 #include "app/AppContext.h"
 #include "app/Seams.h"
 #include "common/Accessibility.h"
+#include "common/ScreenFit.h"
 #include "dialogs/WindowKeyPreview.h"
 
 #include "files/DisplayedName.h"
@@ -157,6 +158,16 @@ void TfrmReglement::createList()
 }
 
 TfrmReglement::~TfrmReglement() = default;
+
+void TfrmReglement::setVisible(bool visible)
+{
+    QWidget* mainWindow = parentWidget();
+    if (visible && !isVisible() && mainWindow != nullptr) {
+        if (auto* sheet = mainWindow->findChild<QTableView*>(QStringLiteral("StringGrid1")))
+            PlaceBesideOwner(*this, *mainWindow->window(), *sheet);
+    }
+    ActivatingDialog::setVisible(visible);
+}
 
 bool TfrmReglement::openRuleSet(const std::filesystem::path& file)
 {

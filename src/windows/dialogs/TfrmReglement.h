@@ -25,9 +25,9 @@ struct AppContext;
 // "Conformité au règlement": the calculated course checked against a course-setting rule set
 // read from a file. Every rule is listed with "Respectée" or "Non respectée", the figure found
 // and, under it, the lines at fault; clicking a rule or one of its lines selects those lines in
-// the main window's sheet. The rule set used last is opened again at the start. Not modal;
-// checked again each time it becomes active. Created once, hidden when closed; Esc and F7
-// close it.
+// the main window's sheet and brings them into view. The rule set used last is opened again at the
+// start. Not modal; checked again each time it becomes active. Created once, hidden when closed;
+// Esc and F7 close it.
 class TfrmReglement : public ActivatingDialog
 {
     Q_OBJECT
@@ -39,6 +39,10 @@ public:
 
     // Checks the course again and refills the list when anything changed.
     void FormActivate() override;
+
+    // Each opening puts the window beside the main window, clear of its sheet, where the
+    // screen has room for it.
+    void setVisible(bool visible) override;
 
     // Reads a rule-set file and remembers it; the error box on failure (the rule set in use
     // stays). True when read.

@@ -353,7 +353,9 @@ void TfrmStock::StringGrid1KeyDown(int key)
 void TfrmStock::StringGrid1RowMoved(int fromRow, int toRow)
 {
     // The grid has put the labels back in their places; the sheet moves the whole line and
-    // writes the labels again, so that they read 1 to 50 from the top.
+    // writes the labels again, so that they read 1 to 50 from the top. A cell being edited is
+    // done first: the edit and the move are two steps.
+    StringGrid1->finishEditing();
     StockMoveLine(m_context.stock.sheet, fromRow, toRow);
     refreshGrid();
 }

@@ -55,10 +55,11 @@ void CourseSheetDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     painter->save();
     if (look) {
         // The cell's own look covers the standard one whole, the selection colour included, so
-        // the standard look is not drawn first.
-        painter->fillRect(r, ToQColor(look->background));
+        // the standard look is not drawn first. Inside a selected block its colours are tinted.
+        const CellLook shown = inSelectedBlock(option, index) ? SelectedCellLook(*look) : *look;
+        painter->fillRect(r, ToQColor(shown.background));
         painter->setFont(m_boldFont);
-        painter->setPen(ToQColor(look->text));
+        painter->setPen(ToQColor(shown.text));
         drawTextAt(painter, r.left(), r.top() + 2, text);
     } else {
         // The standard look: the sheet's background or the selection colour, regular text
@@ -72,6 +73,7 @@ void CourseSheetDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
         drawTextAt(painter, r.left() + 2, r.top() + 2, text);
         painter->setClipping(false);
     }
+    paintBlockFrame(painter, option, index);
 
     if (option.state & QStyle::State_HasFocus) {
         QStyleOptionFocusRect focus;

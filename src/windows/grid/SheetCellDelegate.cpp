@@ -1,14 +1,50 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "grid/SheetCellDelegate.h"
 
+#include "common/CoreBridge.h"
 #include "grid/CellValidator.h"
+#include "grid/SheetLook.h"
 #include "sheet/SheetEditing.h"
 
+#include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 
 namespace ostrelin::ui
 {
+
+namespace
+{
+
+// The selection of the view the cell is painted in, if any.
+const QItemSelectionModel* SelectionOf(const QStyleOptionViewItem& option)
+{
+    const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+    return view ? view->selectionModel() : nullptr;
+}
+
+// Whether more than one cell is selected: a single selected cell is the current cell, shown by
+// its focus mark alone.
+bool BlockSelected(const QItemSelectionModel& selection)
+{
+    const QItemSelection ranges = selection.selection();
+    if (ranges.isEmpty())
+        return false;
+    return ranges.size() > 1 || ranges.first().width() * ranges.first().height() > 1;
+}
+
+// Undo and redo: the sheet's commands undo a whole cell edit, so the editor's own undo of
+// single keys never takes these keys.
+bool IsUndoOrRedoKey(const QKeyEvent& event)
+{
+    const QKeyCombination combination = event.keyCombination();
+    return event.matches(QKeySequence::Undo) || event.matches(QKeySequence::Redo) ||
+           combination == QKeyCombination(Qt::ControlModifier, Qt::Key_Y) ||
+           combination == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
+}
+
+} // namespace
 
 int SheetKeyCode(int qtKey)
 {
@@ -62,6 +98,55 @@ int SheetKeyCode(int qtKey)
 
 SheetCellDelegate::SheetCellDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
 
+bool SheetCellDelegate::inSelectedBlock(const QStyleOptionViewItem& option,
+                                        const QModelIndex& index)
+{
+    const QItemSelectionModel* selection = SelectionOf(option);
+    return selection != nullptr && (option.state & QStyle::State_Selected) &&
+           index != selection->currentIndex() && BlockSelected(*selection);
+}
+
+void SheetCellDelegate::paintBlockFrame(QPainter* painter, const QStyleOptionViewItem& option,
+                                        const QModelIndex& index)
+{
+    const QItemSelectionModel* selection = SelectionOf(option);
+    if (selection == nullptr || !selection->isSelected(index) || !BlockSelected(*selection))
+        return;
+    const auto outside = [&](int row, int column) {
+        const QModelIndex next = index.sibling(row, column);
+        return !next.isValid() || !selection->isSelected(next);
+    };
+    constexpr int Width = 2;
+    const QRect r = option.rect;
+    const QColor frame = ToQColor(SelectionFrame);
+    if (outside(index.row() - 1, index.column()))
+        painter->fillRect(r.left(), r.top(), r.width(), Width, frame);
+    if (outside(index.row() + 1, index.column()))
+        painter->fillRect(r.left(), r.bottom() - Width + 1, r.width(), Width, frame);
+    if (outside(index.row(), index.column() - 1))
+        painter->fillRect(r.left(), r.top(), Width, r.height(), frame);
+    if (outside(index.row(), index.column() + 1))
+        painter->fillRect(r.right() - Width + 1, r.top(), Width, r.height(), frame);
+}
+
+void SheetCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const
+{
+    if (!inSelectedBlock(option, index)) {
+        QStyledItemDelegate::paint(painter, option, index);
+        paintBlockFrame(painter, option, index);
+        return;
+    }
+    // The cell as if unselected, under the selection's tint.
+    QStyleOptionViewItem plain = option;
+    plain.state &= ~QStyle::State_Selected;
+    QStyledItemDelegate::paint(painter, plain, index);
+    QColor tint = ToQColor(SelectionTint);
+    tint.setAlpha(255 * SelectionTintPercent / 100);
+    painter->fillRect(option.rect, tint);
+    paintBlockFrame(painter, option, index);
+}
+
 QWidget* SheetCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                          const QModelIndex& /*index*/) const
 {
@@ -78,6 +163,7 @@ QWidget* SheetCellDelegate::createEditor(QWidget* parent, const QStyleOptionView
     m_editor = editor;
     m_originalText.clear();
     editor->setProperty("ostrelinFilled", false);
+    emit self->editorOpened();
     return editor;
 }
 
@@ -120,6 +206,11 @@ bool SheetCellDelegate::eventFilter(QObject* object, QEvent* event)
     // An editor being destroyed is no line edit any more: it is left alone.
     auto* line = qobject_cast<QLineEdit*>(object);
     if (line != nullptr && line == m_editor.data()) {
+        if (event->type() == QEvent::ShortcutOverride &&
+            IsUndoOrRedoKey(*static_cast<QKeyEvent*>(event))) {
+            event->ignore(); // left to the window's Annuler and Rétablir
+            return true;
+        }
         if (event->type() == QEvent::KeyPress)
             emit editorKeyPressed(SheetKeyCode(static_cast<QKeyEvent*>(event)->key()));
         if (event->type() == QEvent::FocusOut &&

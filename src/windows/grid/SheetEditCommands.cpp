@@ -4,13 +4,13 @@
 #include "app/Seams.h"
 #include "common/CoreBridge.h"
 #include "grid/SheetGridModel.h"
+#include "grid/SheetGridView.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QMenu>
-#include <QTableView>
 #include <QTimer>
 
 #include <algorithm>
@@ -18,7 +18,7 @@
 namespace ostrelin::ui
 {
 
-SheetEditCommands::SheetEditCommands(QTableView& view, SheetGridModel& model, QWidget* window,
+SheetEditCommands::SheetEditCommands(SheetGridView& view, SheetGridModel& model, QWidget* window,
                                      int lastStoredColumn, int lines)
     : QObject(window), m_view(view), m_model(model), m_window(window),
       m_lastStoredColumn(lastStoredColumn), m_lines(lines)
@@ -43,6 +43,15 @@ SheetEditCommands::SheetEditCommands(QTableView& view, SheetGridModel& model, QW
     connect(&m_model, &QAbstractItemModel::headerDataChanged, this,
             &SheetEditCommands::updateActions);
     connect(&m_model, &QAbstractItemModel::modelReset, this, &SheetEditCommands::updateActions);
+    // Everything typed while a cell editor is open is one step.
+    connect(&m_view, &SheetGridView::editStarted, this, [this] {
+        beginEdit();
+        updateActions();
+    });
+    connect(&m_view, &SheetGridView::editEnded, this, [this] {
+        endEdit();
+        updateActions();
+    });
     connect(m_view.selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &SheetEditCommands::updateActions);
     connect(m_view.selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -127,8 +136,14 @@ void SheetEditCommands::changedByCommand()
     updateActions();
 }
 
+void SheetEditCommands::endEditInProgress()
+{
+    m_view.finishEditing();
+}
+
 void SheetEditCommands::mnuAnnulerClick()
 {
+    endEditInProgress();
     if (!undo())
         return;
     m_model.sheetChanged();
@@ -137,6 +152,7 @@ void SheetEditCommands::mnuAnnulerClick()
 
 void SheetEditCommands::mnuRetablirClick()
 {
+    endEditInProgress();
     if (!redo())
         return;
     m_model.sheetChanged();
@@ -157,6 +173,7 @@ void SheetEditCommands::mnuCouperClick()
     int c0 = 0, l0 = 0, c1 = 0, l1 = 0;
     if (!selectedBlock(c0, l0, c1, l1))
         return;
+    endEditInProgress();
     mnuCopierClick();
     // Columns a file does not keep (the course's ratings) are the calculation's, not the
     // user's: only the typed columns are emptied.
@@ -168,6 +185,7 @@ void SheetEditCommands::mnuCouperClick()
 
 void SheetEditCommands::mnuCollerClick()
 {
+    endEditInProgress();
     RunGuarded(m_window, [this] {
         const QModelIndex current = m_view.currentIndex();
         if (!current.isValid())
@@ -200,6 +218,7 @@ void SheetEditCommands::mnuInsererLigneClick()
     const int line = currentLine();
     if (line < 1 || line > m_lines)
         return;
+    endEditInProgress();
     if (!insertBlankLine(line)) {
         MessageBoxes::information(m_window, ToQString(InsertRefusedMessage));
         return;

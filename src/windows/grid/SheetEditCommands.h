@@ -10,17 +10,19 @@
 
 class QAction;
 class QMenu;
-class QTableView;
 class QWidget;
 
 namespace ostrelin::ui
 {
 
 class SheetGridModel;
+class SheetGridView;
 
 // The "Édition" commands of a sheet in its grid: undo and redo of every change, cut, copy and
 // paste with spreadsheets (tab-separated text on the clipboard) and the insertion of a blank
-// line. Each command is enabled only when it can act. The course sheet and the stock sheet
+// line. A cell edit, from its editor's opening to its closing, is one step; a command ends the
+// edit in progress first, so that it makes a step of its own. Each command is enabled only when
+// it can act. The course sheet and the stock sheet
 // each say how their history and cells are reached (SheetEditCommandsFor below).
 class SheetEditCommands : public QObject
 {
@@ -28,7 +30,7 @@ class SheetEditCommands : public QObject
 public:
     // `lastStoredColumn`: the last column a file keeps, the only ones cut and paste write;
     // `lines`: the sheet's number of lines.
-    SheetEditCommands(QTableView& view, SheetGridModel& model, QWidget* window,
+    SheetEditCommands(SheetGridView& view, SheetGridModel& model, QWidget* window,
                       int lastStoredColumn, int lines);
 
     // Fills the "Édition" menu; the line insertion also goes to the sheet's popup menu, if given.
@@ -54,6 +56,8 @@ protected:
     virtual bool canRedo() const = 0;
     virtual bool undo() = 0;
     virtual bool redo() = 0;
+    virtual void beginEdit() = 0;
+    virtual void endEdit() = 0;
     // The sheet's cells, headings and lines.
     virtual TextRows copiedCells(int column0, int line0, int column1, int line1) const = 0;
     virtual void setCell(int column, int line, std::string text) = 0;
@@ -69,10 +73,12 @@ private:
     // The selected block of the sheet in sheet coordinates; false when nothing is selected.
     bool selectedBlock(int& column0, int& line0, int& column1, int& line1) const;
     void changedByCommand();
+    // Closes the cell editor, if one is open: its edit becomes a step of its own.
+    void endEditInProgress();
     // The line of the current cell; 0 when there is none.
     int currentLine() const;
 
-    QTableView& m_view;
+    SheetGridView& m_view;
     SheetGridModel& m_model;
     QWidget* m_window;
     int m_lastStoredColumn;
@@ -92,11 +98,11 @@ namespace ostrelin::ui
 {
 
 // The commands over a sheet of the core held by reference; `History` gives canUndo, canRedo,
-// undo and redo, the last two writing the sheet back.
+// undo and redo, the last two writing the sheet back, and beginEdit and endEdit.
 template <typename Sheet, typename History> class SheetEditCommandsFor : public SheetEditCommands
 {
 public:
-    SheetEditCommandsFor(Sheet& sheet, History& history, QTableView& view, SheetGridModel& model,
+    SheetEditCommandsFor(Sheet& sheet, History& history, SheetGridView& view, SheetGridModel& model,
                          QWidget* window, int lastStoredColumn)
         : SheetEditCommands(view, model, window, lastStoredColumn, Sheet::Lines), m_sheet(sheet),
           m_history(history)
@@ -109,6 +115,8 @@ protected:
     bool canRedo() const override { return m_history.canRedo(); }
     bool undo() override { return m_history.undo(); }
     bool redo() override { return m_history.redo(); }
+    void beginEdit() override { m_history.beginEdit(); }
+    void endEdit() override { m_history.endEdit(); }
     TextRows copiedCells(int column0, int line0, int column1, int line1) const override
     {
         return CopiedCells(m_sheet, column0, line0, column1, line1);

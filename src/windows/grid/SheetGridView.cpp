@@ -29,6 +29,12 @@ SheetGridView::SheetGridView(SheetGridModel* model, SheetCellDelegate* delegate,
 {
 }
 
+SheetGridView::~SheetGridView()
+{
+    // The editor and the delegate go with the view's children: no edit ends any more.
+    m_editOpen = false;
+}
+
 void SheetGridView::attachSheet()
 {
     setModel(m_model);
@@ -50,6 +56,31 @@ void SheetGridView::attachSheet()
 
     connect(m_delegate, &SheetCellDelegate::editorKeyPressed, this, &SheetGridView::keyDown);
     connect(m_delegate, &SheetCellDelegate::editorLeftWindow, this, &SheetGridView::exitCell);
+    connect(m_delegate, &SheetCellDelegate::editorOpened, this, &SheetGridView::onEditorOpened);
+}
+
+void SheetGridView::onEditorOpened()
+{
+    if (m_editOpen)
+        return;
+    m_editOpen = true;
+    emit editStarted();
+    // An editor taken away without being closed (the view let go of its editors) ends its edit
+    // all the same; an earlier editor going later, after the next one opened, does not.
+    if (QLineEdit* editor = m_delegate->openEditor())
+        connect(editor, &QObject::destroyed, this, [this, editor] {
+            const QLineEdit* open = m_editOpen ? m_delegate->openEditor() : nullptr;
+            if (m_editOpen && (open == nullptr || open == editor))
+                endEdit();
+        });
+}
+
+void SheetGridView::endEdit()
+{
+    if (!m_editOpen)
+        return;
+    m_editOpen = false;
+    emit editEnded();
 }
 
 void SheetGridView::fixHeadings()
@@ -209,7 +240,18 @@ void SheetGridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditH
             m_model->setData(index, m_delegate->originalText(), Qt::EditRole);
     }
     emit exitCell();
+    // The edit ends before the next cell's editor opens (Tab, Enter).
+    endEdit();
     QTableView::closeEditor(editor, hint);
+}
+
+void SheetGridView::selectionChanged(const QItemSelection& selected,
+                                     const QItemSelection& deselected)
+{
+    QTableView::selectionChanged(selected, deselected);
+    // The frame of a selected block runs along its edges: cells whose own selection did not
+    // change may gain or lose a piece of it, so the whole sheet is painted again.
+    viewport()->update();
 }
 
 void SheetGridView::onLabelMoved(int /*logicalIndex*/, int oldVisualIndex, int newVisualIndex)

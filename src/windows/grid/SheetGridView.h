@@ -22,6 +22,7 @@ class SheetGridView : public QTableView
     Q_OBJECT
 public:
     using QTableView::edit;
+    ~SheetGridView() override;
 
     // Cell editing on or off for the whole sheet.
     void setEditingEnabled(bool on);
@@ -50,6 +51,10 @@ signals:
     void currentCellClicked(int column, int row);
     // The cell editor lost the keyboard focus (closed, or focus elsewhere).
     void exitCell();
+    // A cell editor opened, before it takes its first key; it closed, what it typed being in
+    // the cell. Everything typed in between is one edit.
+    void editStarted();
+    void editEnded();
     // A key went down in the sheet or in its editor, before it is handled there (the key codes
     // of SheetKeyCode).
     void keyDown(int key);
@@ -76,15 +81,20 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void selectionChanged(const QItemSelection& selected,
+                          const QItemSelection& deselected) override;
 
 private:
     void fixHeadings();
     void onLabelMoved(int logicalIndex, int oldVisualIndex, int newVisualIndex);
+    void onEditorOpened();
+    void endEdit();
 
     SheetGridModel* m_model;
     SheetCellDelegate* m_delegate;
     bool m_editingEnabled = true;
     bool m_quiet = false;
+    bool m_editOpen = false;
 };
 
 } // namespace ostrelin::ui

@@ -42,4 +42,16 @@ std::optional<CellLook> DataCellLook(const TCourseSheet& sheet, int column, int 
     }
 }
 
+CellLook SelectedCellLook(const CellLook& look)
+{
+    const auto blend = [](int base, int tint) {
+        return (base * (100 - SelectionTintPercent) + tint * SelectionTintPercent + 50) / 100;
+    };
+    const TColor b = look.background;
+    const TColor t = SelectionTint;
+    return CellLook{
+        Rgb(blend(RedOf(b), RedOf(t)), blend(GreenOf(b), GreenOf(t)), blend(BlueOf(b), BlueOf(t))),
+        look.text};
+}
+
 } // namespace ostrelin::ui

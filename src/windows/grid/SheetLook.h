@@ -26,4 +26,12 @@ struct CellLook {
 std::optional<CellLook> DataCellLook(const TCourseSheet& sheet, int column, int row,
                                      char decimalSeparator);
 
+// A selected block of cells: each cell's background is blended with the selection's blue, so
+// that the column and class colours still show through, and the block has a frame of a deeper
+// blue. Text keeps its colour and stays readable over every class colour.
+constexpr TColor SelectionTint = Rgb(0, 90, 200);
+constexpr int SelectionTintPercent = 30;
+constexpr TColor SelectionFrame = Rgb(0, 60, 150);
+CellLook SelectedCellLook(const CellLook& look);
+
 } // namespace ostrelin::ui

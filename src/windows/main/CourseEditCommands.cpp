@@ -10,7 +10,8 @@ namespace ostrelin::ui
 {
 
 CourseEditCommands::CourseEditCommands(AppContext& context, CourseSession& session,
-                                       QTableView& view, CourseSheetModel& model, QWidget* window)
+                                       SheetGridView& view, CourseSheetModel& model,
+                                       QWidget* window)
     : SheetEditCommandsFor(context.course.sheet, session, view, model, window, col::Luminosite),
       m_context(context)
 {

@@ -4,7 +4,6 @@
 #include "grid/SheetEditCommands.h"
 #include "sheet/CourseSheet.h"
 
-class QTableView;
 class QWidget;
 
 namespace ostrelin::ui
@@ -21,7 +20,7 @@ class CourseEditCommands : public SheetEditCommandsFor<TCourseSheet, CourseSessi
 {
     Q_OBJECT
 public:
-    CourseEditCommands(AppContext& context, CourseSession& session, QTableView& view,
+    CourseEditCommands(AppContext& context, CourseSession& session, SheetGridView& view,
                        CourseSheetModel& model, QWidget* window);
 
 private:

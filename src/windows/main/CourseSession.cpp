@@ -29,6 +29,19 @@ void CourseSession::observe()
     emit changed();
 }
 
+void CourseSession::beginEdit()
+{
+    m_tracker.beginEdit(m_context.course.sheet);
+    emit changed();
+}
+
+void CourseSession::endEdit()
+{
+    if (m_tracker.endEdit(m_context.course.sheet))
+        restartRecoveryCountdown();
+    emit changed();
+}
+
 bool CourseSession::canUndo() const
 {
     return m_tracker.canUndo(m_context.course.sheet);

@@ -34,6 +34,9 @@ public:
     // Looks at the sheet after a change of any kind: a difference in what a course file keeps
     // becomes one undo step, and the recovery copy is written a little later.
     void observe();
+    // A cell editor opened and closed: the keys typed in between are one undo step.
+    void beginEdit();
+    void endEdit();
 
     bool canUndo() const;
     bool canRedo() const;

@@ -212,6 +212,8 @@ void TfrmMain::createSheet()
     connect(StringGrid1, &CourseSheetView::exitCell, this, &TfrmMain::StringGrid1ExitCell);
     connect(StringGrid1, &CourseSheetView::keyDown, this, &TfrmMain::StringGrid1KeyDown);
     connect(StringGrid1, &CourseSheetView::lineDragged, this, [this](int from, int to) {
+        // A cell being edited is done before its line moves: the move is a step of its own.
+        StringGrid1->finishEditing();
         RunGuarded(this, [this, from, to] { m_context.course.sheet.moveRow(from, to); });
         StringGrid1RowMoved();
     });
@@ -566,6 +568,7 @@ void TfrmMain::popMenuInventaireClick()
 
 void TfrmMain::mnuImporterClick()
 {
+    StringGrid1->finishEditing(); // the edit is a step of its own
     RunGuarded(this, [this] {
         const auto chosen =
             FileDialogs::openFile(this, OpenDialog2, DialogFolderFor(m_context, StockFiles));
@@ -581,6 +584,7 @@ void TfrmMain::mnuImporterClick()
 
 void TfrmMain::mnuNouveauParcoursClick()
 {
+    StringGrid1->finishEditing(); // the edit is a step of its own, and writes into no new sheet
     RunGuarded(this, [this] { NewCourse(m_context.course); });
     refreshAll();
     m_session->startedAnew();
@@ -588,6 +592,7 @@ void TfrmMain::mnuNouveauParcoursClick()
 
 void TfrmMain::mnuChargerClick()
 {
+    StringGrid1->finishEditing(); // the edit is a step of its own, and writes into no new sheet
     RunGuarded(this, [this] {
         const auto chosen =
             FileDialogs::openFile(this, OpenDialog1, DialogFolderFor(m_context, CourseFiles));
@@ -606,6 +611,7 @@ void TfrmMain::mnuChargerClick()
 
 void TfrmMain::openCourse(const std::filesystem::path& file)
 {
+    StringGrid1->finishEditing(); // the edit is a step of its own, and writes into no new sheet
     RunGuarded(this, [this, &file] {
         const LoadOutcome outcome = LoadCourse(m_context.course, file);
         if (!outcome.loaded)
@@ -742,6 +748,7 @@ void TfrmMain::mnuAboutClick()
 
 void TfrmMain::mnuSuppressionLigneClick()
 {
+    StringGrid1->finishEditing(); // the edit and the deletion are two steps
     RunGuarded(this, [this] { DeleteDesignatedLine(m_context.course, m_decimalSeparator); });
     refreshAll();
 }
