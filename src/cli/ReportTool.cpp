@@ -2,6 +2,7 @@
 #include "cli/ReportTool.h"
 
 #include "files/CourseFile.h"
+#include "files/DisplayedName.h"
 #include "files/FileError.h"
 #include "files/PathText.h"
 #include "files/Settings.h"
@@ -38,31 +39,6 @@ std::string WithLineFeeds(std::string message)
 {
     std::replace(message.begin(), message.end(), '\r', '\n');
     return message;
-}
-
-// The file's name as the user gave it, for the start of a message. Bytes that are not UTF-8
-// and control characters show as U+FFFD, so that a name can neither garble the UTF-8 of the
-// messages nor send commands to the terminal.
-std::string DisplayedName(const std::string& name)
-{
-    if (name.empty())
-        return "\"\"";
-    static constexpr std::string_view Replacement = "\xEF\xBF\xBD";
-    std::string shown;
-    for (std::size_t k = 0; k < name.size();) {
-        const std::string_view sequence = Utf8SequenceAt(name, k);
-        const auto first = static_cast<unsigned char>(sequence[0]);
-        const bool invalid = sequence.size() == 1 && first >= 0x80;
-        const bool c0 = first < 0x20 || first == 0x7F;
-        const bool c1 =
-            sequence.size() == 2 && first == 0xC2 && static_cast<unsigned char>(sequence[1]) < 0xA0;
-        if (invalid || c0 || c1)
-            shown += Replacement;
-        else
-            shown += sequence;
-        k += sequence.size();
-    }
-    return shown;
 }
 
 std::string DroppedLinesNote(long long dropped)
@@ -240,7 +216,7 @@ int RunToolCommand(const std::vector<std::string>& arguments, char decimalSepara
         return SetOutCommand(parsed->files[0], parsed->files[1], options, decimalSeparator, out,
                              err, reading);
     } catch (const FileError& e) {
-        err << DisplayedName(reading) << " : " << e.what() << '\n';
+        err << DisplayedName(reading) << " : " << e.reason() << '\n';
         return ExitFileError;
     } catch (const RuleSetError& e) {
         // Its message names the rule set and the line at fault already.
@@ -283,7 +259,7 @@ int RunReportTool(const std::vector<std::string>& arguments, char decimalSeparat
             return StockCommand(name, out, err);
         return CourseCommand(name, decimalSeparator, command == "csv", out, err);
     } catch (const FileError& e) {
-        err << DisplayedName(name) << " : " << e.what() << '\n';
+        err << DisplayedName(name) << " : " << e.reason() << '\n';
         return ExitFileError;
     } catch (const ConversionError& e) {
         // A hit zone that is not a whole number on a line without a distance stops the

@@ -2,6 +2,7 @@
 #include "setout/SetOutSheet.h"
 
 #include "files/CourseFile.h"
+#include "files/DisplayedName.h"
 #include "files/StockSheet.h"
 #include "files/Windows1252.h"
 #include "rules/RuleCheck.h"
@@ -464,8 +465,8 @@ std::vector<std::string> SetOutReportLines(const SetOutSheet& sheet, const std::
                                            const SetOutOptions& options)
 {
     std::vector<std::string> lines;
-    lines.push_back("Fiche de mise en place du parcours : " + courseName);
-    lines.push_back("Stock de cibles : " + stockName);
+    lines.push_back("Fiche de mise en place du parcours : " + DisplayedName(courseName));
+    lines.push_back("Stock de cibles : " + DisplayedName(stockName));
     lines.push_back(SetOutReducerNote(options));
     lines.push_back("");
 

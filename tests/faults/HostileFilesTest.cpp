@@ -107,13 +107,13 @@ std::string OutcomeWithin(unsigned seconds, const std::function<bool()>& body)
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? "ok" : "wrong";
 }
 
-// Whether `read` fails with the message for a file that may not be read.
-bool RefusedAsNotAFile(const std::function<void()>& read)
+// Whether `read` fails with the message for what is not a file, naming `name`.
+bool RefusedAsNotAFile(const std::function<void()>& read, const fs::path& name)
 {
     try {
         read();
     } catch (const FileError& e) {
-        return std::string(e.what()) == "Accès au fichier refusé";
+        return std::string(e.what()) == "Ce n'est pas un fichier : « " + name.string() + " »";
     }
     return false;
 }
@@ -230,9 +230,9 @@ TEST_F(HostileFiles, FifosDevicesAndFoldersAreRefusedAtOnce)
     for (const fs::path& name : {fifo, fs::path("/dev/zero"), fs::path("/dev/null"),
                                  m_dir / "zero.dat", m_dir / "folder.dat"}) {
         for (const auto& reader : readers) {
-            EXPECT_EQ(
-                OutcomeWithin(5, [&] { return RefusedAsNotAFile([&] { reader.read(name); }); }),
-                "ok")
+            EXPECT_EQ(OutcomeWithin(
+                          5, [&] { return RefusedAsNotAFile([&] { reader.read(name); }, name); }),
+                      "ok")
                 << reader.what << " reader on " << name;
         }
     }
@@ -253,7 +253,7 @@ TEST_F(HostileFiles, ASettingsFileThatIsAFifoGivesTheDefaultsAndIsNotReplaced)
     EXPECT_EQ(OutcomeWithin(5,
                             [&] {
                                 return RefusedAsNotAFile(
-                                    [&] { SaveSettings(m_dir, WindowGeometry{}, "/s.stk"); });
+                                    [&] { SaveSettings(m_dir, WindowGeometry{}, "/s.stk"); }, ini);
                             }),
               "ok");
     EXPECT_TRUE(fs::is_fifo(ini));
@@ -266,7 +266,7 @@ TEST_F(HostileFiles, NoFileIsWrittenInPlaceOfADevice)
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     TCourseSheet sheet;
     sheet.setCell(col::Distance, 1, "35");
-    EXPECT_TRUE(RefusedAsNotAFile([&] { WriteCourseFile(sheet, fifo); }));
+    EXPECT_TRUE(RefusedAsNotAFile([&] { WriteCourseFile(sheet, fifo); }, fifo));
     EXPECT_TRUE(fs::is_fifo(fifo));
 }
 

@@ -50,6 +50,12 @@ namespace
 const QString DiskFull = QStringLiteral("Disque plein");
 const QString AccessRefused = QStringLiteral("Accès au fichier refusé");
 
+// The message for what is not a file (a folder, a FIFO, a device), which names it.
+QString NotAFile(const QString& name)
+{
+    return QStringLiteral("Ce n'est pas un fichier : « %1 »").arg(name);
+}
+
 const std::string PreviousCourse = "||35||40||-||x||-||x||-||-||-||-||\r\n";
 const std::string PreviousStock = "||Renard||40||-||\r\n||Pie||35||15||\r\n";
 const std::string PreviousSettings = "[Fenetre]\r\nHaut=10\r\nGauche=-4\r\nHauteur=800\r\n"
@@ -443,7 +449,7 @@ void FaultsTest::whatIsNotAFileIsRefusedByEveryDialog()
     FileDialogs::setNextFileName(chosen);
     window.findChild<QAction*>(command)->trigger();
     QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
-    QCOMPARE(MessageBoxes::lastMessages(), QStringList{AccessRefused});
+    QCOMPARE(MessageBoxes::lastMessages(), QStringList{NotAFile(chosen)});
     QVERIFY(test.context.course.sheet == course);
     QVERIFY(fs::is_fifo(test.file("fifo.dat")));
 }
@@ -480,14 +486,14 @@ void FaultsTest::settingsOrAStockInUseThatAreFifosStillGiveTheWindows()
         QCOMPARE(windows.stock().findChild<QLabel*>(QStringLiteral("sttFilename"))->text(),
                  QString());
         QCOMPARE(MessageBoxes::lastMessages(),
-                 settingsFifo ? QStringList() : QStringList{AccessRefused});
+                 settingsFifo ? QStringList() : QStringList{NotAFile(q(fifo))});
         writeLine(test.context.course, 1, "40", "35", {3});
         checkCalculationWorks(windows);
         if (settingsFifo)
             MessageBoxes::setNextAnswer(QMessageBox::Ok);
     }
     QCOMPARE(MessageBoxes::lastMessages(),
-             settingsFifo ? QStringList{AccessRefused} : QStringList());
+             settingsFifo ? QStringList{NotAFile(q(fifo))} : QStringList());
     QVERIFY(fs::is_fifo(fifo));
 }
 
