@@ -210,6 +210,16 @@ TEST(SetOutSheet, UnreadableStockTargetsPastTheFirstOnesAreCounted)
     }
 }
 
+TEST(SetOutSheet, TheTitleShowsTheFileNamesWithTheirControlCharactersReplaced)
+{
+    const CourseState course = Course({"25"});
+    const SetOutSheet sheet = BuildSetOutSheet(course.sheet, Stock({{"Pie", "25", ""}}));
+    const std::vector<std::string> lines =
+        SetOutReportLines(sheet, "été\x1B]0;x\x07.dat", "club\xFF.stk", {});
+    EXPECT_EQ(lines[0], "Fiche de mise en place du parcours : été\uFFFD]0;x\uFFFD.dat");
+    EXPECT_EQ(lines[1], "Stock de cibles : club\uFFFD.stk");
+}
+
 TEST(SetOutSheet, NeedsACalculatedCourse)
 {
     CourseState course;

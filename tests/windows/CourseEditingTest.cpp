@@ -419,6 +419,20 @@ private slots:
         QCOMPARE(ReadUserState(UserStatePath(test.context.appDir)).recentCourses,
                  (std::vector<std::filesystem::path>{b}));
         QCOMPARE(q(test.context.course.sheet.cell(1, 1)), QStringLiteral("     20"));
+
+        // A vanished course whose name holds an escape sequence: the box shows the name with
+        // its control characters replaced.
+        const auto odd = test.file("\x1B[2Jc.dat");
+        AddRecentCourse(test.context.userState, odd);
+        TfrmMain again(test.context);
+        MessageBoxes::clearLastMessages();
+        MessageBoxes::setNextAnswer(QMessageBox::Ok);
+        findControl<QMenu>(again, "mnuParcoursRecents")->actions()[0]->trigger();
+        QCOMPARE(MessageBoxes::lastMessages(),
+                 QStringList{QStringLiteral("Le fichier \"%1\" est introuvable : il est retiré "
+                                            "des parcours récents.")
+                                 .arg(q(test.file("").string()) + QChar::ReplacementCharacter +
+                                      QStringLiteral("[2Jc.dat"))});
     }
 
     void theRecoveryCopyIsKeptWhileUnsavedAndOfferedBack()
