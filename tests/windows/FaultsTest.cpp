@@ -420,7 +420,7 @@ void FaultsTest::whatIsNotAFileIsRefusedByEveryDialog_data()
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("name");
     for (const char* command : {"mnuCharger", "mnuImporter", "mnuChargerStock"}) {
-        for (const char* name : {"/dev/zero", "fifo.dat", "zero.stk"})
+        for (const char* name : {"/dev/zero", "/dev/null", "fifo.dat", "zero.stk", "dossier.dat"})
             QTest::newRow((std::string(command) + ", " + name).c_str())
                 << QString::fromLatin1(command) << QString::fromLatin1(name);
     }
@@ -428,13 +428,15 @@ void FaultsTest::whatIsNotAFileIsRefusedByEveryDialog_data()
 
 void FaultsTest::whatIsNotAFileIsRefusedByEveryDialog()
 {
-    // A name typed in a dialog that leads to a device that never ends, a FIFO nobody writes or a
-    // link to either: the box comes at once and the window goes on as it was.
+    // A name typed in a dialog that leads to a device that never ends, a FIFO nobody writes, a
+    // link to either or a folder: the box, naming it, comes at once and the window goes on as it
+    // was.
     QFETCH(QString, command);
     QFETCH(QString, name);
     TestContext test;
     QVERIFY(::mkfifo(test.file("fifo.dat").c_str(), 0600) == 0);
     fs::create_symlink("/dev/zero", test.file("zero.stk"));
+    fs::create_directory(test.file("dossier.dat"));
     OstrelinWindows windows(test.context);
     writeLine(test.context.course, 1, "40", "35", {3});
     const TCourseSheet course = test.context.course.sheet;
