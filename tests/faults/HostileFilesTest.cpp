@@ -10,6 +10,7 @@
 #include "files/Settings.h"
 #include "files/StockSheet.h"
 #include "sheet/CourseSheet.h"
+#include "sheet/SheetClipboard.h"
 
 #include "FaultSupport.h"
 
@@ -139,6 +140,24 @@ TEST_F(HostileFiles, HugeCourseFileKeepsFiftyLinesInBoundedMemory)
     });
     ASSERT_GT(peak, 0) << "reading a 200 MB course file failed";
     EXPECT_LT(peak, 64) << "peak memory in MB";
+}
+
+TEST_F(HostileFiles, AHugeClipboardTextIsRefusedBeforeItIsSplit)
+{
+    // 10 MB of empty cells, as a spreadsheet may put on the clipboard: split into cells, each
+    // byte would cost tens of bytes.
+    long peak = PeakMegabytesOf([] {
+        std::string text(10'000'000, '\t');
+        for (std::size_t k = 99; k < text.size(); k += 100)
+            text[k] = '\n';
+        const PasteArea area{col::Luminosite, TCourseSheet::Lines,
+                             [](int column) { return ColumnHeading(column); }};
+        const PastePlan plan = PlanPasteText(text, col::HitZone, 1, area);
+        if (!plan.cells.empty() || plan.refusal.empty())
+            ::_exit(3);
+    });
+    ASSERT_GT(peak, 0) << "the paste was not refused";
+    EXPECT_LT(peak, 40) << "peak memory in MB";
 }
 
 TEST_F(HostileFiles, HugeSingleLineIsReadWithoutBlowingUp)
