@@ -215,7 +215,7 @@ int RunToolCommand(const std::vector<std::string>& arguments, char decimalSepara
         return SetOutCommand(parsed->files[0], parsed->files[1], options, decimalSeparator, out,
                              err, reading);
     } catch (const FileError& e) {
-        err << DisplayedName(reading) << " : " << e.what() << '\n';
+        err << DisplayedName(reading) << " : " << e.reason() << '\n';
         return ExitFileError;
     } catch (const RuleSetError& e) {
         // Its message names the rule set and the line at fault already.
@@ -258,7 +258,7 @@ int RunReportTool(const std::vector<std::string>& arguments, char decimalSeparat
             return StockCommand(name, out, err);
         return CourseCommand(name, decimalSeparator, command == "csv", out, err);
     } catch (const FileError& e) {
-        err << DisplayedName(name) << " : " << e.what() << '\n';
+        err << DisplayedName(name) << " : " << e.reason() << '\n';
         return ExitFileError;
     } catch (const ConversionError& e) {
         // A hit zone that is not a whole number on a line without a distance stops the

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/FileError.h"
 
+#include "files/DisplayedName.h"
+#include "files/PathText.h"
 #include "files/Platform.h"
 
 #include <cerrno>
@@ -26,8 +28,9 @@ std::string FileErrorMessage(int errorNumber)
     case EROFS:
     case EISDIR:
     case ETXTBSY:
-    case ErrorNotARegularFile:
         return "Accès au fichier refusé";
+    case ErrorNotARegularFile:
+        return "Ce n'est pas un fichier";
     case ErrorReadPastEnd:
         return "Lecture au-delà de la fin de fichier";
     case ErrorFileTooLarge:
@@ -45,6 +48,13 @@ std::string FileErrorMessage(int errorNumber)
 void ThrowFileError(int errorNumber)
 {
     throw FileError(errorNumber, FileErrorMessage(errorNumber));
+}
+
+void ThrowNotAFile(const std::filesystem::path& name)
+{
+    const std::string reason = FileErrorMessage(ErrorNotARegularFile);
+    throw FileError(ErrorNotARegularFile, reason + " : « " + DisplayedName(PathToUtf8(name)) + " »",
+                    reason);
 }
 
 int FileErrorNumber(int errorNumber, const std::filesystem::path& name)

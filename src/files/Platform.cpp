@@ -43,13 +43,11 @@ File File::OpenForReading(const std::filesystem::path& name, Links links, Device
     if (::fstat(fd, &status) != 0)
         ThrowFileError(errno);
     // Only a regular file has an end that comes: a FIFO may block, /dev/zero never ends.
-    if (S_ISDIR(status.st_mode))
-        ThrowFileError(EISDIR);
     const bool device = S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode);
     if (device && devices == Devices::ReadWithoutWaiting)
         return file; // left non-blocking: a read that would wait fails instead
     if (!S_ISREG(status.st_mode))
-        ThrowFileError(ErrorNotARegularFile);
+        ThrowNotAFile(name);
     // The reads that follow wait for the disk as usual.
     const int mode = ::fcntl(fd, F_GETFL);
     if (mode < 0 || ::fcntl(fd, F_SETFL, mode & ~O_NONBLOCK) != 0)

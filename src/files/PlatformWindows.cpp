@@ -124,18 +124,24 @@ File File::OpenForReading(const std::filesystem::path& name, Links links, Device
         FILE_ATTRIBUTE_NORMAL | (links == Links::Refuse ? FILE_FLAG_OPEN_REPARSE_POINT : 0);
     const HANDLE handle =
         ::CreateFileW(name.c_str(), GENERIC_READ, ShareAll, nullptr, OPEN_EXISTING, flags, nullptr);
-    if (handle == INVALID_HANDLE_VALUE)
-        ThrowLastError();
+    if (handle == INVALID_HANDLE_VALUE) {
+        // A folder cannot be opened this way; the system says access is denied.
+        const DWORD code = ::GetLastError();
+        const DWORD attributes = ::GetFileAttributesW(name.c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+            ThrowNotAFile(name);
+        throw WindowsFileError(code);
+    }
     File file(FromHandle(handle));
     // Only a file on a disk is read: a device ("CON", "COM1") or a pipe could block the program
     // or hand it endless input, and Windows cannot keep their reads from waiting.
     if (::GetFileType(handle) != FILE_TYPE_DISK)
-        ThrowFileError(ErrorNotARegularFile);
+        ThrowNotAFile(name);
     BY_HANDLE_FILE_INFORMATION information{};
     if (::GetFileInformationByHandle(handle, &information) == 0)
         ThrowLastError();
     if ((information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
-        ThrowFileError(EISDIR);
+        ThrowNotAFile(name);
     if ((information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 &&
         links == Links::Refuse)
         ThrowFileError(ELOOP);

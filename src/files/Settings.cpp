@@ -2,6 +2,7 @@
 #include "files/Settings.h"
 
 #include "BuildVersion.h"
+#include "files/DisplayedName.h"
 #include "files/FileError.h"
 #include "files/IniFile.h"
 #include "files/TextFile.h"
@@ -108,7 +109,7 @@ std::optional<std::string> UnkeptStockNameMessage(const std::string& lastStockFi
     if (SettingsCanHoldStockName(lastStockFile))
         return std::nullopt;
     return "Ce nom de fichier ne peut pas être retenu pour le prochain démarrage : " +
-           lastStockFile;
+           DisplayedName(lastStockFile);
 }
 
 void SaveSettings(const std::filesystem::path& appDir, const WindowGeometry& geometry,

@@ -10,6 +10,16 @@ namespace ostrelin
 namespace
 {
 
+// The code point of a control character: one byte below 0x80, or two bytes of UTF-8 (C2 80 to
+// C2 9F).
+int ControlCode(std::string_view character)
+{
+    const auto first = static_cast<unsigned char>(character.empty() ? 0 : character[0]);
+    if (character.size() == 2)
+        return ((first & 0x1F) << 6) | (static_cast<unsigned char>(character[1]) & 0x3F);
+    return first;
+}
+
 std::string Description(const TextCheck& check)
 {
     switch (check.problem) {
@@ -23,6 +33,8 @@ std::string Description(const TextCheck& check)
         if (check.character.empty())
             return "un caractère invalide";
         return "le caractère « " + check.character + " », que le fichier ne peut pas contenir";
+    case TextProblem::Control:
+        return "le caractère de contrôle de code " + std::to_string(ControlCode(check.character));
     case TextProblem::None:
         break;
     }
@@ -55,6 +67,22 @@ TextCheck CheckStorableText(std::string_view utf8, std::string_view forbidden)
         return {TextProblem::Unencodable, printable ? std::string(sequence) : std::string()};
     }
     return {};
+}
+
+TextCheck CheckPastedText(std::string_view utf8)
+{
+    for (std::size_t k = 0; k < utf8.size(); ++k) {
+        const auto c = static_cast<unsigned char>(utf8[k]);
+        // Tab and the line ends are the clipboard's own separators; byte 26 has a message of
+        // its own.
+        const bool c0 = (c < 0x20 && c != '\t' && c != '\r' && c != '\n' && c != 0x1A) || c == 0x7F;
+        const bool c1 = c == 0xC2 && k + 1 < utf8.size() &&
+                        static_cast<unsigned char>(utf8[k + 1]) >= 0x80 &&
+                        static_cast<unsigned char>(utf8[k + 1]) < 0xA0;
+        if (c0 || c1)
+            return {TextProblem::Control, std::string(utf8.substr(k, c1 ? 2 : 1))};
+    }
+    return CheckStorableText(utf8, FieldForbidden);
 }
 
 std::string UnsavableCellMessage(int line, int column, std::string_view heading,

@@ -14,11 +14,12 @@ enum class TextProblem {
     LineBreak,   // CR or LF
     EndOfFile,   // byte 26: the readers stop there
     Unencodable, // not in Windows-1252, or not valid UTF-8
+    Control,     // a control character other than tab, CR, LF and byte 26 (NUL, ESC, U+0085...)
 };
 
 struct TextCheck {
     TextProblem problem = TextProblem::None;
-    std::string character; // the offending character (UTF-8) when Unencodable
+    std::string character; // the offending character (UTF-8) when Unencodable or Control
 };
 
 // The ASCII characters a stored field may not hold, and those a line kept as read may not hold
@@ -29,6 +30,10 @@ inline constexpr std::string_view LineForbidden = "\n\x1A";
 // The first problem of a text: one of the `forbidden` characters, or a character outside
 // Windows-1252.
 TextCheck CheckStorableText(std::string_view utf8, std::string_view forbidden);
+
+// The first problem of a text pasted into a cell: a control character, which a user never
+// means to put in a course, or what CheckStorableText finds with FieldForbidden.
+TextCheck CheckPastedText(std::string_view utf8);
 
 // The French message for a cell that cannot be stored: names its line and column.
 std::string UnsavableCellMessage(int line, int column, std::string_view heading,

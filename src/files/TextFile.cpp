@@ -176,11 +176,9 @@ void WritePartsAtomically(const std::filesystem::path& name,
     const bool replacesLink = std::filesystem::is_symlink(existing);
     const bool exists = std::filesystem::exists(existing) && !replacesLink;
     if (exists) {
-        if (std::filesystem::is_directory(existing))
-            ThrowFileError(EISDIR);
-        // A rename over a FIFO or a device would put a regular file in its place.
+        // A rename over a folder, a FIFO or a device would put a regular file in its place.
         if (!std::filesystem::is_regular_file(existing))
-            ThrowFileError(ErrorNotARegularFile);
+            ThrowNotAFile(name);
         if (const int refused = platform::WriteAccess(target); refused != 0)
             ThrowFileError(refused);
     }

@@ -75,7 +75,7 @@ enum class LinkHandling {
 // The whole content of the file `name`, opened as platform::File::OpenForReading opens it with
 // `links` and `devices`, or std::nullopt when it holds more than `maxBytes` bytes: no more than
 // maxBytes + 1 bytes are read, so that a huge file or a device that never ends costs no more
-// than that. Throws FileError (a folder gives EISDIR, a FIFO ErrorNotARegularFile).
+// than that. Throws FileError (a folder or a FIFO gives ErrorNotARegularFile).
 std::optional<std::string>
 ReadFileBytes(const std::filesystem::path& name, std::size_t maxBytes,
               platform::File::Links links = platform::File::Links::Follow,

@@ -40,9 +40,14 @@ void ReadLine(UserState& state, std::string_view line)
         return;
     const std::string_view rest = line.substr(FolderKey.size());
     const std::size_t equals = rest.find('=');
-    if (equals == std::string_view::npos || equals == 0 || equals + 1 == rest.size())
+    if (equals == std::string_view::npos || equals + 1 == rest.size())
         return;
-    state.lastFolders[std::string(rest.substr(0, equals))] = PathFromUtf8(rest.substr(equals + 1));
+    // Only the kinds the program writes: a file swollen with others is not kept, nor written
+    // back.
+    const std::string_view kind = rest.substr(0, equals);
+    if (kind != CourseFiles && kind != StockFiles && kind != ExportFiles)
+        return;
+    state.lastFolders[std::string(kind)] = PathFromUtf8(rest.substr(equals + 1));
 }
 
 } // namespace

@@ -14,6 +14,11 @@
 namespace ostrelin
 {
 
+// The kinds of file whose dialogs remember their folder: the only folders the file keeps.
+inline const std::string CourseFiles = "parcours";
+inline const std::string StockFiles = "stock";
+inline const std::string ExportFiles = "export";
+
 struct UserState {
     static constexpr std::size_t MaxRecentCourses = 8;
     std::vector<std::filesystem::path> recentCourses;         // newest first
@@ -23,8 +28,9 @@ struct UserState {
 // "Ostrelin-recents.txt" in the folder of the settings.
 std::filesystem::path UserStatePath(const std::filesystem::path& appDir);
 
-// The state kept in `file`; an empty state when the file is missing. Lines it does not know
-// are passed over. Throws FileError when the file exists but cannot be read.
+// The state kept in `file`; an empty state when the file is missing. Lines it does not know,
+// and folders of a kind other than those above, are passed over. Throws FileError when the file
+// exists but cannot be read.
 UserState ReadUserState(const std::filesystem::path& file);
 
 // Replaces `file` atomically. A path holding a line break cannot be kept and is left out.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reports/Reports.h"
 
+#include "files/DisplayedName.h"
 #include "files/StockSheet.h"
 #include "sheet/CellText.h"
 #include "sheet/CourseSheet.h"
@@ -85,7 +86,8 @@ std::vector<std::string> StockReportLines(const StockState& state)
     const std::string rule(179, '-');
     std::vector<std::string> lines;
     lines.push_back(rule);
-    lines.push_back("Fichier de gestion de stock : " + state.lastStockFile);
+    const std::string& file = state.lastStockFile;
+    lines.push_back("Fichier de gestion de stock : " + (file.empty() ? file : DisplayedName(file)));
     lines.push_back(rule);
     const std::string box = "[" + std::string(36, ' ') + "]     -    ";
     for (int line = 1; line <= TStockSheet::Lines; ++line) {

@@ -2,6 +2,7 @@
 #include "setout/SetOutSheet.h"
 
 #include "files/CourseFile.h"
+#include "files/DisplayedName.h"
 #include "files/StockSheet.h"
 #include "files/Windows1252.h"
 #include "rules/RuleCheck.h"
@@ -273,6 +274,19 @@ std::string Millimetres(int value)
     return std::to_string(value) + " mm";
 }
 
+// A count written the French way, its digits in groups of three: "49 950", "1 000 000".
+std::string GroupedCount(std::size_t count)
+{
+    const std::string digits = std::to_string(count);
+    std::string text;
+    for (std::size_t k = 0; k < digits.size(); ++k) {
+        if (k > 0 && (digits.size() - k) % 3 == 0)
+            text += ' ';
+        text += digits[k];
+    }
+    return text;
+}
+
 } // namespace
 
 const char* PositionWords(ShootingPosition position)
@@ -431,10 +445,18 @@ std::vector<std::string> SetOutNotes(const SetOutSheet& sheet)
         lines.push_back("Lignes sans cible : " + LineList(sheet.unassignedLines) + ".");
     if (sheet.reducerRemovals > 0)
         lines.push_back("Réducteurs à retirer : " + std::to_string(sheet.reducerRemovals) + ".");
-    for (const UncountedStockValue& u : sheet.unusable)
+    const std::size_t listed = std::min(sheet.unusable.size(), SetOutListedUnreadable);
+    for (std::size_t k = 0; k < listed; ++k) {
+        const UncountedStockValue& u = sheet.unusable[k];
         lines.push_back("Cible du stock non utilisée (hit zone illisible) : " + StockLabel(u.line) +
                         " « " + u.silhouette + " », " + (u.isReducer ? "réducteur" : "hit zone") +
                         " « " + u.value + " ».");
+    }
+    // A stock of thousands of unreadable targets would fill the window and the pages with
+    // notes: past the first ones, a single line counts the rest.
+    if (const std::size_t rest = sheet.unusable.size() - listed; rest > 0)
+        lines.push_back("… et " + GroupedCount(rest) +
+                        (rest == 1 ? " autre cible illisible." : " autres cibles illisibles."));
     return lines;
 }
 
@@ -443,8 +465,8 @@ std::vector<std::string> SetOutReportLines(const SetOutSheet& sheet, const std::
                                            const SetOutOptions& options)
 {
     std::vector<std::string> lines;
-    lines.push_back("Fiche de mise en place du parcours : " + courseName);
-    lines.push_back("Stock de cibles : " + stockName);
+    lines.push_back("Fiche de mise en place du parcours : " + DisplayedName(courseName));
+    lines.push_back("Stock de cibles : " + DisplayedName(stockName));
     lines.push_back(SetOutReducerNote(options));
     lines.push_back("");
 

@@ -85,7 +85,9 @@ std::string SetOutSummary(const SetOutSheet& sheet);
 std::string SetOutReducerNote(const SetOutOptions& options);
 
 // What follows the table: the summary, the lines left without a target, the reducers to take
-// off and the stock targets that could not be read.
+// off and the stock targets that could not be read, the first SetOutListedUnreadable of them
+// one by one and the others counted on one line.
+inline constexpr std::size_t SetOutListedUnreadable = 30;
 std::vector<std::string> SetOutNotes(const SetOutSheet& sheet);
 
 // The text report: a title naming the course and the stock, the table in aligned columns,

@@ -115,7 +115,7 @@ PastePlan PlanPaste(const TextRows& rows, int column, int row, const PasteArea& 
                 cellsOut += TrimmedText(rows[r][c]).empty() ? 0 : 1;
                 continue;
             }
-            const TextCheck check = CheckStorableText(rows[r][c], FieldForbidden);
+            const TextCheck check = CheckPastedText(rows[r][c]);
             if (check.problem != TextProblem::None) {
                 return {{}, UnpastableCellMessage(line, target, area.heading(target), check), {}};
             }
@@ -134,6 +134,21 @@ PastePlan PlanPaste(const TextRows& rows, int column, int row, const PasteArea& 
         plan.leftOut += ".";
     }
     return plan;
+}
+
+PastePlan PlanPasteText(std::string_view text, int column, int row, const PasteArea& area)
+{
+    if (text.size() > MaxPastedBytes) {
+        PastePlan plan;
+        plan.refusal =
+            "Collage impossible : le texte à coller à partir de la cellule de la ligne " +
+            std::to_string(row) + ", colonne " + std::to_string(column) + " (" +
+            std::string(area.heading(column)) +
+            ") dépasse 1 Mo, la plus grande taille qu'un collage accepte. Rien n'a "
+            "été collé.";
+        return plan;
+    }
+    return PlanPaste(ParseTabSeparated(text), column, row, area);
 }
 
 } // namespace ostrelin

@@ -44,9 +44,19 @@ struct PastePlan {
 };
 
 // Plans the paste of `rows` with its first cell at (column, row): a text that a file could not
-// store refuses the whole paste, naming the cell; what falls beyond the last line or the last
-// column is left out, and said.
+// store, or a control character, refuses the whole paste, naming the cell; what falls beyond the
+// last line or the last column is left out, and said.
 PastePlan PlanPaste(const TextRows& rows, int column, int row, const PasteArea& area);
+
+// The most text a paste takes, in bytes of UTF-8 (1 MiB): far more than the sheets hold, little
+// enough to be split into cells at once.
+inline constexpr std::size_t MaxPastedBytes = 1024 * 1024;
+
+// Plans the paste of a clipboard text with its first cell at (column, row), as PlanPaste does
+// with the text's cells. A text longer than MaxPastedBytes is refused as it stands, before it is
+// split; so is a control character other than tab and the line ends, naming the cell it would
+// go to.
+PastePlan PlanPasteText(std::string_view text, int column, int row, const PasteArea& area);
 
 // The trimmed texts of the cells from (column0, row0) to (column1, row1), both included.
 template <typename Sheet>

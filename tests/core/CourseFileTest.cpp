@@ -1,12 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/CourseFile.h"
 #include "files/FileError.h"
+#include "files/StockSheet.h"
+#include "rules/RuleSetReader.h"
 #include "sheet/CourseSheet.h"
 #include "sheet/CourseState.h"
 
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 using namespace ostrelin;
 using ostrelin::testing::ReadBytes;
@@ -347,4 +355,50 @@ TEST(CourseFile, ACancelledSaveNeverTouchesTheUsersTempoDat)
     state.sheet.setCell(col::HitZone, 1, "41");
     SaveCourse(state, dir / "tempo.dat", dir.path());
     EXPECT_EQ(ReadBytes(dir / "tempo.dat").substr(0, 10), "||35||41||");
+}
+
+TEST(CourseFile, WhatIsNotAFileIsSaidSoAndNamed)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "FIFOs and symbolic links are not made on Windows";
+#else
+    TempDir dir;
+    std::filesystem::create_directory(dir / "dossier.dat");
+    ASSERT_EQ(::mkfifo((dir / "fifo.dat").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", dir / "zero.stk");
+    // A name holding a terminal's escape sequence is shown with its control characters
+    // replaced.
+    const std::string escaped = "titre\x1B]0;x\x07.dat";
+    ASSERT_EQ(::mkfifo((dir / escaped).c_str(), 0600), 0);
+    const struct {
+        std::filesystem::path name;
+        std::string shown;
+    } names[] = {
+        {dir / "dossier.dat", (dir / "dossier.dat").string()},
+        {dir / "fifo.dat", (dir / "fifo.dat").string()},
+        {"/dev/null", "/dev/null"},
+        {"/dev/zero", "/dev/zero"},
+        {dir / "zero.stk", (dir / "zero.stk").string()},
+        {dir / escaped, (dir / "titre\uFFFD]0;x\uFFFD.dat").string()},
+    };
+    const struct {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> read;
+    } readers[] = {
+        {"course", [](const std::filesystem::path& p) { ReadCourseFile(p); }},
+        {"stock", [](const std::filesystem::path& p) { ReadStockFile(p); }},
+        {"rule set", [](const std::filesystem::path& p) { ReadRuleSetFile(p); }},
+    };
+    for (const auto& n : names) {
+        for (const auto& reader : readers) {
+            try {
+                reader.read(n.name);
+                ADD_FAILURE() << reader.what << " read from " << n.name;
+            } catch (const FileError& e) {
+                EXPECT_EQ(e.what(), "Ce n'est pas un fichier : « " + n.shown + " »") << reader.what;
+                EXPECT_EQ(e.reason(), "Ce n'est pas un fichier") << reader.what;
+            }
+        }
+    }
+#endif
 }

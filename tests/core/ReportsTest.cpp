@@ -143,6 +143,32 @@ TEST(StockReport, FramesTheTargetsWithTheFileName)
               (Lines{Dashes179, "Fichier de gestion de stock : ", Dashes179, Dashes179}));
 }
 
+TEST(StockReport, AFileNameIsShownWithItsControlCharactersReplaced)
+{
+    // The report goes to a terminal, a printer and a PDF: an escape sequence or a byte that is
+    // not UTF-8 in the name shows as U+FFFD.
+    struct Case {
+        const char* name;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"/club/\x1B[2Jstock.stk", "/club/\uFFFD[2Jstock.stk"},
+        {"/club/a\xFF"
+         "b\r\n.stk",
+         "/club/a\uFFFDb\uFFFD\uFFFD.stk"},
+        {"/club/\xC2\x9B"
+         "31m.stk",
+         "/club/\uFFFD31m.stk"},
+        {"/club/Forêt.stk", "/club/Forêt.stk"},
+    };
+    for (const Case& c : cases) {
+        StockState state;
+        state.lastStockFile = c.name;
+        EXPECT_EQ(StockReportLines(state)[1],
+                  std::string("Fichier de gestion de stock : ") + c.shown);
+    }
+}
+
 TEST(CourseCsv, OneRowPerRatedLineThenTheCourse)
 {
     CourseState state = CalculatedExample();

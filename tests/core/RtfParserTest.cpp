@@ -526,7 +526,7 @@ TEST(RtfParser, ReadsAFileUpToTheLimit)
     } failures[] = {
         {dir / "absent.rtf", "Fichier introuvable"},
         {dir / "absent" / "Aide.rtf", "Fichier introuvable"},
-        {dir.path(), "Accès au fichier refusé"},
+        {dir.path(), "Ce n'est pas un fichier : « " + dir.path().string() + " »"},
     };
     for (const auto& f : failures) {
         SCOPED_TRACE(f.name.string());

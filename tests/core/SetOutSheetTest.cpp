@@ -169,6 +169,57 @@ TEST(SetOutSheet, ReportsInAlignedColumns)
               }));
 }
 
+TEST(SetOutSheet, UnreadableStockTargetsPastTheFirstOnesAreCounted)
+{
+    const CourseState course = Course({"25"});
+    constexpr std::size_t Limit = SetOutListedUnreadable;
+    struct Case {
+        std::size_t unreadable;
+        const char* lastNote; // the last note when it is not a target's own
+    };
+    const Case cases[] = {
+        {0, nullptr},
+        {1, nullptr},
+        {Limit, nullptr},
+        {Limit + 1, "… et 1 autre cible illisible."},
+        {Limit + 2, "… et 2 autres cibles illisibles."},
+        {49'980, "… et 49 950 autres cibles illisibles."},
+        {1'000'030, "… et 1 000 000 autres cibles illisibles."},
+    };
+    for (const Case& c : cases) {
+        StockState stock = Stock({{"Pie", "25", ""}});
+        for (std::size_t k = 0; k < c.unreadable; ++k)
+            stock.extraLines.appendLine("||Rat||4O||-||");
+        const SetOutSheet sheet = BuildSetOutSheet(course.sheet, stock);
+        ASSERT_EQ(sheet.unusable.size(), c.unreadable);
+        const std::vector<std::string> notes = SetOutNotes(sheet);
+        const std::size_t listed = std::min(c.unreadable, Limit);
+        ASSERT_EQ(notes.size(), 1 + listed + (c.lastNote ? 1 : 0)) << c.unreadable;
+        EXPECT_EQ(notes[0], "Chaque ligne a sa cible dans le stock.");
+        if (listed > 0) {
+            EXPECT_EQ(notes[listed], "Cible du stock non utilisée (hit zone illisible) : " +
+                                         StockLabel(static_cast<int>(TStockSheet::Lines + listed)) +
+                                         " « Rat », hit zone « 4O ».");
+        }
+        if (c.lastNote) {
+            EXPECT_EQ(notes.back(), c.lastNote);
+        }
+        // The text report ends with the same notes.
+        const std::vector<std::string> report = SetOutReportLines(sheet, "a.dat", "b.stk", {});
+        EXPECT_TRUE(std::equal(notes.rbegin(), notes.rend(), report.rbegin())) << c.unreadable;
+    }
+}
+
+TEST(SetOutSheet, TheTitleShowsTheFileNamesWithTheirControlCharactersReplaced)
+{
+    const CourseState course = Course({"25"});
+    const SetOutSheet sheet = BuildSetOutSheet(course.sheet, Stock({{"Pie", "25", ""}}));
+    const std::vector<std::string> lines =
+        SetOutReportLines(sheet, "été\x1B]0;x\x07.dat", "club\xFF.stk", {});
+    EXPECT_EQ(lines[0], "Fiche de mise en place du parcours : été\uFFFD]0;x\uFFFD.dat");
+    EXPECT_EQ(lines[1], "Stock de cibles : club\uFFFD.stk");
+}
+
 TEST(SetOutSheet, NeedsACalculatedCourse)
 {
     CourseState course;

@@ -80,10 +80,20 @@ TEST(SheetClipboard, PasteFitsTheAreaAndSaysWhatWasLeftOut)
 TEST(SheetClipboard, AnUnstorableTextRefusesTheWholePaste)
 {
     struct Case {
-        const char* text;
+        std::string text;
         const char* named;
     };
-    const Case cases[] = {{"2|5", "« | »"}, {"Łódź", "« Ł »"}};
+    using namespace std::string_literals;
+    const Case cases[] = {
+        {"2|5", "« | »"},
+        {"Łódź", "« Ł »"},
+        {"2\x1A", "Ctrl-Z (code 26)"},
+        // Control characters other than tab and the line ends, which a course never holds.
+        {"2\0"s + "5", "caractère de contrôle de code 0"},
+        {"\x1B[31m", "caractère de contrôle de code 27"},
+        {"25\x7F", "caractère de contrôle de code 127"},
+        {"25\xC2\x85", "caractère de contrôle de code 133"},
+    };
     for (const Case& c : cases) {
         const PastePlan plan =
             PlanPaste({{"25", "30"}, {"40", c.text}}, col::HitZone, 7, CourseArea());
@@ -91,6 +101,37 @@ TEST(SheetClipboard, AnUnstorableTextRefusesTheWholePaste)
         EXPECT_NE(plan.refusal.find("ligne 8, colonne 2"), std::string::npos) << plan.refusal;
         EXPECT_NE(plan.refusal.find(c.named), std::string::npos) << plan.refusal;
     }
+}
+
+TEST(SheetClipboard, AClipboardTextOverOneMebibyteIsRefusedBeforeItIsSplit)
+{
+    struct Case {
+        std::size_t bytes;
+        bool refused;
+    };
+    const Case cases[] = {{MaxPastedBytes, false}, {MaxPastedBytes + 1, true}, {10'000'000, true}};
+    for (const Case& c : cases) {
+        // Rows of empty cells: the text that costs the most once split.
+        std::string text(c.bytes, '\t');
+        for (std::size_t k = 99; k < text.size(); k += 100)
+            text[k] = '\n';
+        const PastePlan plan = PlanPasteText(text, col::Distance, 3, CourseArea());
+        EXPECT_EQ(plan.cells.empty(), c.refused) << c.bytes;
+        if (c.refused) {
+            EXPECT_EQ(plan.refusal, "Collage impossible : le texte à coller à partir de la cellule "
+                                    "de la ligne 3, colonne 2 (" +
+                                        std::string(ColumnHeading(col::Distance)) +
+                                        ") dépasse 1 Mo, la plus grande taille qu'un collage "
+                                        "accepte. Rien n'a été collé.");
+        } else {
+            EXPECT_EQ(plan.refusal, "") << c.bytes;
+        }
+    }
+    // Below the size, the text is checked cell by cell.
+    using namespace std::string_literals;
+    const PastePlan nul = PlanPasteText("25\t30\n40\t1\0"s, col::HitZone, 1, CourseArea());
+    EXPECT_TRUE(nul.cells.empty());
+    EXPECT_NE(nul.refusal.find("ligne 2, colonne 2"), std::string::npos) << nul.refusal;
 }
 
 TEST(SheetLines, InsertMovesTheLinesDownUnlessTheLastIsUsed)

@@ -151,7 +151,8 @@ TEST(LineReader, OpenFailuresGiveTheFrenchMessages)
         folder.readLine(line);
         ADD_FAILURE() << "a folder read as a file";
     } catch (const FileError& e) {
-        EXPECT_STREQ(e.what(), "Accès au fichier refusé");
+        EXPECT_EQ(e.what(), "Ce n'est pas un fichier : « " + dir.path().string() + " »");
+        EXPECT_EQ(e.reason(), "Ce n'est pas un fichier");
     }
 }
 
@@ -258,11 +259,11 @@ TEST(WriteFileAtomically, FailuresGiveTheFrenchMessages)
     WriteBytes(dir / "file", "x");
     const struct {
         std::filesystem::path name;
-        const char* message;
+        std::string message;
     } cases[] = {
         {dir / "absent" / "a.dat", "Fichier introuvable"},
         {dir / "file" / "a.dat", "Fichier introuvable"},
-        {dir.path(), "Accès au fichier refusé"},
+        {dir.path(), "Ce n'est pas un fichier : « " + dir.path().string() + " »"},
         {"", "Nom de fichier incorrect"},
         {dir / std::string(300, 'n'), "Nom de fichier incorrect"},
         {dir / "absent" / std::string(300, 'n'), "Nom de fichier incorrect"},
@@ -272,7 +273,7 @@ TEST(WriteFileAtomically, FailuresGiveTheFrenchMessages)
             WriteFileAtomically(c.name, "bytes");
             ADD_FAILURE() << c.name;
         } catch (const FileError& e) {
-            EXPECT_STREQ(e.what(), c.message) << c.name;
+            EXPECT_EQ(e.what(), c.message) << c.name;
         }
     }
     EXPECT_EQ(dir.entries(), (std::set<std::string>{"file"})) << "no temporary file is left";
@@ -341,7 +342,8 @@ TEST(WriteFileAtomically, WhatIsNotARegularFileIsNeverReplaced)
             WriteFileAtomically(dir / c.name, "x", c.links);
             ADD_FAILURE() << c.name << " was replaced";
         } catch (const FileError& e) {
-            EXPECT_STREQ(e.what(), "Accès au fichier refusé") << c.name;
+            EXPECT_EQ(e.what(), "Ce n'est pas un fichier : « " + (dir / c.name).string() + " »")
+                << c.name;
         }
     }
     EXPECT_TRUE(std::filesystem::is_fifo(dir / "fifo.dat"));

@@ -65,6 +65,28 @@ TEST(UserState, ReadsBackWhatItWroteAndPassesOverTheRest)
     EXPECT_TRUE(odd.lastFolders.empty());
 }
 
+TEST(UserState, KeepsOnlyTheFoldersOfTheKindsItWrites)
+{
+    const TempDir dir;
+    const auto file = UserStatePath(dir.path());
+    // A file swollen with folders of other kinds, as a damaged or hostile file may be.
+    std::string bytes = "dossier.parcours=/club/parcours\ndossier.stock=/club/stock\n"
+                        "dossier.export=/club/pdf\ndossier.Parcours=/x\ndossier.stock =/x\n"
+                        "dossier.pdf=/x\ndossier.parcours.a=/x\n";
+    for (int k = 0; k < 100'000; ++k)
+        bytes += "dossier.k" + std::to_string(k) + "=/tmp/dossier\n";
+    WriteBytes(file, bytes);
+
+    const UserState state = ReadUserState(file);
+    EXPECT_EQ(state.lastFolders,
+              (std::map<std::string, std::filesystem::path>{{CourseFiles, "/club/parcours"},
+                                                            {StockFiles, "/club/stock"},
+                                                            {ExportFiles, "/club/pdf"}}));
+    WriteUserState(file, state);
+    EXPECT_EQ(ReadBytes(file), "dossier.export=/club/pdf\ndossier.parcours=/club/parcours\n"
+                               "dossier.stock=/club/stock\n");
+}
+
 TEST(UserState, DialogsOpenInTheProgramFolderOrTheLastFolderOfTheirKind)
 {
     const TempDir dir;

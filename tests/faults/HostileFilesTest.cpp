@@ -11,6 +11,7 @@
 #include "files/StockSheet.h"
 #include "rules/RuleSetReader.h"
 #include "sheet/CourseSheet.h"
+#include "sheet/SheetClipboard.h"
 
 #include "FaultSupport.h"
 
@@ -145,13 +146,13 @@ std::string OutcomeOnSmallStack(std::size_t stackBytes, const std::function<bool
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? "ok" : "wrong";
 }
 
-// Whether `read` fails with the message for a file that may not be read.
-bool RefusedAsNotAFile(const std::function<void()>& read)
+// Whether `read` fails with the message for what is not a file, naming `name`.
+bool RefusedAsNotAFile(const std::function<void()>& read, const fs::path& name)
 {
     try {
         read();
     } catch (const FileError& e) {
-        return std::string(e.what()) == "Accès au fichier refusé";
+        return std::string(e.what()) == "Ce n'est pas un fichier : « " + name.string() + " »";
     }
     return false;
 }
@@ -177,6 +178,24 @@ TEST_F(HostileFiles, HugeCourseFileKeepsFiftyLinesInBoundedMemory)
     });
     ASSERT_GT(peak, 0) << "reading a 200 MB course file failed";
     EXPECT_LT(peak, 64) << "peak memory in MB";
+}
+
+TEST_F(HostileFiles, AHugeClipboardTextIsRefusedBeforeItIsSplit)
+{
+    // 10 MB of empty cells, as a spreadsheet may put on the clipboard: split into cells, each
+    // byte would cost tens of bytes.
+    long peak = PeakMegabytesOf([] {
+        std::string text(10'000'000, '\t');
+        for (std::size_t k = 99; k < text.size(); k += 100)
+            text[k] = '\n';
+        const PasteArea area{col::Luminosite, TCourseSheet::Lines,
+                             [](int column) { return ColumnHeading(column); }};
+        const PastePlan plan = PlanPasteText(text, col::HitZone, 1, area);
+        if (!plan.cells.empty() || plan.refusal.empty())
+            ::_exit(3);
+    });
+    ASSERT_GT(peak, 0) << "the paste was not refused";
+    EXPECT_LT(peak, 40) << "peak memory in MB";
 }
 
 TEST_F(HostileFiles, HugeSingleLineIsReadWithoutBlowingUp)
@@ -268,9 +287,9 @@ TEST_F(HostileFiles, FifosDevicesAndFoldersAreRefusedAtOnce)
     for (const fs::path& name : {fifo, fs::path("/dev/zero"), fs::path("/dev/null"),
                                  m_dir / "zero.dat", m_dir / "folder.dat"}) {
         for (const auto& reader : readers) {
-            EXPECT_EQ(
-                OutcomeWithin(5, [&] { return RefusedAsNotAFile([&] { reader.read(name); }); }),
-                "ok")
+            EXPECT_EQ(OutcomeWithin(
+                          5, [&] { return RefusedAsNotAFile([&] { reader.read(name); }, name); }),
+                      "ok")
                 << reader.what << " reader on " << name;
         }
     }
@@ -331,7 +350,7 @@ TEST_F(HostileFiles, ASettingsFileThatIsAFifoGivesTheDefaultsAndIsNotReplaced)
     EXPECT_EQ(OutcomeWithin(5,
                             [&] {
                                 return RefusedAsNotAFile(
-                                    [&] { SaveSettings(m_dir, WindowGeometry{}, "/s.stk"); });
+                                    [&] { SaveSettings(m_dir, WindowGeometry{}, "/s.stk"); }, ini);
                             }),
               "ok");
     EXPECT_TRUE(fs::is_fifo(ini));
@@ -344,7 +363,7 @@ TEST_F(HostileFiles, NoFileIsWrittenInPlaceOfADevice)
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     TCourseSheet sheet;
     sheet.setCell(col::Distance, 1, "35");
-    EXPECT_TRUE(RefusedAsNotAFile([&] { WriteCourseFile(sheet, fifo); }));
+    EXPECT_TRUE(RefusedAsNotAFile([&] { WriteCourseFile(sheet, fifo); }, fifo));
     EXPECT_TRUE(fs::is_fifo(fifo));
 }
 

@@ -142,7 +142,7 @@ files)
     done <<CASES
 course|absent.dat|Fichier introuvable
 course|absent/parcours.dat|Fichier introuvable
-course|folder.dat|Accès au fichier refusé
+course|folder.dat|Ce n'est pas un fichier
 stock|absent.stk|Fichier introuvable
 csv|$long|Nom de fichier incorrect
 course|absent/$long|Nom de fichier incorrect
@@ -180,7 +180,7 @@ hostile)
         rc=$?
         expect_rc 2 "« $args »"
         # The message names the file, as every message of the tool does.
-        [ "$(cat err)" = "${args#* } : Accès au fichier refusé" ] ||
+        [ "$(cat err)" = "${args#* } : Ce n'est pas un fichier" ] ||
             fail "message pour « $args » : $(cat err)"
     done
     ;;

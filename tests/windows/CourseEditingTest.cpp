@@ -352,11 +352,18 @@ private slots:
     void aPasteThatCannotBeStoredIsRefusedWhole()
     {
         const struct {
-            const char* text;
+            QByteArray text;
             const char* said; // part of the message: the cell is named
         } cases[] = {
             {"30\t22\n18\t2|5\n", "ligne 6"},
             {"30\t22\n18\t\xce\xa9\n", "ligne 6"},
+            {QByteArrayLiteral("30\t22\n18\t2\0005\n"),
+             "ligne 6, colonne 2 (Distance (m)) contient le caractère de contrôle de code 0"},
+            {"30\t22\n18\t\x1B[2J\n", "ligne 6, colonne 2 (Distance (m)) contient le caractère de "
+                                      "contrôle de code 27"},
+            // Refused as it stands, before it is split into millions of cells.
+            {QByteArray(10'000'000, '\t'),
+             "cellule de la ligne 5, colonne 1 (Hit Zone (mm)) dépasse 1 Mo"},
         };
         for (const auto& c : cases) {
             Window w;
@@ -529,6 +536,20 @@ private slots:
         QCOMPARE(ReadUserState(UserStatePath(test.context.appDir)).recentCourses,
                  (std::vector<std::filesystem::path>{b}));
         QCOMPARE(q(test.context.course.sheet.cell(1, 1)), QStringLiteral("     20"));
+
+        // A vanished course whose name holds an escape sequence: the box shows the name with
+        // its control characters replaced.
+        const auto odd = test.file("\x1B[2Jc.dat");
+        AddRecentCourse(test.context.userState, odd);
+        TfrmMain again(test.context);
+        MessageBoxes::clearLastMessages();
+        MessageBoxes::setNextAnswer(QMessageBox::Ok);
+        findControl<QMenu>(again, "mnuParcoursRecents")->actions()[0]->trigger();
+        QCOMPARE(MessageBoxes::lastMessages(),
+                 QStringList{QStringLiteral("Le fichier \"%1\" est introuvable : il est retiré "
+                                            "des parcours récents.")
+                                 .arg(q(test.file("").string()) + QChar::ReplacementCharacter +
+                                      QStringLiteral("[2Jc.dat"))});
     }
 
     void theRecoveryCopyIsKeptWhileUnsavedAndOfferedBack()

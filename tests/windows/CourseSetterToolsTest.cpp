@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDate>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -116,6 +117,7 @@ private slots:
     void aRememberedHostileRuleSetNeverBreaksTheWindow_data();
     void aRememberedHostileRuleSetNeverBreaksTheWindow();
     void setOutSheetFollowsTheStockAndTheReducerOption();
+    void setOutSheetOfAMillionUnreadableTargetsOpensAtOnce();
     void setOutPdfIsATableWithPageNumbers();
     void setOutPrintoutKeepsRowsOnOneLine_data();
     void setOutPrintoutKeepsRowsOnOneLine();
@@ -615,6 +617,33 @@ void CourseSetterToolsTest::setOutSheetFollowsTheStockAndTheReducerOption()
     QCOMPARE(row(2), QStringLiteral("3|12 m|15 mm|debout||Cible 3|Lapin|"));
     QCOMPARE(findControl<QLabel>(window, "sttResume")->text(),
              QStringLiteral("Chaque ligne a sa cible dans le stock.\nRéducteurs à retirer : 1."));
+}
+
+void CourseSetterToolsTest::setOutSheetOfAMillionUnreadableTargetsOpensAtOnce()
+{
+    showMain();
+    writeCourse({{"25", "20", 3}});
+    calculate();
+    setStock({{"Pie", "25", ""}});
+    KeptLines& extra = m_test->context.stock.extraLines;
+    extra.reserve(std::size_t{1'000'000} * 16);
+    for (int k = 0; k < 1'000'000; ++k)
+        extra.appendLine("||Rat||4O||-||");
+
+    QElapsedTimer timer;
+    timer.start();
+    QTest::keyClick(&main(), Qt::Key_F8);
+    TfrmMiseEnPlace& window = m_windows->miseEnPlace();
+    QTRY_VERIFY(window.isActiveWindow());
+    const qint64 elapsed = timer.elapsed();
+    QVERIFY2(elapsed < 2000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
+    const QStringList notes =
+        findControl<QLabel>(window, "sttResume")->text().split(QLatin1Char('\n'));
+    QCOMPARE(notes.size(), 1 + int(SetOutListedUnreadable) + 1);
+    QCOMPARE(notes.first(), QStringLiteral("Chaque ligne a sa cible dans le stock."));
+    QCOMPARE(notes.last(), QStringLiteral("… et 999 970 autres cibles illisibles."));
+    // The printout carries the same notes.
+    QCOMPARE(window.printout().notes, notes);
 }
 
 void CourseSetterToolsTest::setOutPdfIsATableWithPageNumbers()

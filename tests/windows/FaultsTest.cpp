@@ -50,6 +50,12 @@ namespace
 const QString DiskFull = QStringLiteral("Disque plein");
 const QString AccessRefused = QStringLiteral("Accès au fichier refusé");
 
+// The message for what is not a file (a folder, a FIFO, a device), which names it.
+QString NotAFile(const QString& name)
+{
+    return QStringLiteral("Ce n'est pas un fichier : « %1 »").arg(name);
+}
+
 const std::string PreviousCourse = "||35||40||-||x||-||x||-||-||-||-||\r\n";
 const std::string PreviousStock = "||Renard||40||-||\r\n||Pie||35||15||\r\n";
 const std::string PreviousSettings = "[Fenetre]\r\nHaut=10\r\nGauche=-4\r\nHauteur=800\r\n"
@@ -414,7 +420,7 @@ void FaultsTest::whatIsNotAFileIsRefusedByEveryDialog_data()
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("name");
     for (const char* command : {"mnuCharger", "mnuImporter", "mnuChargerStock"}) {
-        for (const char* name : {"/dev/zero", "fifo.dat", "zero.stk"})
+        for (const char* name : {"/dev/zero", "/dev/null", "fifo.dat", "zero.stk", "dossier.dat"})
             QTest::newRow((std::string(command) + ", " + name).c_str())
                 << QString::fromLatin1(command) << QString::fromLatin1(name);
     }
@@ -422,13 +428,15 @@ void FaultsTest::whatIsNotAFileIsRefusedByEveryDialog_data()
 
 void FaultsTest::whatIsNotAFileIsRefusedByEveryDialog()
 {
-    // A name typed in a dialog that leads to a device that never ends, a FIFO nobody writes or a
-    // link to either: the box comes at once and the window goes on as it was.
+    // A name typed in a dialog that leads to a device that never ends, a FIFO nobody writes, a
+    // link to either or a folder: the box, naming it, comes at once and the window goes on as it
+    // was.
     QFETCH(QString, command);
     QFETCH(QString, name);
     TestContext test;
     QVERIFY(::mkfifo(test.file("fifo.dat").c_str(), 0600) == 0);
     fs::create_symlink("/dev/zero", test.file("zero.stk"));
+    fs::create_directory(test.file("dossier.dat"));
     OstrelinWindows windows(test.context);
     writeLine(test.context.course, 1, "40", "35", {3});
     const TCourseSheet course = test.context.course.sheet;
@@ -443,7 +451,7 @@ void FaultsTest::whatIsNotAFileIsRefusedByEveryDialog()
     FileDialogs::setNextFileName(chosen);
     window.findChild<QAction*>(command)->trigger();
     QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
-    QCOMPARE(MessageBoxes::lastMessages(), QStringList{AccessRefused});
+    QCOMPARE(MessageBoxes::lastMessages(), QStringList{NotAFile(chosen)});
     QVERIFY(test.context.course.sheet == course);
     QVERIFY(fs::is_fifo(test.file("fifo.dat")));
 }
@@ -480,14 +488,14 @@ void FaultsTest::settingsOrAStockInUseThatAreFifosStillGiveTheWindows()
         QCOMPARE(windows.stock().findChild<QLabel*>(QStringLiteral("sttFilename"))->text(),
                  QString());
         QCOMPARE(MessageBoxes::lastMessages(),
-                 settingsFifo ? QStringList() : QStringList{AccessRefused});
+                 settingsFifo ? QStringList() : QStringList{NotAFile(q(fifo))});
         writeLine(test.context.course, 1, "40", "35", {3});
         checkCalculationWorks(windows);
         if (settingsFifo)
             MessageBoxes::setNextAnswer(QMessageBox::Ok);
     }
     QCOMPARE(MessageBoxes::lastMessages(),
-             settingsFifo ? QStringList{AccessRefused} : QStringList());
+             settingsFifo ? QStringList{NotAFile(q(fifo))} : QStringList());
     QVERIFY(fs::is_fifo(fifo));
 }
 

@@ -577,12 +577,12 @@ void RtfReaderTest::missingOrUnreadableFile_data()
     QTest::newRow("missing folder")
         << QStringLiteral("absent/Aide.rtf") << QStringLiteral("Fichier introuvable");
     QTest::newRow("a folder") << QStringLiteral("dossier")
-                              << QStringLiteral("Accès au fichier refusé");
+                              << QStringLiteral("Ce n'est pas un fichier");
     // Refused at once: a FIFO nobody writes would freeze the window; /dev/zero, which never
     // ends, is read no further than the size limit; /dev/tty, which waits for a key, is read
     // without waiting.
     QTest::newRow("a FIFO") << QStringLiteral("fifo.rtf")
-                            << QStringLiteral("Accès au fichier refusé");
+                            << QStringLiteral("Ce n'est pas un fichier");
     QTest::newRow("a link to /dev/zero")
         << QStringLiteral("zero.rtf") << QStringLiteral("Fichier trop volumineux");
     QTest::newRow("a terminal") << QStringLiteral("tty.rtf") << QStringLiteral("Erreur E/S 11");

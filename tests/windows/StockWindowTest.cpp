@@ -604,7 +604,8 @@ void StockWindowTest::aNameTheSettingsCannotHoldIsToldWhenChosen()
              : QStringList{
                    QStringLiteral(
                        "Ce nom de fichier ne peut pas être retenu pour le prochain démarrage : ") +
-                   file};
+                   // The name as messages show it: a line break is shown as U+FFFD.
+                   QString(file).replace(QLatin1Char('\n'), QChar::ReplacementCharacter)};
     // Loaded: the file is in use, and the user hears once that the next start will not know it.
     if (!kept)
         MessageBoxes::setNextAnswer(QMessageBox::Ok);

@@ -38,11 +38,6 @@ struct AppContext {
     std::optional<std::filesystem::path> courseFile;
 };
 
-// The kinds of file whose dialogs remember their folder.
-inline const std::string CourseFiles = "parcours";
-inline const std::string StockFiles = "stock";
-inline const std::string ExportFiles = "export";
-
 // The folder a file dialog for that kind of file opens in.
 std::filesystem::path DialogFolderFor(const AppContext& context, const std::string& kind);
 // Remembers the folder of a file chosen in a dialog of that kind, in the user-state file.

@@ -4,6 +4,8 @@
 // The conversions between the core's plain values and Qt's, in one place. Each goes one way:
 // ToQ... from the core to Qt, From... from Qt to the core.
 
+#include "files/DisplayedName.h"
+#include "files/PathText.h"
 #include "rating/DifficultyClass.h"
 #include "rtf/RichDocument.h"
 
@@ -46,6 +48,13 @@ inline QString ToQPath(const std::filesystem::path& path)
 #else
     return QFile::decodeName(QByteArray::fromStdString(path.native()));
 #endif
+}
+
+// A file's name as a message or a report shows it: control characters and bytes that are not
+// UTF-8 replaced (DisplayedName).
+inline QString ToShownName(const std::filesystem::path& path)
+{
+    return ToQString(DisplayedName(PathToUtf8(path)));
 }
 
 // A text for the core, in UTF-8.

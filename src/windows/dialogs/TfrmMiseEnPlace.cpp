@@ -47,7 +47,9 @@ QTableWidgetItem* Cell(const QString& text)
 
 QString StockName(const StockState& stock)
 {
-    return stock.lastStockFile.empty() ? QString() : ToQString(FileNamePart(stock.lastStockFile));
+    return stock.lastStockFile.empty()
+               ? QString()
+               : ToQString(DisplayedName(FileNamePart(stock.lastStockFile)));
 }
 
 } // namespace

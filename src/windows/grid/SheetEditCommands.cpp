@@ -190,11 +190,11 @@ void SheetEditCommands::mnuCollerClick()
         const QModelIndex current = m_view.currentIndex();
         if (!current.isValid())
             return;
-        const TextRows rows = ParseTabSeparated(FromQString(QGuiApplication::clipboard()->text()));
         const PasteArea area{m_lastStoredColumn, m_lines,
                              [this](int column) { return heading(column); }};
-        const PastePlan plan = PlanPaste(rows, SheetGridModel::sheetColumn(current),
-                                         SheetGridModel::sheetRow(current), area);
+        const PastePlan plan = PlanPasteText(FromQString(QGuiApplication::clipboard()->text()),
+                                             SheetGridModel::sheetColumn(current),
+                                             SheetGridModel::sheetRow(current), area);
         if (!plan.refusal.empty()) {
             MessageBoxes::information(m_window, ToQString(plan.refusal));
             return;

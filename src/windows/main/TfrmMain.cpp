@@ -634,7 +634,7 @@ void TfrmMain::mnuParcoursRecentClick(const std::filesystem::path& file)
         MessageBoxes::information(
             this, QStringLiteral("Le fichier \"%1\" est introuvable : il est retiré des parcours "
                                  "récents.")
-                      .arg(ToQPath(file)));
+                      .arg(ToShownName(file)));
         RunGuarded(this, [this] { SaveUserState(m_context); });
         return;
     }

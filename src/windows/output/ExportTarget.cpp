@@ -21,7 +21,7 @@ std::optional<std::filesystem::path> ChooseExportFile(QWidget* parent, AppContex
     if (std::filesystem::exists(*target, error) &&
         !MessageBoxes::question(parent, QStringLiteral("Le fichier \"%1\" existe déjà. Voulez-vous "
                                                        "le remplacer ?")
-                                            .arg(ToQPath(target->filename()))))
+                                            .arg(ToShownName(target->filename()))))
         return std::nullopt;
     RememberChosenFile(context, ExportFiles, *target);
     return target;

@@ -33,12 +33,14 @@ bool LoadRtfFileInto(QTextDocument& doc, const QString& path, QString* errorMess
         }
         reason = QStringLiteral("Fichier trop volumineux");
     } catch (const FileError& error) {
-        reason = ToQString(error.what());
+        // The message names the file already.
+        reason = ToQString(error.reason());
     }
     doc.clear();
     if (errorMessage != nullptr)
-        *errorMessage = QStringLiteral("Impossible d'ouvrir le fichier \"%1\". %2")
-                            .arg(QFileInfo(path).absoluteFilePath(), reason);
+        *errorMessage =
+            QStringLiteral("Impossible d'ouvrir le fichier \"%1\". %2")
+                .arg(ToShownName(FromQPath(QFileInfo(path).absoluteFilePath())), reason);
     return false;
 }
 
