@@ -203,10 +203,12 @@ bool MessageBoxes::question(QWidget* parent, const QString& message)
     return box.exec() == QMessageBox::Yes;
 }
 
-QMessageBox::StandardButton MessageBoxes::askToSaveBeforeQuitting(QWidget* parent)
+namespace
 {
-    const QString text =
-        QStringLiteral("Le parcours a été modifié. Voulez-vous l'enregistrer avant de quitter ?");
+
+// "&Enregistrer", "&Ne pas enregistrer" and "&Annuler"; Escape and the close button cancel.
+QMessageBox::StandardButton askToSave(QWidget* parent, const QString& text)
+{
     if (auto answer = takeAnswer(text))
         return *answer;
     QMessageBox box(QMessageBox::Warning, ProgramTitle, text,
@@ -221,6 +223,20 @@ QMessageBox::StandardButton MessageBoxes::askToSaveBeforeQuitting(QWidget* paren
     if (answer == QMessageBox::Save || answer == QMessageBox::Discard)
         return static_cast<QMessageBox::StandardButton>(answer);
     return QMessageBox::Cancel;
+}
+
+} // namespace
+
+QMessageBox::StandardButton MessageBoxes::askToSaveBeforeQuitting(QWidget* parent)
+{
+    return askToSave(parent, QStringLiteral("Le parcours a été modifié. Voulez-vous l'enregistrer "
+                                            "avant de quitter ?"));
+}
+
+QMessageBox::StandardButton MessageBoxes::askToSaveBeforeReplacing(QWidget* parent)
+{
+    return askToSave(parent,
+                     QStringLiteral("Le parcours a été modifié. Voulez-vous l'enregistrer ?"));
 }
 
 void MessageBoxes::setNextAnswer(QMessageBox::StandardButton answer)

@@ -35,6 +35,9 @@ public:
     // "&Enregistrer", "&Ne pas enregistrer" and "&Annuler" (Save, Discard, Cancel; Escape and
     // the box's close button cancel).
     static QMessageBox::StandardButton askToSaveBeforeQuitting(QWidget* parent);
+    // The same before a command replaces the course: "Le parcours a été modifié. Voulez-vous
+    // l'enregistrer ?".
+    static QMessageBox::StandardButton askToSaveBeforeReplacing(QWidget* parent);
 
     // Test seam.
     static void setNextAnswer(QMessageBox::StandardButton answer);
