@@ -9,9 +9,9 @@
 namespace ostrelin
 {
 
-CourseDocument::CourseDocument()
+CourseDocument::CourseDocument(const TCourseSheet& sheet)
 {
-    add({});
+    add({sheet, true, std::nullopt});
 }
 
 void CourseDocument::add(Version version)

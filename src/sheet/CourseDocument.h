@@ -26,8 +26,8 @@ public:
         bool operator==(const Step&) const = default;
     };
 
-    // At start-up: a new course, no file, nothing unsaved.
-    CourseDocument();
+    // At start-up: a new course holding `sheet`, no file, nothing unsaved.
+    explicit CourseDocument(const TCourseSheet& sheet = TCourseSheet());
 
     // A new document without a file; the sheet is unsaved wherever it differs from `baseline`
     // (the sheet itself for a new course, an empty one for an import).

@@ -121,12 +121,17 @@ private slots:
                  QTest::mouseClick(findControl<QRadioButton>(w.main, "rdoVentGenant"),
                                    Qt::LeftButton);
              }},
-            {"a new course", [](Window& w) { w.trigger("mnuNouveauParcours"); }},
+            {"a new course",
+             [](Window& w) {
+                 MessageBoxes::setNextAnswer(QMessageBox::Discard); // the typed course goes
+                 w.trigger("mnuNouveauParcours");
+             }},
             {"a load",
              [](Window& w) {
                  const auto file = w.test.file("autre.dat");
                  writeFile(file, "||35||45||x||-||-||-||-||-||-||-||\r\n");
                  FileDialogs::setNextFileName(q(file.string()));
+                 MessageBoxes::setNextAnswer(QMessageBox::Discard);
                  w.trigger("mnuCharger");
              }},
             {"an import",
@@ -134,6 +139,7 @@ private slots:
                  const auto file = w.test.file("club.stk");
                  writeFile(file, "||Lapin||40||15||\r\n");
                  FileDialogs::setNextFileName(q(file.string()));
+                 MessageBoxes::setNextAnswer(QMessageBox::Discard);
                  w.trigger("mnuImporter");
              }},
             {"a paste",
