@@ -294,6 +294,11 @@ void FileDialogs::setNextFileName(const QString& fileName)
     queuedFileNames().push_back(fileName);
 }
 
+void FileDialogs::discardFileNames()
+{
+    queuedFileNames().clear();
+}
+
 NoPrinterError::NoPrinterError()
     : std::runtime_error("Aucune imprimante par défaut n'est disponible.")
 {

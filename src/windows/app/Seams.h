@@ -76,6 +76,8 @@ public:
     static QString lastProposedName();
 
     static void setNextFileName(const QString& fileName);
+    // Forgets the names queued that no dialog took.
+    static void discardFileNames();
 };
 
 // There is no default printer: the message is "Aucune imprimante par défaut n'est disponible.".
