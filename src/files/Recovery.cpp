@@ -19,7 +19,8 @@ void WriteRecoveryFile(const TCourseSheet& sheet, const std::filesystem::path& a
 {
     // A name the program chose in a folder others may write: a link planted there is replaced,
     // never written through.
-    WriteFileAtomically(RecoveryFilePath(appDir), CourseFileBytesOfEveryLine(sheet), LinkHandling::Replace);
+    WriteFileAtomically(RecoveryFilePath(appDir), CourseFileBytesOfEveryLine(sheet),
+                        LinkHandling::Replace);
 }
 
 bool HasRecoveryFile(const std::filesystem::path& appDir)

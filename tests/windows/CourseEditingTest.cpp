@@ -490,8 +490,8 @@ private slots:
 
     void savingOverAnotherFileAsksAndTheDialogOpensOnTheCourseFile()
     {
-        const QString replace = QStringLiteral(
-            "Le fichier \"autre.dat\" existe déjà. Voulez-vous le remplacer ?");
+        const QString replace =
+            QStringLiteral("Le fichier \"autre.dat\" existe déjà. Voulez-vous le remplacer ?");
         Window w;
         writeFile(w.test.file("autre.dat"), "ancien");
         w.type(1, "40", "35");

@@ -567,8 +567,8 @@ private slots:
                                  "||12||15||x||-||-||-||-||-||x||-||\r\n";
         const auto answeringRun = [&](QProcess& run, int waitMs) {
             run.setProcessEnvironment(offscreen());
-            run.start(program, QStringList{QString::fromLatin1(AnsweringRun),
-                                           QString::number(waitMs)});
+            run.start(program,
+                      QStringList{QString::fromLatin1(AnsweringRun), QString::number(waitMs)});
             return run.waitForStarted() && run.waitForReadyRead(20000) &&
                    run.readLine() == "question\n";
         };

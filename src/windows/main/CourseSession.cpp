@@ -15,8 +15,7 @@ namespace ostrelin::ui
 
 CourseSession::CourseSession(AppContext& context, QWidget* window)
     : QObject(window), m_context(context), m_window(window), m_document(context.course.sheet),
-      m_tracker(now(), col::Luminosite),
-      m_seen(context.course.sheet)
+      m_tracker(now(), col::Luminosite), m_seen(context.course.sheet)
 {
     for (QTimer* timer : {&m_recoveryTimer, &m_longestWaitTimer}) {
         timer->setSingleShot(true);

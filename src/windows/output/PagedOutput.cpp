@@ -95,7 +95,8 @@ QString PrintoutCourseName(const QString& typed, const AppContext& context)
 
 std::filesystem::path ProposedPrintoutName(const AppContext& context, const char* suffix)
 {
-    const std::filesystem::path course = ProposedExportName(CourseFileInUse(context), "parcours", "");
+    const std::filesystem::path course =
+        ProposedExportName(CourseFileInUse(context), "parcours", "");
     return PathFromUtf8(PathToUtf8(course) + suffix + ".pdf");
 }
 
