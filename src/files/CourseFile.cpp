@@ -73,23 +73,51 @@ void FillCourseSheet(TCourseSheet& sheet, const CourseFileContent& content)
     }
 }
 
+namespace
+{
+
+void AppendCourseLine(std::string& bytes, const TCourseSheet& sheet, int line)
+{
+    bytes += "||";
+    AppendStoredField(bytes, sheet.trimmed(col::Distance, line), line, col::Distance,
+                      ColumnHeading(col::Distance));
+    bytes += "||";
+    AppendStoredField(bytes, sheet.trimmed(col::HitZone, line), line, col::HitZone,
+                      ColumnHeading(col::HitZone));
+    bytes += "||";
+    for (int column = col::PosLibre; column <= col::Luminosite; ++column)
+        bytes += sheet.isBlank(column, line) ? "-||" : "x||";
+    bytes += "\r\n";
+}
+
+bool HasStoredCell(const TCourseSheet& sheet, int line)
+{
+    for (int column = col::HitZone; column <= col::Luminosite; ++column)
+        if (!sheet.isBlank(column, line))
+            return true;
+    return false;
+}
+
+} // namespace
+
 std::string CourseFileBytes(const TCourseSheet& sheet)
 {
     std::string bytes;
     for (int line = 1; line <= TCourseSheet::Lines; ++line) {
-        if (sheet.isBlank(col::Distance, line))
-            continue;
-        bytes += "||";
-        AppendStoredField(bytes, sheet.trimmed(col::Distance, line), line, col::Distance,
-                          ColumnHeading(col::Distance));
-        bytes += "||";
-        AppendStoredField(bytes, sheet.trimmed(col::HitZone, line), line, col::HitZone,
-                          ColumnHeading(col::HitZone));
-        bytes += "||";
-        for (int column = col::PosLibre; column <= col::Luminosite; ++column)
-            bytes += sheet.isBlank(column, line) ? "-||" : "x||";
-        bytes += "\r\n";
+        if (!sheet.isBlank(col::Distance, line))
+            AppendCourseLine(bytes, sheet, line);
     }
+    return bytes;
+}
+
+std::string CourseFileBytesOfEveryLine(const TCourseSheet& sheet)
+{
+    int last = TCourseSheet::Lines;
+    while (last > 0 && !HasStoredCell(sheet, last))
+        --last;
+    std::string bytes;
+    for (int line = 1; line <= last; ++line)
+        AppendCourseLine(bytes, sheet, line);
     return bytes;
 }
 

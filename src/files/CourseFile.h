@@ -40,6 +40,10 @@ CourseFileContent ReadCourseLines(LineReader& reader);
 void FillCourseSheet(TCourseSheet& sheet, const CourseFileContent& content);
 // The exact bytes of the course file of a sheet. Throws UnsavableTextError.
 std::string CourseFileBytes(const TCourseSheet& sheet);
+// The same format, keeping every line up to the last one with a cell filled in, in its place:
+// lines without a distance too, a blank line as a line of empty fields. The course file reader
+// gives the sheet back as it was. Throws UnsavableTextError.
+std::string CourseFileBytesOfEveryLine(const TCourseSheet& sheet);
 // Writes the course file atomically (temporary file beside it, then rename). Throws FileError
 // or UnsavableTextError; on failure the previous file is untouched.
 void WriteCourseFile(const TCourseSheet& sheet, const std::filesystem::path& name);

@@ -96,8 +96,8 @@ void WriteRecoveryFile(const TCourseSheet& sheet, const std::filesystem::path& a
 {
     // A name the program chose in a folder others may write: a link planted there is replaced,
     // never written through. The course is the user's own business: no one else reads it.
-    WriteFileAtomically(RecoveryFilePath(appDir), CourseFileBytes(sheet), LinkHandling::Replace,
-                        platform::File::Access::OwnerOnly);
+    WriteFileAtomically(RecoveryFilePath(appDir), CourseFileBytesOfEveryLine(sheet),
+                        LinkHandling::Replace, platform::File::Access::OwnerOnly);
 }
 
 bool HasRecoveryFile(const std::filesystem::path& appDir)

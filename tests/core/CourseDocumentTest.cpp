@@ -38,6 +38,47 @@ TEST(CourseDocument, ModifiedAgainstWhatWasLastLoadedSavedOrStarted)
     EXPECT_FALSE(document.file());
 }
 
+TEST(CourseDocument, EachOpenedOrNewCourseIsADocumentOfItsOwn)
+{
+    // An undo step names its document: showing it again brings back its file and what counts
+    // as saved there; a save stays with the document that was saved.
+    TCourseSheet printemps;
+    printemps.setCell(col::Distance, 1, "35");
+    CourseDocument document(TCourseSheet{});
+    document.opened(printemps, "/clubs/printemps.dat");
+    const int first = document.current();
+    TCourseSheet edited = printemps;
+    edited.setCell(col::HitZone, 1, "40"); // unsaved in printemps.dat
+
+    TCourseSheet hiver;
+    hiver.setCell(col::Distance, 1, "12");
+    document.opened(hiver, "/clubs/hiver.dat");
+    EXPECT_NE(document.current(), first);
+    EXPECT_EQ(document.fileName(), "hiver.dat");
+    EXPECT_FALSE(document.isModified(hiver));
+
+    document.show(first);
+    EXPECT_EQ(document.fileName(), "printemps.dat");
+    EXPECT_TRUE(document.isModified(edited));
+    document.matchesFile(edited, "/clubs/printemps-2.dat");
+    const int saved = document.current();
+
+    document.startedAnew(TCourseSheet());
+    EXPECT_FALSE(document.file());
+    TCourseSheet imported;
+    imported.setCell(col::HitZone, 1, "15");
+    EXPECT_TRUE(document.isModified(imported)); // imported lines are unsaved
+    document.show(saved);
+    EXPECT_EQ(document.fileName(), "printemps-2.dat");
+    EXPECT_FALSE(document.isModified(edited));
+
+    // Steps differ by their document even when their sheets are the same.
+    EXPECT_TRUE(SameStoredCells(CourseDocument::Step{hiver, 1}, CourseDocument::Step{hiver, 1},
+                                col::Luminosite));
+    EXPECT_FALSE(SameStoredCells(CourseDocument::Step{hiver, 1}, CourseDocument::Step{hiver, 2},
+                                 col::Luminosite));
+}
+
 TEST(CommandLine, TheFileIsTheFirstArgumentThatIsNoOption)
 {
     struct Case {

@@ -118,6 +118,32 @@ TEST(CourseFile, AnEmptySheetIsAnEmptyFile)
         ExpectPaddedBlank(state.sheet, line);
 }
 
+TEST(CourseFile, EveryLineKeptReadsBackInPlace)
+{
+    // A hit zone without a distance, a lone mark, a blank line between: what a course file
+    // leaves out, every line up to the last one filled in.
+    TCourseSheet sheet;
+    sheet.setCell(col::HitZone, 1, "40");
+    sheet.setCell(col::Distance, 2, "35");
+    sheet.setCell(col::PosGenou, 2, "x");
+    sheet.setCell(col::Luminosite, 4, "x");
+    sheet.setCell(col::Rating, 6, "12,5"); // no file keeps a rating
+    const std::string bytes = CourseFileBytesOfEveryLine(sheet);
+    EXPECT_EQ(bytes, "||||40||-||-||-||-||-||-||-||-||\r\n"
+                     "||35||||-||x||-||-||-||-||-||-||\r\n"
+                     "||||||-||-||-||-||-||-||-||-||\r\n"
+                     "||||||-||-||-||-||-||-||-||x||\r\n");
+    TempDir dir;
+    const auto file = dir / "copie.dat";
+    WriteBytes(file, bytes);
+    TCourseSheet back;
+    FillCourseSheet(back, ReadCourseFile(file));
+    for (int line = 1; line <= TCourseSheet::Lines; ++line)
+        for (int column = col::HitZone; column <= col::Luminosite; ++column)
+            EXPECT_EQ(back.cell(column, line), sheet.cell(column, line)) << column << "," << line;
+    EXPECT_EQ(CourseFileBytesOfEveryLine(TCourseSheet()), "");
+}
+
 TEST(CourseFile, SavesOneLinePerLineWithADistance)
 {
     const struct {

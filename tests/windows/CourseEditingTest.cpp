@@ -11,11 +11,13 @@
 #include "grid/CourseSheetView.h"
 #include "main/CourseSession.h"
 #include "main/TfrmMain.h"
+#include "sheet/SheetLines.h"
 #include "support/WindowTestSupport.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QMimeData>
 #include <QRadioButton>
@@ -133,12 +135,17 @@ private slots:
                  QTest::mouseClick(findControl<QRadioButton>(w.main, "rdoVentGenant"),
                                    Qt::LeftButton);
              }},
-            {"a new course", [](Window& w) { w.trigger("mnuNouveauParcours"); }},
+            {"a new course",
+             [](Window& w) {
+                 MessageBoxes::setNextAnswer(QMessageBox::Discard); // the typed course goes
+                 w.trigger("mnuNouveauParcours");
+             }},
             {"a load",
              [](Window& w) {
                  const auto file = w.test.file("autre.dat");
                  writeFile(file, "||35||45||x||-||-||-||-||-||-||-||\r\n");
                  FileDialogs::setNextFileName(q(file.string()));
+                 MessageBoxes::setNextAnswer(QMessageBox::Discard);
                  w.trigger("mnuCharger");
              }},
             {"an import",
@@ -146,6 +153,7 @@ private slots:
                  const auto file = w.test.file("club.stk");
                  writeFile(file, "||Lapin||40||15||\r\n");
                  FileDialogs::setNextFileName(q(file.string()));
+                 MessageBoxes::setNextAnswer(QMessageBox::Discard);
                  w.trigger("mnuImporter");
              }},
             {"a paste",
@@ -309,6 +317,7 @@ private slots:
         w.click(1, 3);
         w.keys("7");
         QVERIFY(w.editorOpen());
+        MessageBoxes::setNextAnswer(QMessageBox::Discard); // the typed course goes
         FileDialogs::setNextFileName(q(file.string()));
         w.trigger("mnuCharger");
         w.click(5, 5);
@@ -479,6 +488,194 @@ private slots:
             QVERIFY(w.main.close());
             QCOMPARE(MessageBoxes::lastMessages(), QStringList());
         }
+    }
+
+    void everyReplacingCommandAsksBeforeUnsavedChangesGo()
+    {
+        // Each command that puts another course in the sheet, over a typed line, with each
+        // answer: Enregistrer saves first (a cancelled save dialog cancels the command),
+        // Ne pas enregistrer replaces, Annuler keeps everything as it was.
+        const QString question =
+            QStringLiteral("Le parcours a été modifié. Voulez-vous l'enregistrer ?");
+        const std::string other = "||12||20||-||-||-||-||-||-||-||-||\r\n";
+        const struct {
+            const char* name;
+            std::function<void(Window&)> run; // the command, its file dialog answered
+        } commands[] = {
+            {"Nouveau parcours", [](Window& w) { w.trigger("mnuNouveauParcours"); }},
+            {"Charger parcours",
+             [](Window& w) {
+                 FileDialogs::setNextFileName(q(w.test.file("autre.dat").string()));
+                 w.trigger("mnuCharger");
+             }},
+            {"a recent course",
+             [](Window& w) { w.main.mnuParcoursRecentClick(w.test.file("autre.dat")); }},
+            {"a dropped file",
+             [](Window& w) {
+                 QMimeData data;
+                 data.setUrls({QUrl::fromLocalFile(q(w.test.file("autre.dat").string()))});
+                 const QPoint at = w.main.rect().center();
+                 QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+                 QApplication::sendEvent(&w.main, &enter);
+                 QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+                 QApplication::sendEvent(&w.main, &dropped);
+                 QCoreApplication::processEvents();
+             }},
+            {"a file handed over by a later start",
+             [](Window& w) { w.main.openFile(w.test.file("autre.dat")); }},
+            {"Importer",
+             [](Window& w) {
+                 FileDialogs::setNextFileName(q(w.test.file("club.stk").string()));
+                 w.trigger("mnuImporter");
+             }},
+        };
+        enum class Answer { Save, SaveCancelled, Discard, Cancel };
+        for (const auto& command : commands) {
+            for (const Answer answer :
+                 {Answer::Save, Answer::SaveCancelled, Answer::Discard, Answer::Cancel}) {
+                Window w;
+                writeFile(w.test.file("autre.dat"), other);
+                writeFile(w.test.file("club.stk"), "||Lapin||40||15||\r\n");
+                w.type(1, "40", "35", {4});
+                const std::string typed = w.bytes();
+                const std::string typedFile = CourseFileBytes(w.course().sheet);
+                MessageBoxes::clearLastMessages();
+                switch (answer) {
+                case Answer::Save:
+                    MessageBoxes::setNextAnswer(QMessageBox::Save);
+                    FileDialogs::setNextFileName(q(w.test.file("gardé.dat").string()));
+                    break;
+                case Answer::SaveCancelled:
+                    MessageBoxes::setNextAnswer(QMessageBox::Save);
+                    FileDialogs::setNextFileName(QString());
+                    break;
+                case Answer::Discard:
+                    MessageBoxes::setNextAnswer(QMessageBox::Discard);
+                    break;
+                case Answer::Cancel:
+                    MessageBoxes::setNextAnswer(QMessageBox::Cancel);
+                    break;
+                }
+                command.run(w);
+                const QString name = QString::fromUtf8(command.name) +
+                                     QStringLiteral(", answer %1").arg(static_cast<int>(answer));
+                QVERIFY2(MessageBoxes::lastMessages() == QStringList{question}, qPrintable(name));
+                const bool replaced = answer == Answer::Save || answer == Answer::Discard;
+                QVERIFY2((w.bytes() != typed) == replaced, qPrintable(name));
+                if (answer == Answer::Save)
+                    QVERIFY2(readFile(w.test.file("gardé.dat")) == typedFile, qPrintable(name));
+                else
+                    QVERIFY2(!std::filesystem::exists(w.test.file("gardé.dat")), qPrintable(name));
+                // What the command did not take: a cancelled one opens no dialog.
+                MessageBoxes::discardAnswers();
+                FileDialogs::discardFileNames();
+                MessageBoxes::clearLastMessages();
+            }
+        }
+        // Nothing unsaved: no question.
+        Window w;
+        writeFile(w.test.file("autre.dat"), other);
+        w.main.openCourse(w.test.file("autre.dat"));
+        w.trigger("mnuNouveauParcours");
+        QVERIFY(MessageBoxes::lastMessages().isEmpty());
+        QVERIFY(w.course().sheet.isBlank(1, 1));
+    }
+
+    void undoingALoadOrANewCourseBringsBackTheFileInTheTitle()
+    {
+        Window w;
+        const QString documented = TfrmMain::ProgramTitle(w.test.context.versionText);
+        writeFile(w.test.file("printemps.dat"), "||35||40||-||-||-||-||-||-||-||-||\r\n");
+        writeFile(w.test.file("hiver.dat"), "||12||20||-||-||-||-||-||-||-||-||\r\n");
+        w.main.openCourse(w.test.file("printemps.dat"));
+        w.type(2, "25", "30"); // unsaved in printemps.dat
+        const std::string printemps = w.bytes();
+        MessageBoxes::setNextAnswer(QMessageBox::Discard);
+        w.main.openCourse(w.test.file("hiver.dat"));
+        QCOMPARE(w.main.windowTitle(), documented + QStringLiteral("  -  hiver.dat[*]"));
+        QVERIFY(!w.main.isWindowModified());
+
+        // Undone: printemps.dat with its unsaved line; redone: hiver.dat as loaded.
+        w.trigger("mnuAnnuler");
+        QCOMPARE(w.bytes(), printemps);
+        QCOMPARE(w.main.windowTitle(), documented + QStringLiteral("  -  printemps.dat[*]"));
+        QVERIFY(w.main.isWindowModified());
+        w.trigger("mnuRetablir");
+        QCOMPARE(w.main.windowTitle(), documented + QStringLiteral("  -  hiver.dat[*]"));
+        QVERIFY(!w.main.isWindowModified());
+
+        // Ctrl+N then Ctrl+Z: the file again, unmodified.
+        w.trigger("mnuNouveauParcours");
+        QCOMPARE(w.main.windowTitle(), documented);
+        w.trigger("mnuAnnuler");
+        QCOMPARE(w.main.windowTitle(), documented + QStringLiteral("  -  hiver.dat[*]"));
+        QVERIFY(!w.main.isWindowModified());
+        QCOMPARE(q(w.course().sheet.cell(1, 1)).trimmed(), QStringLiteral("20"));
+    }
+
+    void savingOverAnotherFileAsksAndTheDialogOpensOnTheCourseFile()
+    {
+        const QString replace =
+            QStringLiteral("Le fichier \"autre.dat\" existe déjà. Voulez-vous le remplacer ?");
+        Window w;
+        writeFile(w.test.file("autre.dat"), "ancien");
+        w.type(1, "40", "35");
+        const std::string typed = CourseFileBytes(w.course().sheet);
+
+        // Non: the dialog again, on the name refused; a new name is then saved.
+        MessageBoxes::setNextAnswer(QMessageBox::No);
+        FileDialogs::setNextFileName(q(w.test.file("autre.dat").string()));
+        FileDialogs::setNextFileName(q(w.test.file("neuf.dat").string()));
+        w.trigger("mnuSauvegarder");
+        QCOMPARE(MessageBoxes::lastMessages(), QStringList{replace});
+        QCOMPARE(readFile(w.test.file("autre.dat")), std::string("ancien"));
+        QCOMPARE(readFile(w.test.file("neuf.dat")), typed);
+
+        // The course's own file: the dialog proposes it, and saving it asks nothing.
+        MessageBoxes::clearLastMessages();
+        w.type(2, "20", "12");
+        FileDialogs::setNextFileName(q(w.test.file("neuf.dat").string()));
+        w.trigger("mnuSauvegarder");
+        QCOMPARE(FileDialogs::lastProposedName(), q(w.test.file("neuf.dat").string()));
+        QVERIFY(MessageBoxes::lastMessages().isEmpty());
+        QCOMPARE(readFile(w.test.file("neuf.dat")), CourseFileBytes(w.course().sheet));
+
+        // Oui replaces the other file.
+        MessageBoxes::setNextAnswer(QMessageBox::Yes);
+        FileDialogs::setNextFileName(q(w.test.file("autre.dat").string()));
+        w.trigger("mnuSauvegarder");
+        QCOMPARE(MessageBoxes::lastMessages(), QStringList{replace});
+        QCOMPARE(readFile(w.test.file("autre.dat")), CourseFileBytes(w.course().sheet));
+    }
+
+    void theRecoveryCopyFollowsSteadyTypingAndKeepsLinesWithoutADistance()
+    {
+        // Shortened delays: the copy comes at the longest wait even while each change restarts
+        // the short one, and holds the lines a course file leaves out.
+        Window w;
+        const auto recovery = RecoveryFilePath(w.test.context.appDir);
+        w.main.session().setRecoveryDelays(300, 1000);
+        QElapsedTimer clock;
+        clock.start();
+        for (int k = 1; !std::filesystem::exists(recovery) && clock.elapsed() < 3000; ++k) {
+            w.type(1 + k % 40, std::to_string(10 + k % 30), "");
+            QTest::qWait(100);
+        }
+        QVERIFY(std::filesystem::exists(recovery));
+        QVERIFY(clock.elapsed() < 1500);
+        QTest::qWait(400); // the copy of the last change
+        TCourseSheet back;
+        FillCourseSheet(back, ReadCourseFile(recovery));
+        QVERIFY(SameStoredCells(back, w.course().sheet, col::Luminosite));
+        QVERIFY(readFile(recovery).size() > 0);
+        // Saved: the copy goes. A copy this run did not write stays at its orderly end.
+        FileDialogs::setNextFileName(q(w.test.file("tapé.dat").string()));
+        w.trigger("mnuSauvegarder");
+        QVERIFY(!std::filesystem::exists(recovery));
+        writeFile(recovery, "||35||40||-||-||-||-||-||-||-||-||\r\n");
+        QTest::qWait(1200);
+        w.main.session().endedInOrder();
+        QVERIFY(std::filesystem::exists(recovery));
     }
 
     void theTitleNamesTheCourseFileAndMarksUnsavedChanges()

@@ -858,7 +858,9 @@ void CourseSetterToolsTest::printoutsAreNamedAfterTheCourseFile()
     showMain();
     writeCourse({{"40", "25", 3}});
     calculate();
-    m_test->context.courseFile = m_test->file("printemps.dat");
+    // The course saved as printemps.dat: the file in use names the printouts.
+    FileDialogs::setNextFileName(QString::fromStdString(m_test->file("printemps.dat").string()));
+    main().mnuSauvegarderClick();
     QDialog* dialog = window == QLatin1String("TfrmMiseEnPlace")
                           ? static_cast<QDialog*>(&m_windows->miseEnPlace())
                           : static_cast<QDialog*>(&m_windows->cartesScore());

@@ -263,6 +263,11 @@ void FaultsTest::aFullDiskLeavesThePreviousFileWhole()
     writePreviousFiles(test, true);
     const fs::path file = test.file(what == QLatin1String("course") ? "printemps.dat" : "club.stk");
     OstrelinWindows windows(test.context);
+    if (what == QLatin1String("course")) {
+        // The previous file is the course in use, whose lines are then all replaced.
+        windows.main().openCourse(test.file("printemps.dat"));
+        test.context.course.sheet.clearLines();
+    }
     changeEverything(test, windows);
     const auto before = snapshot(test.context.appDir);
     const std::string stockInUse = test.context.stock.lastStockFile;
@@ -348,6 +353,11 @@ void FaultsTest::aFolderThatCannotBeWrittenChangesNothing()
     writePreviousFiles(test, true);
     const fs::path file = test.context.appDir / name.toStdString();
     OstrelinWindows windows(test.context);
+    if (what == QLatin1String("course")) {
+        // The previous file is the course in use, whose lines are then all replaced.
+        windows.main().openCourse(test.file("printemps.dat"));
+        test.context.course.sheet.clearLines();
+    }
     changeEverything(test, windows);
     const auto before = snapshot(test.context.appDir);
     const CourseState course = test.context.course;
@@ -437,8 +447,8 @@ void FaultsTest::whatIsNotAFileIsRefusedByEveryDialog()
     QVERIFY(::mkfifo(test.file("fifo.dat").c_str(), 0600) == 0);
     fs::create_symlink("/dev/zero", test.file("zero.stk"));
     fs::create_directory(test.file("dossier.dat"));
+    writeLine(test.context.course, 1, "40", "35", {3}); // the course the window starts with
     OstrelinWindows windows(test.context);
-    writeLine(test.context.course, 1, "40", "35", {3});
     const TCourseSheet course = test.context.course.sheet;
     const QString chosen =
         name.startsWith(QLatin1Char('/')) ? name : q(test.file(qPrintable(name)));

@@ -65,6 +65,13 @@ struct Window {
         QTest::mouseClick(child<QAbstractButton>(button), Qt::LeftButton);
     }
     void trigger(const char* action) { child<QAction>(action)->trigger(); }
+    // The course written so far is saved, so that the next command replaces it without a
+    // question.
+    void courseSaved(const char* name = "saisi.dat")
+    {
+        FileDialogs::setNextFileName(QString::fromStdString(test.file(name).string()));
+        trigger("mnuSauvegarder");
+    }
 };
 
 QColor background(QLabel* label)
@@ -402,8 +409,10 @@ private slots:
     {
         Window w;
         writeLine(w.course(), 1, "40", "35", {3});
+        w.courseSaved();
         w.click("btnCalculer");
         QTest::mouseClick(w.child<QRadioButton>("rdoVentGenant"), Qt::LeftButton);
+        MessageBoxes::setNextAnswer(QMessageBox::Discard); // the wind marks are unsaved
         w.trigger("mnuNouveauParcours");
         QVERIFY(w.course().sheet.cell(1, 1).empty()); // empty, not padded
         QVERIFY(w.course().sheet.cell(6, 1).empty());
@@ -422,6 +431,7 @@ private slots:
 
         // Cancelled: nothing changes, not even the results.
         writeLine(w.course(), 1, "16", "9", {3});
+        w.courseSaved();
         w.click("btnCalculer");
         const TCourseSheet before = w.course().sheet;
         FileDialogs::setNextFileName(QString());
@@ -451,6 +461,7 @@ private slots:
 
         // Loaded: the targets on lines 1 and 2, padded; results blank; wind buttons cleared.
         QTest::mouseClick(w.child<QRadioButton>("rdoVentGenant"), Qt::LeftButton);
+        w.courseSaved("vent.dat");
         FileDialogs::setNextFileName(QString::fromStdString(file.string()));
         w.trigger("mnuCharger");
         QCOMPARE(q(w.course().sheet.cell(2, 1)), QStringLiteral("     35"));
@@ -515,6 +526,7 @@ private slots:
         writeFile(file, "||Lapin||40||15||\r\n||Renard||40|| - ||\r\n");
         writeLine(w.course(), 9, "30", "30", {3});
         QTest::mouseClick(w.child<QRadioButton>("rdoTresGenant"), Qt::LeftButton);
+        w.courseSaved();
 
         FileDialogs::setNextFileName(QString());
         w.trigger("mnuImporter");
@@ -530,6 +542,7 @@ private slots:
         QVERIFY(w.child<QRadioButton>("rdoTresGenant")->isChecked()); // kept
 
         // A failed read loses nothing.
+        w.courseSaved("importe.dat");
         const TCourseSheet before = w.course().sheet;
         FileDialogs::setNextFileName(QString::fromStdString(w.test.file("absent.stk").string()));
         MessageBoxes::setNextAnswer(QMessageBox::Ok);
@@ -572,6 +585,7 @@ private slots:
     {
         Window w;
         writeLine(w.course(), 2, "40", "35", {4, 6});
+        w.courseSaved();
         const TCourseSheet before = w.course().sheet;
         const std::string tooLong(300, 'n');
         // Too long in the program's folder, and in a folder that does not exist, where the

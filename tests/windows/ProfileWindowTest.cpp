@@ -247,8 +247,12 @@ void ProfileWindowTest::theImageExportProposesANameAndAsksBeforeReplacing()
         cleanup(); // a fresh window and folder for each case
         init();
         const QString dir = m_test->dir.path() + QLatin1Char('/');
-        if (*c.courseFile)
-            m_test->context.courseFile = std::filesystem::path(dir.toStdString() + c.courseFile);
+        CourseDocument document; // the course as the main window's session would hold it
+        if (*c.courseFile) {
+            document.opened(m_test->context.course.sheet,
+                            std::filesystem::path(dir.toStdString() + c.courseFile));
+            m_test->context.courseDocument = &document;
+        }
         calculate();
         open();
         const QString target = dir + QString::fromLatin1(c.proposed);

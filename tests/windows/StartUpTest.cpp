@@ -79,6 +79,11 @@ QString copyProgram(const QTemporaryDir& dir)
 // tests, with a course and a stock edited through their sheets once the windows are there.
 const char* const TypingRun = "--run-and-type";
 
+// The arguments of the runs that answer the recovery question after a wait (given in
+// milliseconds), and that keep typing.
+const char* const AnsweringRun = "--run-and-answer";
+const char* const SteadyRun = "--run-and-keep-typing";
+
 // A copy of this test program in a folder of its own: run with TypingRun, its settings, stock
 // and recovery copy land there.
 QString copyTypingProgram(const QTemporaryDir& dir)
@@ -772,6 +777,98 @@ private slots:
         QVERIFY(again.main().session().isModified());
     }
 
+    void theRecoveryQuestionWaitsAsLongAsItTakesAndASignalKeepsTheCopy()
+    {
+        {
+            const platform::InstanceLock probe("Ostrelin");
+            if (!probe.held())
+                QSKIP("Ostrelin is running on this machine");
+        }
+        QTemporaryDir dir;
+        const QString program = copyTypingProgram(dir);
+        QVERIFY(!program.isEmpty());
+        const std::filesystem::path appDir =
+            std::filesystem::path(QFile::encodeName(dir.path()).toStdString()) / "";
+        const std::filesystem::path recovery = RecoveryFilePath(appDir);
+        // Lines without a distance too, and a blank line between.
+        const std::string left = "||35||40||-||x||-||-||-||-||-||-||\r\n"
+                                 "||||25||-||-||-||-||-||-||-||-||\r\n"
+                                 "||||||-||-||-||-||-||-||-||-||\r\n"
+                                 "||12||15||x||-||-||-||-||-||x||-||\r\n";
+        const auto answeringRun = [&](QProcess& run, int waitMs) {
+            run.setProcessEnvironment(offscreen());
+            run.start(program,
+                      QStringList{QString::fromLatin1(AnsweringRun), QString::number(waitMs)});
+            return run.waitForStarted() && run.waitForReadyRead(20000) &&
+                   run.readLine() == "question\n";
+        };
+
+        // SIGTERM while the question is open: the program ends, the copy stays as it was.
+        writeFile(recovery, left);
+        {
+            QProcess run;
+            QVERIFY(answeringRun(run, 60000));
+            ::kill(static_cast<pid_t>(run.processId()), SIGTERM);
+            QVERIFY(run.waitForFinished(20000));
+            QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(readFile(recovery), left);
+        }
+
+        // Ten seconds on the question, then Oui: the course comes back as it was left.
+        QProcess run;
+        QVERIFY(answeringRun(run, 10000));
+        QTest::qWait(9000);
+        QCOMPARE(readFile(recovery), left); // still there while the question is open
+        QByteArray shown;
+        QElapsedTimer clock;
+        clock.start();
+        while (!shown.endsWith("fin\n") && clock.elapsed() < 20000) {
+            run.waitForReadyRead(1000);
+            shown += run.readAllStandardOutput();
+        }
+        QCOMPARE(shown, QByteArray("cours\n") + QByteArray::fromStdString(left) + "fin\n");
+        ::kill(static_cast<pid_t>(run.processId()), SIGKILL);
+        QVERIFY(run.waitForFinished(20000));
+        QVERIFY(std::filesystem::exists(recovery));
+    }
+
+    void steadyTypingLeavesACopyAtMostFifteenSecondsOld()
+    {
+        {
+            const platform::InstanceLock probe("Ostrelin");
+            if (!probe.held())
+                QSKIP("Ostrelin is running on this machine");
+        }
+        QTemporaryDir dir;
+        const QString program = copyTypingProgram(dir);
+        QVERIFY(!program.isEmpty());
+        const std::filesystem::path appDir =
+            std::filesystem::path(QFile::encodeName(dir.path()).toStdString()) / "";
+        QProcess run;
+        run.setProcessEnvironment(offscreen());
+        run.start(program, QStringList{QString::fromLatin1(SteadyRun)});
+        QVERIFY(run.waitForStarted());
+        // A change every half second for twenty seconds, then the run is killed.
+        int last = 0;
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 20000 + 20000 && last < 40) {
+            run.waitForReadyRead(1000);
+            while (run.canReadLine())
+                last = run.readLine().trimmed().toInt();
+        }
+        QVERIFY(last >= 40);
+        ::kill(static_cast<pid_t>(run.processId()), SIGKILL);
+        QVERIFY(run.waitForFinished(20000));
+        const std::filesystem::path recovery = RecoveryFilePath(appDir);
+        QVERIFY(std::filesystem::exists(recovery));
+        TCourseSheet kept;
+        FillCourseSheet(kept, ReadCourseFile(recovery));
+        const int copied = QString::fromStdString(kept.cell(1, 1)).toInt();
+        // Changes come every half second: the copy holds one made at most 15 s before the end.
+        QVERIFY2(copied >= last - 30, qPrintable(QStringLiteral("%1 of %2").arg(copied).arg(last)));
+    }
+
     void aStartRemovesTheTemporaryFilesThatAKilledRunLeft()
     {
         QVERIFY(QFile::exists(Binary));
@@ -939,11 +1036,84 @@ void usePrivateRuntimeFolder()
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder.path()));
 }
 
+// The course sheet of the main window as its model shows it.
+TCourseSheet shownCourse()
+{
+    TCourseSheet sheet;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* view = window->findChild<QTableView*>(QStringLiteral("StringGrid1"));
+        if (!view || window->objectName() != QLatin1String("TfrmMain"))
+            continue;
+        for (int line = 1; line <= TCourseSheet::Lines; ++line)
+            for (int column = 1; column <= 10; ++column)
+                sheet.setCell(column, line,
+                              view->model()
+                                  ->data(view->model()->index(line - 1, column - 1))
+                                  .toString()
+                                  .toStdString());
+    }
+    return sheet;
+}
+
+// The answering run: once the start-up question is open, it says so; it clicks Oui after the
+// number of milliseconds given, then writes the course the window shows on its output.
+void answerTheQuestionLater(int waitMs)
+{
+    auto* poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, [poll, waitMs] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        poll->stop();
+        std::fputs("question\n", stdout);
+        std::fflush(stdout);
+        QTimer::singleShot(waitMs, box, [box] {
+            box->button(QMessageBox::Yes)->click();
+            QTimer::singleShot(200, [] {
+                const std::string bytes = CourseFileBytesOfEveryLine(shownCourse());
+                std::fputs(("cours\n" + bytes + "fin\n").c_str(), stdout);
+                std::fflush(stdout);
+            });
+        });
+    });
+    poll->start(50);
+}
+
+// The steady run: a hit zone typed every half second, the number of the change as its text,
+// each change said on the output.
+void keepTyping()
+{
+    auto* timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, [] {
+        static int change = 0;
+        ++change;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* view = window->findChild<QTableView*>(QStringLiteral("StringGrid1"));
+            if (view && window->objectName() == QLatin1String("TfrmMain"))
+                view->model()->setData(view->model()->index(0, 0), QString::number(change));
+        }
+        std::fputs((std::to_string(change) + "\n").c_str(), stdout);
+        std::fflush(stdout);
+    });
+    timer->start(500);
+}
+
 int main(int argc, char** argv)
 {
     if (argc > 1 && std::string(argv[1]) == TypingRun) {
         StartUpOptions options;
         options.firstFrameShown = [] { QTimer::singleShot(300, [] { typeIntoTheWindows(); }); };
+        return RunOstrelin(1, argv, options);
+    }
+    if (argc > 2 && std::string(argv[1]) == AnsweringRun) {
+        const int waitMs = std::stoi(argv[2]);
+        StartUpOptions options;
+        options.firstFrameShown = [waitMs] { answerTheQuestionLater(waitMs); };
+        return RunOstrelin(1, argv, options);
+    }
+    if (argc > 1 && std::string(argv[1]) == SteadyRun) {
+        StartUpOptions options;
+        options.firstFrameShown = [] { keepTyping(); };
         return RunOstrelin(1, argv, options);
     }
     usePrivateSocketNamespace();

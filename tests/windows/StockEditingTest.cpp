@@ -9,6 +9,7 @@
 #include "app/StartUp.h"
 #include "dialogs/TfrmStock.h"
 #include "files/StockSheet.h"
+#include "main/CourseSession.h"
 #include "main/TfrmMain.h"
 #include "support/WindowTestSupport.h"
 
@@ -425,9 +426,9 @@ private slots:
         QCOMPARE(q(test.context.stock.sheet.cell(1, 2)), QStringLiteral("Pie"));
         QCOMPARE(q(test.context.stock.lastStockFile), q(test.file("club.stk").string()));
         // The course is left alone; any other file is a course.
-        QVERIFY(!test.context.courseFile);
+        QVERIFY(!main.session().hasFile());
         main.openFile(test.file("parcours.dat"));
-        QVERIFY(test.context.courseFile);
+        QVERIFY(main.session().hasFile());
         QCOMPARE(q(test.context.course.sheet.cell(1, 1)).trimmed(), QStringLiteral("45"));
         QCOMPARE(q(test.context.stock.sheet.cell(1, 2)), QStringLiteral("Pie"));
     }

@@ -30,6 +30,13 @@ void RememberChosenFile(AppContext& context, const std::string& kind,
     SaveUserState(context);
 }
 
+std::optional<std::filesystem::path> CourseFileInUse(const AppContext& context)
+{
+    if (!context.courseDocument)
+        return std::nullopt;
+    return context.courseDocument->file();
+}
+
 void SaveUserState(const AppContext& context)
 {
     WriteUserState(UserStatePath(context.appDir), context.userState);

@@ -3,6 +3,7 @@
 
 #include "files/StockSheet.h"
 #include "files/UserState.h"
+#include "sheet/CourseDocument.h"
 #include "sheet/CourseState.h"
 
 #include <QString>
@@ -16,7 +17,8 @@ namespace ostrelin::ui
 
 // The program-wide values, created once at start-up and passed to every window: the program
 // folder, the version text, the saved height, the course (main window) and the stock with the
-// stock file in use. No other mutable globals.
+// stock file in use. No other mutable globals; what belongs to one document (its file in use,
+// unsaved changes, history, recovery copy) is its session's.
 struct AppContext {
     std::filesystem::path appDir; // AppDir: where the settings, scratch files and dialogs live
     // The installation's share/ostrelin/, where the help document is read when AppDir has
@@ -33,10 +35,13 @@ struct AppContext {
     // file dialogs open.
     UserState userState;
     DialogFolders dialogFolders;
-    // The course file the sheet was last loaded from or saved to, if any (exports name their
-    // files after it).
-    std::optional<std::filesystem::path> courseFile;
+    // The main window's course as a document, owned by its session (file in use, unsaved
+    // changes, history); null while there is none. Read here only to name exports.
+    const CourseDocument* courseDocument = nullptr;
 };
+
+// The course file in use, if any: exports and printouts are named after it.
+std::optional<std::filesystem::path> CourseFileInUse(const AppContext& context);
 
 // The folder a file dialog for that kind of file opens in.
 std::filesystem::path DialogFolderFor(const AppContext& context, const std::string& kind);

@@ -220,10 +220,13 @@ bool MessageBoxes::question(QWidget* parent, const QString& text)
     return box.exec() == QMessageBox::Yes;
 }
 
-QMessageBox::StandardButton MessageBoxes::askToSaveBeforeQuitting(QWidget* parent)
+namespace
 {
-    const QString text = aboutFile(
-        QStringLiteral("Le parcours a été modifié. Voulez-vous l'enregistrer avant de quitter ?"));
+
+// "&Enregistrer", "&Ne pas enregistrer" and "&Annuler"; Escape and the close button cancel.
+QMessageBox::StandardButton askToSave(QWidget* parent, const QString& question)
+{
+    const QString text = aboutFile(question);
     if (auto answer = takeAnswer(text))
         return *answer;
     QMessageBox box(QMessageBox::Warning, ProgramTitle, text,
@@ -238,6 +241,20 @@ QMessageBox::StandardButton MessageBoxes::askToSaveBeforeQuitting(QWidget* paren
     if (answer == QMessageBox::Save || answer == QMessageBox::Discard)
         return static_cast<QMessageBox::StandardButton>(answer);
     return QMessageBox::Cancel;
+}
+
+} // namespace
+
+QMessageBox::StandardButton MessageBoxes::askToSaveBeforeQuitting(QWidget* parent)
+{
+    return askToSave(parent, QStringLiteral("Le parcours a été modifié. Voulez-vous l'enregistrer "
+                                            "avant de quitter ?"));
+}
+
+QMessageBox::StandardButton MessageBoxes::askToSaveBeforeReplacing(QWidget* parent)
+{
+    return askToSave(parent,
+                     QStringLiteral("Le parcours a été modifié. Voulez-vous l'enregistrer ?"));
 }
 
 BoxesAboutFile::BoxesAboutFile(const std::filesystem::path& file) : m_previous(boxSubject())
@@ -304,6 +321,11 @@ QString FileDialogs::lastProposedName()
 void FileDialogs::setNextFileName(const QString& fileName)
 {
     queuedFileNames().push_back(fileName);
+}
+
+void FileDialogs::discardFileNames()
+{
+    queuedFileNames().clear();
 }
 
 NoPrinterError::NoPrinterError()

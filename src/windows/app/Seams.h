@@ -35,6 +35,9 @@ public:
     // "&Enregistrer", "&Ne pas enregistrer" and "&Annuler" (Save, Discard, Cancel; Escape and
     // the box's close button cancel).
     static QMessageBox::StandardButton askToSaveBeforeQuitting(QWidget* parent);
+    // The same before a command replaces the course: "Le parcours a été modifié. Voulez-vous
+    // l'enregistrer ?".
+    static QMessageBox::StandardButton askToSaveBeforeReplacing(QWidget* parent);
 
     // Test seam.
     static void setNextAnswer(QMessageBox::StandardButton answer);
@@ -88,6 +91,8 @@ public:
     static QString lastProposedName();
 
     static void setNextFileName(const QString& fileName);
+    // Forgets the names queued that no dialog took.
+    static void discardFileNames();
 };
 
 // There is no default printer: the message is "Aucune imprimante par défaut n'est disponible.".

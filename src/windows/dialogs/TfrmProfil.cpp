@@ -113,7 +113,7 @@ void TfrmProfil::btnExporterImageClick()
         const auto target = ChooseExportFile(
             this, m_context, {ProfileImageDialogTitle, ProfileImageDialogFilter},
             [](const std::filesystem::path& p) { return WithExtensionAdded(p, ".png"); },
-            ProposedExportName(m_context.courseFile, "parcours", ".png"));
+            ProposedExportName(CourseFileInUse(m_context), "parcours", ".png"));
         if (!target)
             return;
         QByteArray bytes;

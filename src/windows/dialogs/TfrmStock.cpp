@@ -49,7 +49,8 @@ constexpr int ClientHeight = 685;
 
 } // namespace
 
-TfrmStock::TfrmStock(AppContext& context, QWidget* parent) : QDialog(parent), m_context(context)
+TfrmStock::TfrmStock(AppContext& context, QWidget* parent)
+    : QDialog(parent), m_context(context), m_session(std::make_unique<StockSession>(context.stock))
 {
     setObjectName(QStringLiteral("TfrmStock"));
     setWindowTitle(QStringLiteral("Gestion du stock de cibles FT"));
@@ -156,14 +157,14 @@ void TfrmStock::connectControls()
 
 void TfrmStock::createEditCommands()
 {
-    m_history = std::make_unique<StockHistory>(m_context.stock.sheet, TStockSheet::Columns - 1);
-    // Every change of the sheet reaches the grid through its model: the history looks at the
+    m_session->opened(); // the stock as loaded at start-up
+    // Every change of the sheet reaches the grid through its model: the session looks at the
     // sheet each time, whatever made the change (a typed cell, a key, a command, a load).
-    const auto observe = [this] { m_history->observe(); };
+    const auto observe = [this] { m_session->observe(); };
     connect(m_model, &QAbstractItemModel::dataChanged, this, observe);
     connect(m_model, &QAbstractItemModel::headerDataChanged, this, observe);
     connect(m_model, &QAbstractItemModel::modelReset, this, observe);
-    m_editCommands = new StockEditCommands(m_context.stock.sheet, *m_history, *StringGrid1,
+    m_editCommands = new StockEditCommands(m_context.stock.sheet, *m_session, *StringGrid1,
                                            *m_model, this, TStockSheet::Columns - 1);
     // The sheet's popup keeps its one item, the line deletion.
     m_editCommands->addTo(*mnuStock->mnuStockEdition, nullptr);
@@ -219,13 +220,13 @@ void TfrmStock::FormDestroy()
 
 void TfrmStock::showFileName()
 {
-    sttFilename->setText(ToQString(FileNamePart(m_context.stock.lastStockFile)));
+    sttFilename->setText(ToQString(FileNamePart(m_session->fileInUse())));
 }
 
 void TfrmStock::tellIfTheNameIsNotKept()
 {
     // Said when the file is chosen, not at the end, when nothing can be done about it.
-    if (const auto message = UnkeptStockNameMessage(m_context.stock.lastStockFile))
+    if (const auto message = UnkeptStockNameMessage(m_session->fileInUse()))
         MessageBoxes::information(this, QString::fromUtf8(*message));
 }
 
@@ -262,11 +263,8 @@ void TfrmStock::mnuChargerStockClick()
 
 void TfrmStock::loaded()
 {
-    // The loaded file is the stock in use from now on, written back at the end: a step that
-    // brought back the sheet of another file would be written into this one. The history of
-    // the stock sheet starts again from the file as loaded.
     refreshGrid();
-    m_history->startAfresh();
+    m_session->opened();
     m_editCommands->updateActions();
     showFileName();
 }

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "dialogs/StockSession.h"
 #include "files/StockEditing.h"
 #include "files/StockSheet.h"
 #include "grid/SheetEditCommands.h"
-#include "sheet/SheetChangeTracker.h"
 
 #include <filesystem>
 #include <memory>
@@ -43,15 +43,14 @@ public:
     void openStock(const std::filesystem::path& file);
 
 private:
-    using StockHistory = SheetHistory<TStockSheet>;
-    using StockEditCommands = SheetEditCommandsFor<TStockSheet, StockHistory>;
+    using StockEditCommands = SheetEditCommandsFor<TStockSheet, StockSession>;
 
     void createControls();
     void createGrid();
     void layOut();
     void connectMenus();
     void connectControls();
-    // The history starts from the sheet as loaded at start-up.
+    // The session, its history starting from the sheet as loaded at start-up.
     void createEditCommands();
 
     void FormCreate();
@@ -69,7 +68,7 @@ private:
 
     void closeWindow();
     void showFileName();
-    // After a load: the grid, the file name and a history that starts from the file.
+    // After a load: the grid, the file name and a session that starts from the file.
     void loaded();
     // The box saying that the stock file in use cannot be remembered for the next start, when
     // that is so.
@@ -92,7 +91,7 @@ private:
     QPushButton* btnFermer = nullptr;
     QTextEdit* RichEdit1 = nullptr;
 
-    std::unique_ptr<StockHistory> m_history;
+    std::unique_ptr<StockSession> m_session;
     StockEditCommands* m_editCommands = nullptr;
 };
 

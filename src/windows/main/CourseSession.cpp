@@ -6,6 +6,7 @@
 #include "common/CoreBridge.h"
 #include "files/Recovery.h"
 #include "sheet/CourseState.h"
+#include "sheet/SheetLines.h"
 
 #include <exception>
 
@@ -13,96 +14,146 @@ namespace ostrelin::ui
 {
 
 CourseSession::CourseSession(AppContext& context, QWidget* window)
-    : QObject(window), m_context(context), m_window(window),
-      m_tracker(context.course.sheet, col::Luminosite)
+    : QObject(window), m_context(context), m_window(window), m_document(context.course.sheet),
+      m_tracker(now(), col::Luminosite), m_seen(context.course.sheet)
 {
-    m_document.startedAnew(context.course.sheet);
-    m_recoveryTimer.setSingleShot(true);
-    m_recoveryTimer.setInterval(RecoveryDelayMs);
-    connect(&m_recoveryTimer, &QTimer::timeout, this, &CourseSession::keepRecoveryCopy);
+    for (QTimer* timer : {&m_recoveryTimer, &m_longestWaitTimer}) {
+        timer->setSingleShot(true);
+        connect(timer, &QTimer::timeout, this, &CourseSession::keepRecoveryCopy);
+    }
+    setRecoveryDelays(RecoveryDelayMs, RecoveryLongestWaitMs);
+    context.courseDocument = &m_document;
+}
+
+CourseSession::~CourseSession()
+{
+    if (m_context.courseDocument == &m_document)
+        m_context.courseDocument = nullptr;
+}
+
+void CourseSession::setRecoveryDelays(int delayMs, int longestWaitMs)
+{
+    m_recoveryTimer.setInterval(delayMs);
+    m_longestWaitTimer.setInterval(longestWaitMs);
+}
+
+CourseDocument::Step CourseSession::now() const
+{
+    return {m_context.course.sheet, m_document.current()};
 }
 
 void CourseSession::observe()
 {
-    if (m_tracker.observe(m_context.course.sheet))
-        restartRecoveryCountdown();
+    // A command replacing the course says when it is done: its sheet is no edit of the old one.
+    if (m_replacing)
+        return;
+    m_tracker.observe(now());
+    if (!SameStoredCells(m_seen, m_context.course.sheet, col::Luminosite))
+        changedSinceTheCopy();
+    m_seen = m_context.course.sheet;
     emit changed();
 }
 
 void CourseSession::beginEdit()
 {
-    m_tracker.beginEdit(m_context.course.sheet);
+    m_tracker.beginEdit(now());
     emit changed();
 }
 
 void CourseSession::endEdit()
 {
-    if (m_tracker.endEdit(m_context.course.sheet))
-        restartRecoveryCountdown();
+    // The recovery copy follows each key already (observe); the edit only becomes one step.
+    m_tracker.endEdit(now());
     emit changed();
 }
 
 bool CourseSession::canUndo() const
 {
-    return m_tracker.canUndo(m_context.course.sheet);
+    return m_tracker.canUndo(now());
 }
 
 bool CourseSession::canRedo() const
 {
-    return m_tracker.canRedo(m_context.course.sheet);
+    return m_tracker.canRedo(now());
 }
 
 bool CourseSession::undo()
 {
-    auto previous = m_tracker.undo(m_context.course.sheet);
+    auto previous = m_tracker.undo(now());
     if (!previous)
         return false;
-    m_context.course.sheet = std::move(*previous);
+    m_context.course.sheet = std::move(previous->sheet);
+    m_document.show(previous->document);
     ResetResults(m_context.course);
-    restartRecoveryCountdown();
-    emit changed();
+    documentChanged();
     return true;
 }
 
 bool CourseSession::redo()
 {
-    auto next = m_tracker.redo(m_context.course.sheet);
+    auto next = m_tracker.redo(now());
     if (!next)
         return false;
-    m_context.course.sheet = std::move(*next);
+    m_context.course.sheet = std::move(next->sheet);
+    m_document.show(next->document);
     ResetResults(m_context.course);
-    restartRecoveryCountdown();
-    emit changed();
+    documentChanged();
     return true;
 }
 
-void CourseSession::startedAnew()
+void CourseSession::replacing()
 {
-    m_tracker.observe(m_context.course.sheet);
-    m_document.startedAnew(m_context.course.sheet);
-    m_context.courseFile.reset();
-    restartRecoveryCountdown();
-    emit changed();
+    m_replacing = true;
 }
 
-void CourseSession::matchesFile(const std::filesystem::path& file)
+void CourseSession::replacementDropped()
 {
-    m_tracker.observe(m_context.course.sheet);
-    m_document.matchesFile(m_context.course.sheet, file);
-    m_context.courseFile = file;
-    AddRecentCourse(m_context.userState, file);
-    // What a file holds needs no recovery copy any more.
-    m_recoveryTimer.stop();
-    RemoveRecoveryFile(m_context.appDir);
-    emit changed();
-    SaveUserState(m_context); // may throw FileError, shown by the command that called
+    m_replacing = false;
+    observe();
+}
+
+void CourseSession::startedAnew(bool imported)
+{
+    m_document.startedAnew(imported ? TCourseSheet() : m_context.course.sheet);
+    documentChanged();
+}
+
+void CourseSession::opened(const std::filesystem::path& file)
+{
+    m_document.opened(m_context.course.sheet, file);
+    documentChanged();
+    addRecentCourse(file);
 }
 
 void CourseSession::recovered()
 {
-    m_tracker.observe(m_context.course.sheet);
     m_document.recovered();
-    m_context.courseFile.reset();
+    documentChanged();
+}
+
+void CourseSession::saved(const std::filesystem::path& file)
+{
+    m_document.matchesFile(m_context.course.sheet, file);
+    documentChanged();
+    addRecentCourse(file);
+}
+
+void CourseSession::addRecentCourse(const std::filesystem::path& file)
+{
+    AddRecentCourse(m_context.userState, file);
+    SaveUserState(m_context); // may throw FileError, shown by the command that called
+}
+
+void CourseSession::documentChanged()
+{
+    m_replacing = false;
+    // A new document is one step of the history, whatever its sheet holds.
+    m_tracker.observe(now());
+    m_seen = m_context.course.sheet;
+    if (isModified())
+        changedSinceTheCopy();
+    else
+        dropOwnRecoveryCopy(); // what a file holds, or an empty course, needs no copy
     emit changed();
 }
 
@@ -121,30 +172,55 @@ QString CourseSession::title(const QString& documentedTitle) const
 
 void CourseSession::endedInOrder()
 {
-    m_recoveryTimer.stop();
-    RemoveRecoveryFile(m_context.appDir);
+    dropOwnRecoveryCopy();
 }
 
 void CourseSession::endedBySystem()
 {
-    m_recoveryTimer.stop();
     m_recoveryFailureShown = true; // no box while the system ends the program
     keepRecoveryCopy();
 }
 
-void CourseSession::restartRecoveryCountdown()
+void CourseSession::recoveryCopyAnswered(bool kept)
+{
+    if (kept) {
+        m_ownsRecoveryCopy = true;
+        return;
+    }
+    RemoveRecoveryFile(m_context.appDir);
+    m_ownsRecoveryCopy = false;
+}
+
+void CourseSession::changedSinceTheCopy()
 {
     m_recoveryTimer.start();
+    // The longest wait counts from the first change the copy does not hold yet.
+    if (!m_longestWaitTimer.isActive())
+        m_longestWaitTimer.start();
+}
+
+void CourseSession::dropOwnRecoveryCopy()
+{
+    m_recoveryTimer.stop();
+    m_longestWaitTimer.stop();
+    // A copy left by an earlier run stays until the user has answered for it.
+    if (!m_ownsRecoveryCopy)
+        return;
+    RemoveRecoveryFile(m_context.appDir);
+    m_ownsRecoveryCopy = false;
 }
 
 void CourseSession::keepRecoveryCopy()
 {
     if (!isModified()) {
-        RemoveRecoveryFile(m_context.appDir);
+        dropOwnRecoveryCopy();
         return;
     }
+    m_recoveryTimer.stop();
+    m_longestWaitTimer.stop();
     try {
         WriteRecoveryFile(m_context.course.sheet, m_context.appDir);
+        m_ownsRecoveryCopy = true;
     } catch (const std::exception& e) {
         // Said once: the countdown runs after every change and would repeat the box.
         if (m_recoveryFailureShown)

@@ -30,6 +30,7 @@
 #include "main/StatisticsPanel.h"
 #include "main/WindPanel.h"
 #include "output/CsvExport.h"
+#include "output/ExportTarget.h"
 #include "output/PdfExport.h"
 #include "output/PrintTextReport.h"
 #include "reports/Reports.h"
@@ -119,7 +120,6 @@ TfrmMain::TfrmMain(AppContext& context, QWidget* parent)
     refreshAll();
     StringGrid1->setCurrentCellQuietly(col::HitZone, 1);
     ApplyAccessibility(*this);
-    m_session->startedAnew();
     // A course file dropped on the window is loaded.
     new FileDropTarget(*this, IsCourseFileName,
                        [this](const std::filesystem::path& file) { openCourse(file); });
@@ -566,63 +566,105 @@ void TfrmMain::popMenuInventaireClick()
     showModeless(m_windows.hitZone);
 }
 
+bool TfrmMain::mayReplaceCourse()
+{
+    // What an open cell editor holds is part of the course.
+    StringGrid1->finishEditing();
+    if (!m_session->isModified())
+        return true;
+    const QMessageBox::StandardButton answer = MessageBoxes::askToSaveBeforeReplacing(this);
+    // Ended by the system while the question was open: the recovery copy keeps the course.
+    if (m_endingBySystem || answer == QMessageBox::Cancel)
+        return false;
+    return answer == QMessageBox::Discard || saveCourse();
+}
+
+bool TfrmMain::replaceSheet(const std::function<bool()>& write)
+{
+    m_session->replacing();
+    bool replaced = false;
+    try {
+        replaced = write();
+    } catch (...) {
+        m_session->replacementDropped();
+        throw;
+    }
+    if (!replaced) {
+        m_session->replacementDropped();
+        return false;
+    }
+    refreshAll();
+    return true;
+}
+
 void TfrmMain::mnuImporterClick()
 {
-    StringGrid1->finishEditing(); // the edit is a step of its own
+    if (!mayReplaceCourse())
+        return;
     RunGuarded(this, [this] {
         const auto chosen =
             FileDialogs::openFile(this, OpenDialog2, DialogFolderFor(m_context, StockFiles));
-        const ImportOutcome outcome = ImportFromStock(m_context.course, chosen);
-        if (outcome.imported)
-            RememberChosenFile(m_context, StockFiles, *chosen);
-        refreshAll();
-        if (outcome.imported)
-            reportDroppedLines(outcome.droppedLines, true);
+        ImportOutcome outcome;
+        if (!replaceSheet([&] {
+                outcome = ImportFromStock(m_context.course, chosen);
+                return outcome.imported;
+            }))
+            return;
+        m_session->startedAnew(true);
+        RememberChosenFile(m_context, StockFiles, *chosen);
+        reportDroppedLines(outcome.droppedLines, true);
     });
     refreshAll();
 }
 
 void TfrmMain::mnuNouveauParcoursClick()
 {
-    StringGrid1->finishEditing(); // the edit is a step of its own, and writes into no new sheet
-    RunGuarded(this, [this] { NewCourse(m_context.course); });
+    if (!mayReplaceCourse())
+        return;
+    RunGuarded(this, [this] {
+        replaceSheet([this] {
+            NewCourse(m_context.course);
+            return true;
+        });
+        m_session->startedAnew();
+    });
     refreshAll();
-    m_session->startedAnew();
 }
 
 void TfrmMain::mnuChargerClick()
 {
-    StringGrid1->finishEditing(); // the edit is a step of its own, and writes into no new sheet
+    if (!mayReplaceCourse())
+        return;
     RunGuarded(this, [this] {
         const auto chosen =
             FileDialogs::openFile(this, OpenDialog1, DialogFolderFor(m_context, CourseFiles));
-        const LoadOutcome outcome = LoadCourse(m_context.course, chosen);
-        if (!outcome.loaded)
-            return;
-        clearWindButtons();
-        refreshAll();
-        m_session->matchesFile(*chosen);
-        fillRecentCourses();
-        RememberChosenFile(m_context, CourseFiles, *chosen);
-        reportDroppedLines(outcome.droppedLines, false);
+        if (chosen && loadCourse(*chosen))
+            RememberChosenFile(m_context, CourseFiles, *chosen);
     });
     refreshAll();
 }
 
 void TfrmMain::openCourse(const std::filesystem::path& file)
 {
-    StringGrid1->finishEditing(); // the edit is a step of its own, and writes into no new sheet
-    RunGuarded(this, [this, &file] {
-        const LoadOutcome outcome = LoadCourse(m_context.course, file);
-        if (!outcome.loaded)
-            return;
-        clearWindButtons();
-        refreshAll();
-        m_session->matchesFile(file);
-        fillRecentCourses();
-        reportDroppedLines(outcome.droppedLines, false);
-    });
+    if (!mayReplaceCourse())
+        return;
+    RunGuarded(this, [this, &file] { loadCourse(file); });
     refreshAll();
+}
+
+bool TfrmMain::loadCourse(const std::filesystem::path& file)
+{
+    LoadOutcome outcome;
+    if (!replaceSheet([&] {
+            outcome = LoadCourse(m_context.course, file);
+            return outcome.loaded;
+        }))
+        return false;
+    clearWindButtons();
+    m_session->opened(file);
+    fillRecentCourses();
+    reportDroppedLines(outcome.droppedLines, false);
+    return true;
 }
 
 void TfrmMain::mnuParcoursRecentClick(const std::filesystem::path& file)
@@ -662,18 +704,37 @@ bool TfrmMain::saveCourse()
 {
     bool saved = false;
     RunGuarded(this, [this, &saved] {
-        const auto chosen = FileDialogs::saveFile(
-            this, SaveDialog1, DialogFolderFor(m_context, CourseFiles), WithCourseExtension);
         const std::filesystem::path written =
-            SaveCourse(m_context.course, chosen, m_context.appDir);
+            SaveCourse(m_context.course, chooseCourseTarget(), m_context.appDir);
         if (written.empty())
             return;
         saved = true;
-        m_session->matchesFile(written);
+        m_session->saved(written);
         fillRecentCourses();
         RememberChosenFile(m_context, CourseFiles, written);
     });
     return saved;
+}
+
+std::optional<std::filesystem::path> TfrmMain::chooseCourseTarget()
+{
+    // The dialog opens on the course file in use, so that confirming it saves the course where
+    // it came from; without one, in the course files' folder.
+    const std::optional<std::filesystem::path> inUse = m_session->file();
+    std::filesystem::path folder =
+        inUse ? inUse->parent_path() : DialogFolderFor(m_context, CourseFiles);
+    std::filesystem::path proposed = inUse.value_or(std::filesystem::path());
+    for (;;) {
+        const auto chosen =
+            FileDialogs::saveFile(this, SaveDialog1, folder, WithCourseExtension, proposed);
+        std::error_code error;
+        if (!chosen || (inUse && std::filesystem::equivalent(*chosen, *inUse, error)) ||
+            MayReplaceFile(this, *chosen))
+            return chosen;
+        // Another file of that name is kept: back to the dialog on the name refused.
+        folder = chosen->parent_path();
+        proposed = *chosen;
+    }
 }
 
 void TfrmMain::mnuQuitterClick()
@@ -850,7 +911,7 @@ bool TfrmMain::settleUnsavedCourse()
     if (!m_session->isModified())
         return true;
     const QMessageBox::StandardButton answer = MessageBoxes::askToSaveBeforeQuitting(this);
-    if (answer == QMessageBox::Cancel)
+    if (m_endingBySystem || answer == QMessageBox::Cancel)
         return false;
     return answer == QMessageBox::Discard || saveCourse();
 }
@@ -866,19 +927,26 @@ void TfrmMain::offerRecovery()
 {
     if (!HasRecoveryFile(m_context.appDir))
         return;
-    if (!MessageBoxes::question(
-            this, QStringLiteral("Un parcours non enregistré a été retrouvé. Voulez-vous le "
-                                 "restaurer ?"))) {
-        RemoveRecoveryFile(m_context.appDir);
+    // The copy stays on the disk, whatever the time taken, until the user has answered.
+    const bool kept = MessageBoxes::question(
+        this, QStringLiteral("Un parcours non enregistré a été retrouvé. Voulez-vous le "
+                             "restaurer ?"));
+    // Ended by the system while the question was open: the copy waits for the next start.
+    if (m_endingBySystem)
+        return;
+    if (!kept) {
+        m_session->recoveryCopyAnswered(false);
         return;
     }
+    if (!mayReplaceCourse())
+        return;
     RunGuarded(this, [this] {
-        const LoadOutcome outcome =
-            LoadCourse(m_context.course, RecoveryFilePath(m_context.appDir));
-        if (!outcome.loaded)
+        if (!replaceSheet([this] {
+                return LoadCourse(m_context.course, RecoveryFilePath(m_context.appDir)).loaded;
+            }))
             return;
         clearWindButtons();
-        refreshAll();
+        m_session->recoveryCopyAnswered(true);
         m_session->recovered();
     });
     refreshAll();

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QKeySequence;
@@ -84,7 +85,8 @@ public:
     CourseSession& session() const { return *m_session; }
     // Opens a course file as the load command does, without its dialog (the file given on the
     // command line, dropped on the window, chosen among the recent courses, handed over by a
-    // later start). A file error shows its box and changes nothing.
+    // later start). Unsaved changes are offered a save first; a file error shows its box and
+    // changes nothing.
     void openCourse(const std::filesystem::path& file);
     // Opens a file given from outside the dialogs: a stock file (.stk) in the stock window,
     // shown for it, any other as a course.
@@ -154,6 +156,17 @@ private:
     void updateTitle();
     // Runs the save command; true when the course was written to a file.
     bool saveCourse();
+    // The save dialog, asked again while the user declines to replace another existing file.
+    std::optional<std::filesystem::path> chooseCourseTarget();
+    // Before a command replaces the course: unsaved changes are offered a save ("Enregistrer",
+    // "Ne pas enregistrer", "Annuler"); false when the user keeps them, or the save did not
+    // happen.
+    bool mayReplaceCourse();
+    // Runs what writes another course into the sheet (true when it did); the session hears of
+    // it as one replacement, told afterwards what the sheet now holds.
+    bool replaceSheet(const std::function<bool()>& write);
+    // Loads a course file into the sheet; false when it was not loaded.
+    bool loadCourse(const std::filesystem::path& file);
     void applySettings();
     void layOut();
     void placeControls(const MainLayout& layout);

@@ -18,7 +18,7 @@ void ExportCourseCsv(QWidget* parent, AppContext& context)
         const auto target = ChooseExportFile(
             parent, context, {CsvDialogTitle, CsvDialogFilter},
             [](const std::filesystem::path& p) { return WithExtensionAdded(p, ".csv"); },
-            ProposedExportName(context.courseFile, "parcours", ".csv"));
+            ProposedExportName(CourseFileInUse(context), "parcours", ".csv"));
         if (!target)
             return;
         WriteCourseCsvFile(context.course, DecimalSeparator(), *target);

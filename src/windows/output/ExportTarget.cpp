@@ -9,6 +9,16 @@
 namespace ostrelin::ui
 {
 
+bool MayReplaceFile(QWidget* parent, const std::filesystem::path& target)
+{
+    std::error_code error;
+    if (!std::filesystem::exists(target, error))
+        return true;
+    return MessageBoxes::question(
+        parent, QStringLiteral("Le fichier \"%1\" existe déjà. Voulez-vous le remplacer ?")
+                    .arg(ToShownName(target.filename())));
+}
+
 std::optional<std::filesystem::path> ChooseExportFile(QWidget* parent, AppContext& context,
                                                       const DialogText& text, ExtensionRule rule,
                                                       const std::filesystem::path& proposedName)
@@ -17,11 +27,7 @@ std::optional<std::filesystem::path> ChooseExportFile(QWidget* parent, AppContex
     const auto target = FileDialogs::saveFile(parent, text, folder, rule, folder / proposedName);
     if (!target)
         return std::nullopt;
-    std::error_code error;
-    if (std::filesystem::exists(*target, error) &&
-        !MessageBoxes::question(parent, QStringLiteral("Le fichier \"%1\" existe déjà. Voulez-vous "
-                                                       "le remplacer ?")
-                                            .arg(ToShownName(target->filename()))))
+    if (!MayReplaceFile(parent, *target))
         return std::nullopt;
     RememberChosenFile(context, ExportFiles, *target);
     return target;

@@ -13,6 +13,10 @@ namespace ostrelin::ui
 
 struct AppContext;
 
+// Whether `target` may be written: true when no such file exists, or when the user answers Oui
+// to "Le fichier "x" existe déjà. Voulez-vous le remplacer ?".
+bool MayReplaceFile(QWidget* parent, const std::filesystem::path& target);
+
 // Asks where to write an export (PDF, CSV, picture): the save dialog opens in the exports'
 // folder and proposes `proposedName` (see ProposedExportName); the extension rule applies to
 // the name confirmed, and an existing file is replaced only once the user said so.

@@ -87,14 +87,16 @@ bool ExportPagedPdf(QWidget* parent, AppContext& context, const char* dialogTitl
 QString PrintoutCourseName(const QString& typed, const AppContext& context)
 {
     const QString name = typed.trimmed();
-    if (!name.isEmpty() || !context.courseFile)
+    const auto file = CourseFileInUse(context);
+    if (!name.isEmpty() || !file)
         return name;
-    return ToQPath(context.courseFile->stem());
+    return ToQPath(file->stem());
 }
 
 std::filesystem::path ProposedPrintoutName(const AppContext& context, const char* suffix)
 {
-    const std::filesystem::path course = ProposedExportName(context.courseFile, "parcours", "");
+    const std::filesystem::path course =
+        ProposedExportName(CourseFileInUse(context), "parcours", "");
     return PathFromUtf8(PathToUtf8(course) + suffix + ".pdf");
 }
 

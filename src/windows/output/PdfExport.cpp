@@ -87,7 +87,7 @@ void ExportCoursePdf(QWidget* parent, AppContext& context)
 {
     RunGuarded(parent, [&] {
         ExportReport(parent, context, CoursePdfDialogTitle, CourseReportLines(context.course),
-                     CourseReportTitle, context.courseFile);
+                     CourseReportTitle, CourseFileInUse(context));
     });
 }
 
