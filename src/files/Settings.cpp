@@ -2,10 +2,10 @@
 #include "files/Settings.h"
 
 #include "BuildVersion.h"
-#include "files/FileError.h"
 #include "files/IniFile.h"
-#include "files/TextFile.h"
-#include "files/Windows1252.h"
+#include "platform/FileError.h"
+#include "text/TextFile.h"
+#include "text/Windows1252.h"
 
 #include <cerrno>
 #include <charconv>

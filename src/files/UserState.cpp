@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/UserState.h"
 
-#include "files/FileError.h"
-#include "files/PathText.h"
-#include "files/TextFile.h"
+#include "platform/FileError.h"
+#include "platform/PathText.h"
+#include "text/TextFile.h"
 
 #include <algorithm>
 #include <cerrno>

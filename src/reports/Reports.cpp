@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reports/Reports.h"
 
-#include "files/StockSheet.h"
+#include "files/StockFile.h"
 #include "sheet/CellText.h"
 #include "sheet/CourseSheet.h"
 #include "sheet/CourseState.h"

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rules/RuleSetReader.h"
 
-#include "files/FileError.h"
-#include "files/PathText.h"
-#include "files/Platform.h"
+#include "platform/FileError.h"
+#include "platform/PathText.h"
+#include "platform/Platform.h"
 
 #include <toml++/toml.h>
 

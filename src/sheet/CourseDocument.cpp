@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sheet/CourseDocument.h"
 
-#include "files/PathText.h"
+#include "platform/PathText.h"
 #include "sheet/SheetLines.h"
 
 namespace ostrelin

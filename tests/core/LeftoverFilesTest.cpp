@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "files/LeftoverFiles.h"
-#include "files/ScratchFile.h"
-#include "files/TextFile.h"
+#include "platform/LeftoverFiles.h"
+#include "text/ScratchFile.h"
+#include "text/TextFile.h"
 
 #include "TempDir.h"
 

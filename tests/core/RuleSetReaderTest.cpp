@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rules/RuleSetReader.h"
-#include "files/FileError.h"
+#include "platform/FileError.h"
 #include "rules/RuleSetFiles.h"
 
 #include "TempDir.h"

@@ -5,11 +5,11 @@
 // the writer's simulated full disk, which runs everywhere.
 
 #include "files/CourseFile.h"
-#include "files/FileError.h"
 #include "files/Settings.h"
-#include "files/StockSheet.h"
-#include "files/TextFile.h"
+#include "files/StockFile.h"
+#include "platform/FileError.h"
 #include "sheet/CourseSheet.h"
+#include "text/TextFile.h"
 
 #include "FaultSupport.h"
 

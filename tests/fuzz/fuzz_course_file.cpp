@@ -3,9 +3,9 @@
 // back to the very same bytes.
 
 #include "files/CourseFile.h"
-#include "files/FileError.h"
-#include "files/TextFile.h"
+#include "platform/FileError.h"
 #include "sheet/CourseSheet.h"
+#include "text/TextFile.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -5,10 +5,10 @@
 // in the sheet, the setting-out table from the stock window's sheet, and the PDFs and printouts
 // read back with pdftotext (poppler-utils).
 
-#include "app/Seams.h"
 #include "app/StartUp.h"
 #include "common/Accessibility.h"
 #include "common/CoreBridge.h"
+#include "common/Seams.h"
 #include "dialogs/TfrmCartesScore.h"
 #include "dialogs/TfrmMiseEnPlace.h"
 #include "dialogs/TfrmReglement.h"

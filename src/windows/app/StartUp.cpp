@@ -2,7 +2,7 @@
 #include "app/StartUp.h"
 #include "common/CoreBridge.h"
 
-#include "app/AppContext.h"
+#include "common/AppContext.h"
 #include "common/ProgramLook.h"
 #include "dialogs/TfrmAbout.h"
 #include "dialogs/TfrmAide.h"
@@ -14,12 +14,12 @@
 #include "dialogs/TfrmReglement.h"
 #include "dialogs/TfrmStock.h"
 #include "dialogs/TfrmTestCible.h"
-#include "files/CommandLine.h"
-#include "files/LeftoverFiles.h"
-#include "files/Platform.h"
-#include "files/ProgramFolders.h"
 #include "main/CourseSession.h"
 #include "main/TfrmMain.h"
+#include "platform/CommandLine.h"
+#include "platform/LeftoverFiles.h"
+#include "platform/Platform.h"
+#include "platform/ProgramFolders.h"
 
 #include <QApplication>
 #include <QFile>

@@ -3,13 +3,13 @@
 #include "common/CoreBridge.h"
 #include "common/WindowLook.h"
 
-#include "app/AppContext.h"
-#include "app/Seams.h"
 #include "common/Accessibility.h"
+#include "common/AppContext.h"
+#include "common/Seams.h"
 #include "dialogs/WindowKeyPreview.h"
 
-#include "files/PathText.h"
-#include "files/StockSheet.h"
+#include "files/StockFile.h"
+#include "platform/PathText.h"
 #include "reports/RuleCheckReport.h"
 #include "rules/RuleSetFiles.h"
 #include "rules/RuleSetReader.h"

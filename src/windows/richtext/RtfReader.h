@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "rtf/RtfParser.h"
+#include "rtf/RichDocumentReader.h"
 
 #include <QByteArray>
 #include <QString>
