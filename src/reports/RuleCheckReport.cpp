@@ -23,6 +23,14 @@ std::string RuleCheckVerdict(const RuleSetCheck& check)
     return std::to_string(broken) + " règles sur " + total + " ne sont pas respectées.";
 }
 
+std::string UncheckedLinesSentence(const RuleSetCheck& check)
+{
+    if (check.uncheckedLines.empty())
+        return {};
+    return "Lignes non vérifiées (distance sans hit zone) : " + LineList(check.uncheckedLines) +
+           ".";
+}
+
 std::vector<std::string> RuleCheckReportLines(const RuleSet& rules, const RuleSetCheck& check,
                                               const std::string& ruleSetFile,
                                               const std::string& courseName)
@@ -46,8 +54,7 @@ std::vector<std::string> RuleCheckReportLines(const RuleSet& rules, const RuleSe
     }
     lines.push_back("");
     if (!check.uncheckedLines.empty())
-        lines.push_back("Lignes non vérifiées (distance sans hit zone) : " +
-                        LineList(check.uncheckedLines) + ".");
+        lines.push_back(UncheckedLinesSentence(check));
     lines.push_back(RuleCheckVerdict(check));
     return lines;
 }

@@ -12,6 +12,7 @@
 #include "dialogs/TfrmCartesScore.h"
 #include "dialogs/TfrmMiseEnPlace.h"
 #include "dialogs/TfrmReglement.h"
+#include "files/UserState.h"
 #include "main/TfrmMain.h"
 #include "output/PagedOutput.h"
 #include "output/SetOutPrintout.h"
@@ -107,6 +108,7 @@ private slots:
     void itemsAndKeysOpenTheWindows();
     void ruleCheckWaitsForARuleSetAndACalculation();
     void ruleCheckListsEveryRuleAndSelectsTheLinesAtFault();
+    void ruleCheckNamesTheLinesItCouldNotCheck();
     void theLastRuleSetIsRememberedApartFromTheSettings();
     void anInvalidRuleSetIsRefusedWithItsLine();
     void setOutSheetFollowsTheStockAndTheReducerOption();
@@ -357,6 +359,21 @@ void CourseSetterToolsTest::ruleCheckListsEveryRuleAndSelectsTheLinesAtFault()
         rows.insert(index.row() + 1);
     QCOMPARE(rows, (QSet<int>{3, 5, 24}));
     QCOMPARE(sheet->currentIndex(), cellIndex(sheet, 1, 3));
+}
+
+void CourseSetterToolsTest::ruleCheckNamesTheLinesItCouldNotCheck()
+{
+    // A distance without a hit zone is not rated: the verdict is followed by the sentence of
+    // the text report.
+    showMain();
+    writeHftCourse("41");
+    writeLine(m_test->context.course, 31, "", "20", {3});
+    calculate();
+    TfrmReglement& window = openReglement();
+    QVERIFY(window.openRuleSet(RuleSets / "hft-royaume-uni.toml"));
+    QCOMPARE(findControl<QLabel>(window, "sttBilan")->text(),
+             QStringLiteral("Toutes les règles sont respectées.\n"
+                            "Lignes non vérifiées (distance sans hit zone) : 31."));
 }
 
 void CourseSetterToolsTest::theLastRuleSetIsRememberedApartFromTheSettings()

@@ -9,6 +9,7 @@
 #include "dialogs/WindowKeyPreview.h"
 
 #include "files/StockFile.h"
+#include "files/UserState.h"
 #include "platform/PathText.h"
 #include "reports/RuleCheckReport.h"
 #include "rules/RuleSetFiles.h"
@@ -199,15 +200,15 @@ void TfrmReglement::FormActivate()
                   false);
         return;
     }
-    const RuleSetCheck check = CheckRuleSet(*m_rules, targets, DecimalSeparator());
+    // Checked on the sheet itself, so that the lines with a distance but no rating are named too.
+    const RuleSetCheck check = CheckRuleSet(*m_rules, m_context.course.sheet, DecimalSeparator());
     // Refilled only when something changed, so that a click that brings the window to the
     // front lands on the item it was aimed at.
     if (!m_shown || *m_shown != check.results || m_shownTargets != targets)
         fillList(check, targets);
     QString verdict = ToQString(RuleCheckVerdict(check));
     if (!check.uncheckedLines.empty())
-        verdict += QStringLiteral("\nLignes non vérifiées (sans Hit Zone) : ") +
-                   ToQString(LineList(check.uncheckedLines)) + QLatin1Char('.');
+        verdict += QLatin1Char('\n') + ToQString(UncheckedLinesSentence(check));
     showState(verdict, !check.allRespected());
 }
 
