@@ -165,7 +165,7 @@ bool SendToInstance(const std::string& name, std::string_view message);
 
 // Turns the bytes of a code page other than Windows-1252 (Windows-1251, Shift-JIS as 932, the
 // Macintosh code page as 10000, UTF-8 as 65001...) into UTF-8, through the system's converters.
-// Windows-1252 itself has the program's own codec (files/Windows1252.h).
+// Windows-1252 itself has the program's own codec (text/Windows1252.h).
 class CodePageDecoder
 {
 public:

@@ -20,34 +20,34 @@ std::string_view TrimSpaces(std::string_view text)
 
 } // namespace
 
-TargetTestResult NeutralTargetTestResult()
+TesterRating NeutralTesterRating()
 {
-    TargetTestResult neutral;
+    TesterRating neutral;
     neutral.ratingText = "-";
     neutral.className = std::string(ClassName(TDifficultyClass::SansObjet));
     return neutral;
 }
 
-TargetTestResult EvaluateTargetTest(std::string_view diameterText, std::string_view distanceText,
-                                    Position position, Wind wind, Slope slope, Light light,
-                                    char decimalSeparator)
+TesterRating RateTesterTarget(std::string_view diameterText, std::string_view distanceText,
+                              Position position, Wind wind, Slope slope, Light light,
+                              char decimalSeparator)
 {
     diameterText = TrimSpaces(diameterText);
     distanceText = TrimSpaces(distanceText);
     if (distanceText.empty() || diameterText.empty())
-        return NeutralTargetTestResult();
+        return NeutralTesterRating();
 
     const double distance = StrToFloat(distanceText, decimalSeparator);
     const double diameter = StrToFloat(diameterText, decimalSeparator);
     if (diameter < 10 || diameter > 45 || distance < 7 || distance > 50)
-        return NeutralTargetTestResult();
+        return NeutralTesterRating();
 
     const double rating = RateTarget(diameter, distance, position, wind, slope, light);
     const auto difficulty = ClassifyTarget(rating);
     if (!difficulty)
-        return NeutralTargetTestResult();
+        return NeutralTesterRating();
 
-    TargetTestResult result;
+    TesterRating result;
     result.ratingText = FormatRating(rating, decimalSeparator);
     result.className = std::string(ClassName(*difficulty));
     result.background = ClassBackground(*difficulty);

@@ -12,24 +12,24 @@ namespace ostrelin
 
 // What the target tester shows for one target: the rating text and the class name, with the
 // background and text colour of both fields.
-struct TargetTestResult {
+struct TesterRating {
     std::string ratingText;
     std::string className;
     TColor background = colours::White;
     TColor textColour = colours::Black;
 
-    bool operator==(const TargetTestResult&) const = default;
+    bool operator==(const TesterRating&) const = default;
 };
 
 // The neutral result: "-" and "Sans objet" on white, in black.
-TargetTestResult NeutralTargetTestResult();
+TesterRating NeutralTesterRating();
 
 // Rates one target from the tester's two box values. An empty box, or a diameter outside 10..45
 // or a distance outside 7..50, gives the neutral result. The class goes by the unrounded rating,
 // not by the text shown. A text that is not a number throws ConversionError; the distance is
 // converted first, so its message wins when both are wrong.
-TargetTestResult EvaluateTargetTest(std::string_view diameterText, std::string_view distanceText,
-                                    Position position, Wind wind, Slope slope, Light light,
-                                    char decimalSeparator);
+TesterRating RateTesterTarget(std::string_view diameterText, std::string_view distanceText,
+                              Position position, Wind wind, Slope slope, Light light,
+                              char decimalSeparator);
 
 } // namespace ostrelin

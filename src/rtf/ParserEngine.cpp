@@ -32,7 +32,7 @@ int Clamp(std::int64_t value, int low, int high)
     return static_cast<int>(std::clamp<std::int64_t>(value, low, high));
 }
 
-RichDocument Parser::run()
+RichDocument ParserEngine::run()
 {
     Token token;
     while (!m_done && !m_out.full() && m_tokens.next(token))
@@ -43,7 +43,7 @@ RichDocument Parser::run()
     return m_out.finish(m_endsWithParagraph, m_defaultTab);
 }
 
-void Parser::handle(const Token& token)
+void ParserEngine::handle(const Token& token)
 {
     if (token.kind == TokenKind::GroupStart) {
         openGroup();
@@ -77,7 +77,7 @@ void Parser::handle(const Token& token)
 
 // Passes over the characters of a \u fallback: a byte of text, an escape or a control word
 // each count for one. True when the whole token is left out.
-bool Parser::skipsFallback(const Token& token)
+bool ParserEngine::skipsFallback(const Token& token)
 {
     if (m_fallbackSkip == 0)
         return false;
@@ -93,7 +93,7 @@ bool Parser::skipsFallback(const Token& token)
     return true;
 }
 
-void Parser::openGroup()
+void ParserEngine::openGroup()
 {
     m_fallbackSkip = 0;
     if (m_skipDepth > 0) {
@@ -109,7 +109,7 @@ void Parser::openGroup()
         ++m_overflowDepth;
 }
 
-void Parser::closeGroup()
+void ParserEngine::closeGroup()
 {
     m_fallbackSkip = 0;
     if (m_skipDepth > 0 && --m_skipDepth > 0)
@@ -131,7 +131,7 @@ void Parser::closeGroup()
     m_done = m_stack.empty(); // the outermost group is closed: the document ends here
 }
 
-void Parser::handleSymbol(char symbol)
+void ParserEngine::handleSymbol(char symbol)
 {
     switch (symbol) {
     case '\\':
@@ -162,13 +162,13 @@ void Parser::handleSymbol(char symbol)
     }
 }
 
-void Parser::enterSkip()
+void ParserEngine::enterSkip()
 {
     flushBytes();
     m_skipDepth = 1;
 }
 
-void Parser::handleBytes(std::string_view bytes)
+void ParserEngine::handleBytes(std::string_view bytes)
 {
     switch (state().destination) {
     case Destination::Text: {
@@ -197,7 +197,7 @@ void Parser::handleBytes(std::string_view bytes)
 }
 
 // Text for the document in the current format, unless that format hides it.
-void Parser::appendText(std::string_view utf8)
+void ParserEngine::appendText(std::string_view utf8)
 {
     if (state().chars.hidden)
         return;
@@ -207,7 +207,7 @@ void Parser::appendText(std::string_view utf8)
     m_out.append(shown, currentFormat());
 }
 
-void Parser::appendCharacter(char32_t c)
+void ParserEngine::appendCharacter(char32_t c)
 {
     if (state().destination != Destination::Text)
         return;
@@ -217,7 +217,7 @@ void Parser::appendCharacter(char32_t c)
     appendText(utf8);
 }
 
-void Parser::appendUnicode(std::int64_t value)
+void ParserEngine::appendUnicode(std::int64_t value)
 {
     if (value < -32768 || value > 65535)
         return;
@@ -235,7 +235,7 @@ void Parser::appendUnicode(std::int64_t value)
     m_out.appendSurrogate(static_cast<char16_t>(c), currentFormat());
 }
 
-void Parser::flushBytes()
+void ParserEngine::flushBytes()
 {
     if (m_bytes.empty())
         return;
@@ -244,7 +244,7 @@ void Parser::flushBytes()
     appendText(decoder != nullptr ? decoder->toUtf8(bytes) : Windows1252ToUtf8(bytes));
 }
 
-int Parser::codePage()
+int ParserEngine::codePage()
 {
     const int font = state().chars.font >= 0 ? state().chars.font : m_defaultFont;
     const auto found = m_fonts.find(font);
@@ -255,7 +255,7 @@ int Parser::codePage()
 
 // The system's converter for a code page; nullptr when it has none (the bytes are then read
 // as Windows-1252).
-platform::CodePageDecoder* Parser::decoderFor(int page)
+platform::CodePageDecoder* ParserEngine::decoderFor(int page)
 {
     auto found = m_decoders.find(page);
     if (found == m_decoders.end())
@@ -263,14 +263,14 @@ platform::CodePageDecoder* Parser::decoderFor(int page)
     return found->second ? &*found->second : nullptr;
 }
 
-void Parser::endParagraph()
+void ParserEngine::endParagraph()
 {
     flushBytes();
     m_out.endParagraph(state().para, currentFormat());
     m_endsWithParagraph = true;
 }
 
-const CharacterFormat& Parser::currentFormat()
+const CharacterFormat& ParserEngine::currentFormat()
 {
     const CharProps& props = state().chars;
     if (m_formatValid && props == m_formatProps)
@@ -294,14 +294,14 @@ const CharacterFormat& Parser::currentFormat()
     return m_format;
 }
 
-std::optional<Colour> Parser::colourAt(int index) const
+std::optional<Colour> ParserEngine::colourAt(int index) const
 {
     if (index < 0 || static_cast<std::size_t>(index) >= m_colours.size())
         return std::nullopt;
     return m_colours[static_cast<std::size_t>(index)];
 }
 
-void Parser::fontTableBytes(std::string_view bytes)
+void ParserEngine::fontTableBytes(std::string_view bytes)
 {
     for (const char c : bytes) {
         if (c == ';')
@@ -311,7 +311,7 @@ void Parser::fontTableBytes(std::string_view bytes)
     }
 }
 
-void Parser::commitFont()
+void ParserEngine::commitFont()
 {
     if (!m_fontOpen)
         return;
@@ -323,7 +323,7 @@ void Parser::commitFont()
     m_formatValid = false;
 }
 
-void Parser::commitColour()
+void ParserEngine::commitColour()
 {
     if (m_colours.size() < static_cast<std::size_t>(MaxColours))
         m_colours.push_back(m_colourHasValue ? std::optional<Colour>(m_colour) : std::nullopt);

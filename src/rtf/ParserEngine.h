@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The RTF parser's inner workings, shared by its two source files: RtfParser's driver
-// (Parser.cpp: groups, text, code pages, formats) and its control-word handlers, one per
-// family of words (ParserWords.cpp).
+// The RTF parser's inner workings behind RichDocumentReader, shared by its two source files:
+// the driver (ParserEngine.cpp: groups, text, code pages, formats) and the control-word
+// handlers, one per family of words (ParserEngineWords.cpp).
 
 #include "platform/Platform.h"
 #include "rtf/ControlWords.h"
@@ -62,16 +62,16 @@ struct FontEntry {
     int codePage = 0;   // 0: the document's code page
 };
 
-class Parser
+class ParserEngine
 {
 public:
-    explicit Parser(std::string_view bytes) : m_tokens(bytes) {}
+    explicit ParserEngine(std::string_view bytes) : m_tokens(bytes) {}
     RichDocument run();
 
 private:
     GroupState& state() { return m_stack.back(); }
 
-    // Parser.cpp: the driver.
+    // ParserEngine.cpp: the driver.
     void handle(const Token& token);
     bool skipsFallback(const Token& token);
     void openGroup();
@@ -92,7 +92,7 @@ private:
     void commitFont();
     void commitColour();
 
-    // ParserWords.cpp: one handler per family of control words.
+    // ParserEngineWords.cpp: one handler per family of control words.
     void handleWord(const Token& token);
     void characterWord(CharacterWord word, const Token& token);
     void paragraphWord(ParagraphWord word, const Token& token);

@@ -35,7 +35,7 @@ bool On(const Token& token)
 
 } // namespace
 
-void Parser::handleWord(const Token& token)
+void ParserEngine::handleWord(const Token& token)
 {
     const ControlWord* word = FindControlWord(token.text);
     if (word == nullptr)
@@ -71,7 +71,7 @@ void Parser::handleWord(const Token& token)
     }
 }
 
-void Parser::characterWord(CharacterWord word, const Token& token)
+void ParserEngine::characterWord(CharacterWord word, const Token& token)
 {
     CharProps& chars = state().chars;
     const bool on = On(token);
@@ -124,7 +124,7 @@ void Parser::characterWord(CharacterWord word, const Token& token)
     }
 }
 
-void Parser::paragraphWord(ParagraphWord word, const Token& token)
+void ParserEngine::paragraphWord(ParagraphWord word, const Token& token)
 {
     ParagraphFormat& para = state().para;
     switch (word) {
@@ -170,7 +170,7 @@ void Parser::paragraphWord(ParagraphWord word, const Token& token)
 }
 
 // A table reads as lines of cells separated by tabs.
-void Parser::tableWord(TableWord word)
+void ParserEngine::tableWord(TableWord word)
 {
     if (word == TableWord::Cell)
         appendCharacter(U'\t');
@@ -178,7 +178,7 @@ void Parser::tableWord(TableWord word)
         endParagraph();
 }
 
-void Parser::documentWord(DocumentWord word, const Token& token)
+void ParserEngine::documentWord(DocumentWord word, const Token& token)
 {
     switch (word) {
     case DocumentWord::DefaultTab:
@@ -209,7 +209,7 @@ void Parser::documentWord(DocumentWord word, const Token& token)
     }
 }
 
-void Parser::destinationWord(DestinationWord word)
+void ParserEngine::destinationWord(DestinationWord word)
 {
     switch (word) {
     case DestinationWord::FontTable:
@@ -227,7 +227,7 @@ void Parser::destinationWord(DestinationWord word)
     }
 }
 
-void Parser::tableEntryWord(TableEntryWord word, const Token& token)
+void ParserEngine::tableEntryWord(TableEntryWord word, const Token& token)
 {
     const auto component = static_cast<std::uint8_t>(Clamp(token.param, 0, 255));
     switch (word) {
@@ -254,7 +254,7 @@ void Parser::tableEntryWord(TableEntryWord word, const Token& token)
     }
 }
 
-void Parser::unicodeWord(const Token& token)
+void ParserEngine::unicodeWord(const Token& token)
 {
     if (!token.hasParam)
         return;
@@ -262,7 +262,7 @@ void Parser::unicodeWord(const Token& token)
     m_fallbackSkip = state().unicodeSkip;
 }
 
-void Parser::startFontEntry(const Token& token)
+void ParserEngine::startFontEntry(const Token& token)
 {
     commitFont();
     m_fontOpen = true;

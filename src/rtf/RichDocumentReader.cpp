@@ -52,7 +52,7 @@ RichDocument ReadRichDocument(std::string_view bytes)
 
 RichDocument ParseRtf(std::string_view bytes)
 {
-    return Parser(bytes).run();
+    return ParserEngine(bytes).run();
 }
 
 RichDocument ParsePlainText(std::string_view bytes)

@@ -95,7 +95,7 @@ struct TextCase {
 
 } // namespace
 
-TEST(RtfParser, ReadsTheTextOfEachParagraph)
+TEST(RichDocumentReader, ReadsTheTextOfEachParagraph)
 {
     const TextCase cases[] = {
         {"paragraphs", "{\\rtf1 Un\\par Deux}", "Un\nDeux"},
@@ -168,7 +168,7 @@ TEST(RtfParser, ReadsTheTextOfEachParagraph)
     }
 }
 
-TEST(RtfParser, ResolvesCharacterFormatsFromTheTables)
+TEST(RichDocumentReader, ResolvesCharacterFormatsFromTheTables)
 {
     const std::string tables = "{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1\\froman Times New Roman;}"
                                "{\\f2{\\*\\panose 0}Courier{\\*\\falt C}; }}"
@@ -229,7 +229,7 @@ TEST(RtfParser, ResolvesCharacterFormatsFromTheTables)
               "B");
 }
 
-TEST(RtfParser, ReadsParagraphFormatsAtTheirMark)
+TEST(RichDocumentReader, ReadsParagraphFormatsAtTheirMark)
 {
     using Edit = void (*)(ParagraphFormat&);
     const auto centred = [](ParagraphFormat& f) { f.alignment = Alignment::Centre; };
@@ -279,7 +279,7 @@ TEST(RtfParser, ReadsParagraphFormatsAtTheirMark)
     EXPECT_EQ(ParseRtf("{\\rtf1 a}").defaultTabTwips, 720);
 }
 
-TEST(RtfParser, TheMarkKeepsTheFormatInForceAndRunsOfOneFormatJoin)
+TEST(RichDocumentReader, TheMarkKeepsTheFormatInForceAndRunsOfOneFormatJoin)
 {
     const RichDocument doc =
         ParseRtf("{\\rtf1 a{b}{\\b0 c}\\'e9\\u233?{\\*\\x y}d{\\b e}f\\b\\par}");
@@ -296,7 +296,7 @@ TEST(RtfParser, TheMarkKeepsTheFormatInForceAndRunsOfOneFormatJoin)
     EXPECT_EQ(marks.paragraphs[1].markFormat->halfPoints, 40);
 }
 
-TEST(RtfParser, PlainTextIsOneParagraphPerLine)
+TEST(RichDocumentReader, PlainTextIsOneParagraphPerLine)
 {
     const TextCase cases[] = {
         {"UTF-8 with CR LF", "\xc3\x89t\xc3\xa9\r\nligne\r\n", "Été\nligne\n"},
@@ -322,7 +322,7 @@ TEST(RtfParser, PlainTextIsOneParagraphPerLine)
 
 // Any accepted file must lay out quickly: the text engine's time grows with the lines it sets
 // and, for a word longer than a line, with the square of the word's length.
-TEST(RtfParser, ParagraphsAndLineBreaksAreBounded)
+TEST(RichDocumentReader, ParagraphsAndLineBreaksAreBounded)
 {
     const struct {
         const char* name;
@@ -354,7 +354,7 @@ TEST(RtfParser, ParagraphsAndLineBreaksAreBounded)
     EXPECT_EQ(TextOf(full.paragraphs.back()), "b");
 }
 
-TEST(RtfParser, LongRunsWithoutBreaksGetABreakOpportunity)
+TEST(RichDocumentReader, LongRunsWithoutBreaksGetABreakOpportunity)
 {
     const struct {
         const char* name;
@@ -395,7 +395,7 @@ TEST(RtfParser, LongRunsWithoutBreaksGetABreakOpportunity)
 
 // Every change of format costs the layout an item, every new format a font to set up: beyond
 // the bounds, new text keeps the format of the text before it, and no text is lost.
-TEST(RtfParser, RunsAndFormatsAreBounded)
+TEST(RichDocumentReader, RunsAndFormatsAreBounded)
 {
     const auto formats = [](const RichDocument& doc) {
         std::vector<CharacterFormat> seen;
@@ -504,7 +504,7 @@ TEST(RtfTokenizer, CutsTheBytesIntoTokens)
     }
 }
 
-TEST(RtfParser, ReadsAFileUpToTheLimit)
+TEST(RichDocumentReader, ReadsAFileUpToTheLimit)
 {
     ostrelin::testing::TempDir dir;
     ostrelin::testing::WriteBytes(dir / "Aide.rtf", "{\\rtf1 Titre\\par Texte \\'e0 lire.\\par }");
@@ -539,7 +539,7 @@ TEST(RtfParser, ReadsAFileUpToTheLimit)
     }
 }
 
-TEST(RtfParser, ReadsTheHelpDocument)
+TEST(RichDocumentReader, ReadsTheHelpDocument)
 {
     const std::string bytes = ostrelin::testing::ReadBytes(OSTRELIN_SOURCE_DIR "/data/Aide.rtf");
     const RichDocument doc = ReadRichDocument(bytes);

@@ -35,11 +35,11 @@ const TesterCase Cases[] = {
 
 } // namespace
 
-TEST(TargetTest, RatesTheWorkedValuesAndTheBounds)
+TEST(TesterRating, RatesTheWorkedValuesAndTheBounds)
 {
     for (const auto& c : Cases) {
-        const TargetTestResult r = EvaluateTargetTest(c.diameter, c.distance, c.position,
-                                                      Wind::None, Slope::None, Light::Normal, '.');
+        const TesterRating r = RateTesterTarget(c.diameter, c.distance, c.position, Wind::None,
+                                                Slope::None, Light::Normal, '.');
         EXPECT_EQ(r.ratingText, c.rating) << c.diameter << " mm at " << c.distance << " m";
         EXPECT_EQ(r.className, c.className) << c.diameter << " mm at " << c.distance << " m";
         EXPECT_EQ(r.background, c.background);
@@ -47,9 +47,9 @@ TEST(TargetTest, RatesTheWorkedValuesAndTheBounds)
     }
 }
 
-TEST(TargetTest, EmptyOrOutOfRangeBoxesGiveTheNeutralResult)
+TEST(TesterRating, EmptyOrOutOfRangeBoxesGiveTheNeutralResult)
 {
-    const TargetTestResult neutral = NeutralTargetTestResult();
+    const TesterRating neutral = NeutralTesterRating();
     EXPECT_EQ(neutral.ratingText, "-");
     EXPECT_EQ(neutral.className, "Sans objet");
     EXPECT_EQ(neutral.background, colours::White);
@@ -58,23 +58,23 @@ TEST(TargetTest, EmptyOrOutOfRangeBoxesGiveTheNeutralResult)
     const char* boxes[][2] = {{"", "25"},  {"40", ""},   {"  ", "25"}, {"9", "25"},  {"46", "25"},
                               {"40", "6"}, {"40", "51"}, {"4", "25"},  {"+5", "25"}, {"-5", "9"}};
     for (const auto& b : boxes) {
-        EXPECT_EQ(EvaluateTargetTest(b[0], b[1], Position::Debout, Wind::VenteuxPP,
-                                     Slope::DenivelePP, Light::Luminosite, '.'),
+        EXPECT_EQ(RateTesterTarget(b[0], b[1], Position::Debout, Wind::VenteuxPP, Slope::DenivelePP,
+                                   Light::Luminosite, '.'),
                   neutral)
             << "diameter '" << b[0] << "', distance '" << b[1] << "'";
     }
 }
 
-TEST(TargetTest, EveryEffectAddsItsTerm)
+TEST(TesterRating, EveryEffectAddsItsTerm)
 {
     // 12 mm at 9 m kneeling with wind, slope and light: one unit above 46.875, shown 46.88.
-    const TargetTestResult r = EvaluateTargetTest("12", "9", Position::AGenou, Wind::Venteux,
-                                                  Slope::Denivele, Light::Luminosite, ',');
+    const TesterRating r = RateTesterTarget("12", "9", Position::AGenou, Wind::Venteux,
+                                            Slope::Denivele, Light::Luminosite, ',');
     EXPECT_EQ(r.ratingText, "46,88");
     EXPECT_EQ(r.className, "Très difficile");
 }
 
-TEST(TargetTest, ATextThatIsNoNumberFailsWithItsMessageDistanceFirst)
+TEST(TesterRating, ATextThatIsNoNumberFailsWithItsMessageDistanceFirst)
 {
     const struct {
         const char* diameter;
@@ -87,8 +87,8 @@ TEST(TargetTest, ATextThatIsNoNumberFailsWithItsMessageDistanceFirst)
     };
     for (const auto& c : cases) {
         try {
-            EvaluateTargetTest(c.diameter, c.distance, Position::Libre, Wind::None, Slope::None,
-                               Light::Normal, '.');
+            RateTesterTarget(c.diameter, c.distance, Position::Libre, Wind::None, Slope::None,
+                             Light::Normal, '.');
             ADD_FAILURE() << "no error for '" << c.diameter << "' and '" << c.distance << "'";
         } catch (const ConversionError& e) {
             EXPECT_STREQ(e.what(), c.message);

@@ -102,6 +102,20 @@ TEST(UserState, ExportNamesComeFromTheFileInUse)
         EXPECT_EQ(ProposedExportName(c.source, "parcours", c.extension), c.expected);
 }
 
+TEST(LastRuleSet, IsRememberedInAFileOfItsOwn)
+{
+    testing::TempDir dir;
+    EXPECT_EQ(ReadLastRuleSet(dir.path()), std::filesystem::path());
+    WriteLastRuleSet(dir.path(), dir.path() / "règles club.toml");
+    EXPECT_EQ(ReadLastRuleSet(dir.path()), dir.path() / "règles club.toml");
+    EXPECT_EQ(testing::ReadBytes(dir.path() / LastRuleSetFileName),
+              (dir.path() / "règles club.toml").string() + "\n");
+
+    // A name holding a line break would not read back: the previous one stays.
+    WriteLastRuleSet(dir.path(), dir.path() / "a\nb.toml");
+    EXPECT_EQ(ReadLastRuleSet(dir.path()), dir.path() / "règles club.toml");
+}
+
 TEST(Recovery, TheCopyIsACourseFileOfItsOwnName)
 {
     const TempDir dir;

@@ -202,8 +202,8 @@ void TfrmTestCible::RefreshTargetTest()
     const Light light = Lights[GroupBox2->chosen()];
 
     // A text that is no number ends here with its message; the fields keep what they showed.
-    const TargetTestResult result = EvaluateTargetTest(diameterText, distanceText, position, wind,
-                                                       slope, light, DecimalSeparator());
+    const TesterRating result = RateTesterTarget(diameterText, distanceText, position, wind, slope,
+                                                 light, DecimalSeparator());
     GroupBox7->showResult(ToQString(result.ratingText), ToQString(result.className),
                           result.background, result.textColour);
 }
