@@ -5,7 +5,6 @@
 #include "files/Settings.h"
 #include "files/StockFile.h"
 #include "platform/FileError.h"
-#include "platform/PathText.h"
 #include "rating/Conversion.h"
 #include "reports/CourseCsv.h"
 #include "reports/Reports.h"
@@ -15,6 +14,7 @@
 #include "setout/SetOutSheet.h"
 #include "sheet/CourseCalculation.h"
 #include "sheet/CourseState.h"
+#include "text/PathText.h"
 #include "text/Windows1252.h"
 
 #include <algorithm>

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/CourseFile.h"
 
-#include "platform/PathText.h"
+#include "platform/ScratchFile.h"
+#include "platform/TextFile.h"
 #include "sheet/CellText.h"
 #include "sheet/CourseSheet.h"
 #include "sheet/CourseState.h"
-#include "text/ScratchFile.h"
+#include "text/PathText.h"
 #include "text/StorableText.h"
-#include "text/TextFile.h"
 #include "text/Windows1252.h"
 
 namespace ostrelin

@@ -2,10 +2,10 @@
 #include "files/Import.h"
 
 #include "files/CourseFile.h"
+#include "platform/TextFile.h"
 #include "sheet/CellText.h"
 #include "sheet/CourseSheet.h"
 #include "sheet/CourseState.h"
-#include "text/TextFile.h"
 #include "text/Windows1252.h"
 
 namespace ostrelin

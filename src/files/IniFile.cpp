@@ -3,7 +3,7 @@
 
 #include "platform/FileError.h"
 #include "platform/Platform.h"
-#include "text/TextFile.h"
+#include "platform/TextFile.h"
 
 #include <stdexcept>
 

@@ -2,8 +2,8 @@
 #include "files/Recovery.h"
 
 #include "files/CourseFile.h"
+#include "platform/TextFile.h"
 #include "sheet/CourseSheet.h"
-#include "text/TextFile.h"
 
 #include <system_error>
 

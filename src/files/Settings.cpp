@@ -4,7 +4,7 @@
 #include "BuildVersion.h"
 #include "files/IniFile.h"
 #include "platform/FileError.h"
-#include "text/TextFile.h"
+#include "platform/TextFile.h"
 #include "text/Windows1252.h"
 
 #include <cerrno>

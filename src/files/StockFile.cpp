@@ -2,11 +2,11 @@
 #include "files/StockFile.h"
 
 #include "files/CourseFile.h"
-#include "platform/PathText.h"
+#include "platform/ScratchFile.h"
+#include "platform/TextFile.h"
 #include "sheet/CellText.h"
-#include "text/ScratchFile.h"
+#include "text/PathText.h"
 #include "text/StorableText.h"
-#include "text/TextFile.h"
 #include "text/Windows1252.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 #include "files/UserState.h"
 
 #include "platform/FileError.h"
-#include "platform/PathText.h"
-#include "text/TextFile.h"
+#include "platform/TextFile.h"
+#include "text/PathText.h"
 
 #include <algorithm>
 #include <cerrno>

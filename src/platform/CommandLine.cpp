@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/CommandLine.h"
 
-#include "platform/PathText.h"
+#include "text/PathText.h"
 
 #include <algorithm>
 #include <array>

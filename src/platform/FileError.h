@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+// UnsavableTextError, the other failure of a write, stands with the text it refuses.
+#include "text/StorableText.h"
+
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -45,13 +48,5 @@ std::string FileErrorMessage(int errorNumber);
 int FileErrorNumber(int errorNumber, const std::filesystem::path& name);
 // Throws FileError for a failed operation on `name` (see FileErrorNumber).
 [[noreturn]] void ThrowFileError(int errorNumber, const std::filesystem::path& name);
-
-// A text that a file cannot hold unchanged ("|", a line break, a character outside
-// Windows-1252). what() names the line and the column. Nothing was written.
-class UnsavableTextError : public std::runtime_error
-{
-public:
-    explicit UnsavableTextError(const std::string& message) : std::runtime_error(message) {}
-};
 
 } // namespace ostrelin

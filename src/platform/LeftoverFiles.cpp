@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/LeftoverFiles.h"
 
-#include "platform/PathText.h"
 #include "platform/Platform.h"
+#include "text/PathText.h"
 
 #include <system_error>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reports/CourseCsvFile.h"
 
-#include "platform/PathText.h"
+#include "platform/TextFile.h"
 #include "reports/CourseCsv.h"
-#include "text/TextFile.h"
+#include "text/PathText.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rtf/RichDocumentReader.h"
 
+#include "platform/TextFile.h"
 #include "rtf/DocumentAssembler.h"
 #include "rtf/ParserEngine.h"
 #include "rtf/ShownText.h"
-#include "text/TextFile.h"
 #include "text/Windows1252.h"
 
 namespace ostrelin::rtf

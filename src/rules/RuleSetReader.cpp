@@ -2,8 +2,8 @@
 #include "rules/RuleSetReader.h"
 
 #include "platform/FileError.h"
-#include "platform/PathText.h"
 #include "platform/Platform.h"
+#include "text/PathText.h"
 
 #include <toml++/toml.h>
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "text/StorableText.h"
 
-#include "platform/FileError.h"
 #include "text/Windows1252.h"
 
 namespace ostrelin

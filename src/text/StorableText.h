@@ -1,11 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace ostrelin
 {
+
+// A text that a file cannot hold unchanged ("|", a line break, a character outside
+// Windows-1252). what() names the line and the column. Nothing was written.
+class UnsavableTextError : public std::runtime_error
+{
+public:
+    explicit UnsavableTextError(const std::string& message) : std::runtime_error(message) {}
+};
 
 // Whether a UTF-8 text can go into a text file and read back unchanged.
 enum class TextProblem {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/LeftoverFiles.h"
-#include "text/ScratchFile.h"
-#include "text/TextFile.h"
+#include "platform/ScratchFile.h"
+#include "platform/TextFile.h"
 
 #include "TempDir.h"
 

@@ -9,8 +9,8 @@
 #include "files/UserState.h"
 #include "platform/CommandLine.h"
 #include "platform/FileError.h"
-#include "platform/PathText.h"
-#include "text/TextFile.h"
+#include "platform/TextFile.h"
+#include "text/PathText.h"
 
 #include "TempDir.h"
 

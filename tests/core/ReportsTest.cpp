@@ -2,11 +2,11 @@
 #include "reports/Reports.h"
 #include "files/CourseFile.h"
 #include "files/StockFile.h"
+#include "platform/TextFile.h"
 #include "reports/CourseCsv.h"
 #include "sheet/CourseCalculation.h"
 #include "sheet/CourseSheet.h"
 #include "sheet/CourseState.h"
-#include "text/TextFile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "text/TextFile.h"
+#include "platform/TextFile.h"
 #include "platform/FileError.h"
 
 #include "TempDir.h"

@@ -8,8 +8,8 @@
 #include "files/Settings.h"
 #include "files/StockFile.h"
 #include "platform/FileError.h"
+#include "platform/TextFile.h"
 #include "sheet/CourseSheet.h"
-#include "text/TextFile.h"
 
 #include "FaultSupport.h"
 

@@ -10,7 +10,7 @@
 // Input: byte 0 the entry, byte 1 the name and the link handling, the rest the content.
 
 #include "platform/FileError.h"
-#include "text/TextFile.h"
+#include "platform/TextFile.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -4,8 +4,8 @@
 
 #include "files/CourseFile.h"
 #include "platform/FileError.h"
+#include "platform/TextFile.h"
 #include "sheet/CourseSheet.h"
-#include "text/TextFile.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -10,7 +10,7 @@
 #include "files/CourseFile.h"
 #include "files/StockFile.h"
 #include "platform/FileError.h"
-#include "text/TextFile.h"
+#include "platform/TextFile.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -4,7 +4,7 @@
 
 #include "files/StockFile.h"
 #include "platform/FileError.h"
-#include "text/TextFile.h"
+#include "platform/TextFile.h"
 
 #include <cstdint>
 #include <cstdlib>

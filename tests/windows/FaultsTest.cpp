@@ -10,9 +10,9 @@
 #include "dialogs/TfrmAide.h"
 #include "dialogs/TfrmStock.h"
 #include "main/TfrmMain.h"
+#include "platform/TextFile.h"
 #include "richtext/RtfReader.h"
 #include "support/WindowTestSupport.h"
-#include "text/TextFile.h"
 
 #include <QAction>
 #include <QApplication>

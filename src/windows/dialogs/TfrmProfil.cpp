@@ -12,9 +12,9 @@
 #include "output/ExportTarget.h"
 
 #include "files/UserState.h"
+#include "platform/TextFile.h"
 #include "rating/DifficultyClass.h"
 #include "reports/CourseCsvFile.h"
-#include "text/TextFile.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -10,11 +10,11 @@
 
 #include "files/StockFile.h"
 #include "files/UserState.h"
-#include "platform/PathText.h"
 #include "reports/RuleCheckReport.h"
 #include "rules/RuleSetFiles.h"
 #include "rules/RuleSetReader.h"
 #include "setout/SetOutSheet.h"
+#include "text/PathText.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

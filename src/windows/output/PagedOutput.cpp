@@ -5,9 +5,9 @@
 #include "common/CoreBridge.h"
 #include "files/UserState.h"
 #include "output/ExportTarget.h"
-#include "platform/PathText.h"
+#include "platform/TextFile.h"
 #include "reports/CourseCsvFile.h"
-#include "text/TextFile.h"
+#include "text/PathText.h"
 
 #include <QBuffer>
 #include <QGuiApplication>

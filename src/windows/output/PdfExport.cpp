@@ -6,10 +6,10 @@
 #include "common/Seams.h"
 #include "output/ExportTarget.h"
 
-#include "platform/PathText.h"
+#include "platform/TextFile.h"
 #include "reports/CourseCsvFile.h"
 #include "reports/Reports.h"
-#include "text/TextFile.h"
+#include "text/PathText.h"
 
 #include <QBuffer>
 #include <QPageLayout>

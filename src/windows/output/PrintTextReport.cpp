@@ -5,8 +5,8 @@
 #include "common/AppContext.h"
 #include "common/Seams.h"
 
-#include "text/ScratchFile.h"
-#include "text/TextFile.h"
+#include "platform/ScratchFile.h"
+#include "platform/TextFile.h"
 #include "text/Windows1252.h"
 
 #include <QTextEdit>

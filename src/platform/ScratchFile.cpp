@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "text/ScratchFile.h"
+#include "platform/ScratchFile.h"
 
 #include "platform/FileError.h"
-#include "text/TextFile.h"
+#include "platform/TextFile.h"
 
 #include <cerrno>
 #include <system_error>
