@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "files/StockEditing.h"
-#include "files/StockSheet.h"
+#include "files/StockFile.h"
 #include "grid/SheetEditCommands.h"
 #include "sheet/SheetChangeTracker.h"
+#include "sheet/StockEditing.h"
 
 #include <filesystem>
 #include <memory>

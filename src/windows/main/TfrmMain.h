@@ -1,17 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/Seams.h"
+#include "common/Seams.h"
 #include "main/MainLayout.h"
 
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QPointer>
 
 #include <filesystem>
 #include <functional>
+#include <span>
+#include <vector>
 
 class QAction;
-class QKeySequence;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -37,9 +39,16 @@ class TfrmTestCible;
 class TfrmAide;
 class TfrmAbout;
 class TfrmStock;
-class TfrmProfil;
-class TfrmCouverture;
 class ActivatingDialog;
+
+// An entry of the Outils menu that opens a tool window.
+struct ToolMenuEntry {
+    const char* name;    // the entry's objectName
+    const char* caption; // its text
+    QKeySequence key;    // its shortcut, or none
+    // Enabled only while the course has results, as the printout is.
+    bool needsResults = false;
+};
 
 // The secondary windows the main window opens; created after it, destroyed before it. The five
 // dialogs of the program exist from the start; the tool windows are made by the window set
@@ -50,9 +59,8 @@ struct SecondaryWindows {
     TfrmAide* aide = nullptr;
     TfrmAbout* about = nullptr;
     TfrmStock* stock = nullptr;
-    std::function<TfrmProfil*()> profil;
-    std::function<TfrmCouverture*()> couverture;
-    std::function<ActivatingDialog*()> reglement, miseEnPlace, cartesScore;
+    // The tool windows, in the order of their entries in the Outils menu.
+    std::vector<std::function<ActivatingDialog*()>> tools;
 };
 
 // The main window: the course sheet, the results panel, the legend, the wind buttons, the
@@ -72,6 +80,9 @@ public:
     ~TfrmMain() override;
 
     void setSecondaryWindows(const SecondaryWindows& windows);
+    // Puts the entries of the tool windows at the head of the Outils menu, in their order; each
+    // opens the tool window of the same place in SecondaryWindows::tools once that is given.
+    void addToolMenuEntries(std::span<const ToolMenuEntry> entries);
 
     // "Programme d'aide à la création d'un parcours FT ou HFT  -  version " + versionText.
     static QString ProgramTitle(const QString& versionText);
@@ -112,11 +123,6 @@ public slots:
     void mnuParcoursRecentClick(const std::filesystem::path& file);
     void mnuTesterCibleClick();
     void mnuGestionStockClick();
-    void mnuProfilClick();
-    void mnuCouvertureClick();
-    void mnuReglementClick();
-    void mnuMiseEnPlaceClick();
-    void mnuCartesScoreClick();
     void mnuExporterParcoursPdfClick();
     void mnuExporterStockPdfClick();
     void mnuExporterParcoursCsvClick();
@@ -196,7 +202,9 @@ private:
     QMenu* PopupMenu1 = nullptr;
     QAction* mnuSuppressionLigne = nullptr;
     QAction* popMenuInventaire = nullptr;
-    QAction* mnuProfil = nullptr;
+    QMenu* mnuOutils = nullptr;
+    QAction* m_toolsEnd = nullptr; // the separator after the tool windows' entries
+    std::vector<QAction*> m_toolsNeedingResults;
     QAction* mnuExporterParcoursPdf = nullptr;
     QAction* mnuExporterParcoursCsv = nullptr;
     QMenu* mnuEdition = nullptr;
