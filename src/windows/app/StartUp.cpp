@@ -130,7 +130,8 @@ struct SecondaryWindowRow {
     std::optional<ToolMenuEntry> toolEntry;
 };
 
-// The secondary windows in their order of creation; a new window is one row here.
+// The secondary windows in their order of creation. A new window is its own files (its header
+// declaring its accessible texts), one row here and its lines in the build.
 const SecondaryWindowRow SecondaryWindowTable[] = {
     {MakeWindow<TfrmHitZone>, HitZoneAccessibleTexts, std::nullopt},
     {MakeWindow<TfrmTestCible>, TesterAccessibleTexts, std::nullopt},

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "common/Accessibility.h"
 #include "files/StockFile.h"
 #include "grid/SheetEditCommands.h"
 #include "sheet/SheetChangeTracker.h"
@@ -8,6 +9,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <span>
 
 #include <QDialog>
 
@@ -95,5 +97,8 @@ private:
     std::unique_ptr<StockHistory> m_history;
     StockEditCommands* m_editCommands = nullptr;
 };
+
+// What a screen reader hears for the window's controls (StockAccessibleTexts.cpp).
+std::span<const AccessibleEntry> StockAccessibleTexts();
 
 } // namespace ostrelin::ui

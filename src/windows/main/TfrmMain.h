@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "common/Accessibility.h"
 #include "common/Seams.h"
 #include "main/MainLayout.h"
 
@@ -213,5 +214,8 @@ private:
     CourseEditCommands* m_editCommands = nullptr;
     bool m_endingBySystem = false;
 };
+
+// What a screen reader hears for the window's controls (MainWindowAccessibleTexts.cpp).
+std::span<const AccessibleEntry> MainWindowAccessibleTexts();
 
 } // namespace ostrelin::ui
