@@ -4,7 +4,7 @@
 // the first 50 target lines.
 
 #include "files/CourseFile.h"
-#include "files/StockSheet.h"
+#include "files/StockFile.h"
 
 #include <benchmark/benchmark.h>
 

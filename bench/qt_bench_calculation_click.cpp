@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Calculer Parcours" on 50 filled lines, from the click to the repainted window.
 
-#include "app/AppContext.h"
+#include "common/AppContext.h"
 #include "main/TfrmMain.h"
 
 #include <QApplication>

@@ -2,11 +2,9 @@
 #include "cli/ReportTool.h"
 
 #include "files/CourseFile.h"
-#include "files/DisplayedName.h"
-#include "files/FileError.h"
-#include "files/PathText.h"
 #include "files/Settings.h"
-#include "files/StockSheet.h"
+#include "files/StockFile.h"
+#include "platform/FileError.h"
 #include "rating/Conversion.h"
 #include "reports/CourseCsv.h"
 #include "reports/Reports.h"
@@ -16,6 +14,9 @@
 #include "setout/SetOutSheet.h"
 #include "sheet/CourseCalculation.h"
 #include "sheet/CourseState.h"
+#include "text/DisplayedName.h"
+#include "text/PathText.h"
+#include "text/Windows1252.h"
 
 #include <algorithm>
 #include <filesystem>

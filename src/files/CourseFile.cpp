@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/CourseFile.h"
 
-#include "files/PathText.h"
-#include "files/ScratchFile.h"
-#include "files/StorableText.h"
-#include "files/TextFile.h"
-#include "files/Windows1252.h"
+#include "platform/ScratchFile.h"
+#include "platform/TextFile.h"
 #include "sheet/CellText.h"
 #include "sheet/CourseSheet.h"
 #include "sheet/CourseState.h"
+#include "text/PathText.h"
+#include "text/StorableText.h"
+#include "text/Windows1252.h"
 
 namespace ostrelin
 {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "text/SplitFields.h"
+
 #include <cstddef>
 #include <filesystem>
 #include <optional>
@@ -14,10 +16,6 @@ namespace ostrelin
 struct CourseState;
 class TCourseSheet;
 class LineReader;
-
-// Cuts a line that starts with "||" into its fields 1 to n by the field search (missing
-// separators make neighbouring fields run together; once none is left, fields repeat).
-std::vector<std::string> SplitFields(std::string_view line, int n);
 
 // How much of a target line the readers hold to find its fields: real lines are a few dozen
 // bytes, and a longer one (a hostile or damaged file, a sparse file of gigabytes) is cut there,

@@ -2,11 +2,11 @@
 #include "files/Import.h"
 
 #include "files/CourseFile.h"
-#include "files/TextFile.h"
-#include "files/Windows1252.h"
+#include "platform/TextFile.h"
 #include "sheet/CellText.h"
 #include "sheet/CourseSheet.h"
 #include "sheet/CourseState.h"
+#include "text/Windows1252.h"
 
 namespace ostrelin
 {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/IniFile.h"
 
-#include "files/FileError.h"
-#include "files/Platform.h"
-#include "files/TextFile.h"
+#include "platform/FileError.h"
+#include "platform/Platform.h"
+#include "platform/TextFile.h"
 
 #include <stdexcept>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "files/Platform.h"
+#include "platform/Platform.h"
 
 #include <cstddef>
 #include <filesystem>

@@ -2,8 +2,8 @@
 #include "files/Recovery.h"
 
 #include "files/CourseFile.h"
-#include "files/Platform.h"
-#include "files/TextFile.h"
+#include "platform/Platform.h"
+#include "platform/TextFile.h"
 #include "sheet/CourseSheet.h"
 
 #include <algorithm>

@@ -2,11 +2,11 @@
 #include "files/Settings.h"
 
 #include "BuildVersion.h"
-#include "files/DisplayedName.h"
-#include "files/FileError.h"
 #include "files/IniFile.h"
-#include "files/TextFile.h"
-#include "files/Windows1252.h"
+#include "platform/FileError.h"
+#include "platform/TextFile.h"
+#include "text/DisplayedName.h"
+#include "text/Windows1252.h"
 
 #include <cerrno>
 #include <charconv>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// What the program remembers of the user's work between two runs, in a file of its own beside
-// the settings file (whose lines stay as they are): the recent courses, newest first, and the
-// folder last used for each kind of file.
+// What the program remembers of the user's work between two runs, beside the settings file
+// (whose lines stay as they are): in one file the recent courses, newest first, and the folder
+// last used for each kind of file; in another the rule set used last.
 
 #include <filesystem>
 #include <map>
@@ -41,6 +41,19 @@ void WriteUserState(const std::filesystem::path& file, const UserState& state);
 void AddRecentCourse(UserState& state, const std::filesystem::path& course);
 // Takes `course` out of the recent courses.
 void RemoveRecentCourse(UserState& state, const std::filesystem::path& course);
+
+// The file, in AppDir, that remembers the last rule set used: its path on one line (UTF-8).
+inline constexpr const char* LastRuleSetFileName = "DernierReglement.txt";
+
+std::filesystem::path LastRuleSetFilePath(const std::filesystem::path& appDir);
+
+// The rule set used last; empty when none was remembered or the file cannot be read (nothing
+// is lost: the user then chooses a file).
+std::filesystem::path ReadLastRuleSet(const std::filesystem::path& appDir);
+
+// Remembers `ruleSet` (made absolute) atomically. A path holding a line break is not
+// remembered. Throws FileError.
+void WriteLastRuleSet(const std::filesystem::path& appDir, const std::filesystem::path& ruleSet);
 
 // Where the file dialogs open. Run from its own folder, the program keeps its files and opens
 // its dialogs there (`appDir`); installed, its folder is the hidden settings folder, so a dialog

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reports/CourseCsvFile.h"
 
-#include "files/PathText.h"
-#include "files/TextFile.h"
+#include "platform/TextFile.h"
 #include "reports/CourseCsv.h"
+#include "text/PathText.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reports/Reports.h"
 
-#include "files/DisplayedName.h"
-#include "files/StockSheet.h"
+#include "files/StockFile.h"
 #include "sheet/CellText.h"
 #include "sheet/CourseSheet.h"
 #include "sheet/CourseState.h"
+#include "text/DisplayedName.h"
 
 namespace ostrelin
 {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reports/RuleCheckReport.h"
 
-#include "files/DisplayedName.h"
 #include "rules/RuleCheck.h"
 #include "rules/RuleSet.h"
+#include "text/DisplayedName.h"
 
 #include <algorithm>
 
@@ -22,6 +22,14 @@ std::string RuleCheckVerdict(const RuleSetCheck& check)
     if (broken == 1)
         return "1 règle sur " + total + " n'est pas respectée.";
     return std::to_string(broken) + " règles sur " + total + " ne sont pas respectées.";
+}
+
+std::string UncheckedLinesSentence(const RuleSetCheck& check)
+{
+    if (check.uncheckedLines.empty())
+        return {};
+    return "Lignes non vérifiées (distance sans hit zone) : " + LineList(check.uncheckedLines) +
+           ".";
 }
 
 std::vector<std::string> RuleCheckReportLines(const RuleSet& rules, const RuleSetCheck& check,
@@ -52,8 +60,7 @@ std::vector<std::string> RuleCheckReportLines(const RuleSet& rules, const RuleSe
     }
     lines.push_back("");
     if (!check.uncheckedLines.empty())
-        lines.push_back("Lignes non vérifiées (distance sans hit zone) : " +
-                        LineList(check.uncheckedLines) + ".");
+        lines.push_back(UncheckedLinesSentence(check));
     lines.push_back(RuleCheckVerdict(check));
     return lines;
 }

@@ -20,4 +20,8 @@ std::vector<std::string> RuleCheckReportLines(const RuleSet& rules, const RuleSe
 // "Toutes les règles sont respectées.", "1 règle sur 9 n'est pas respectée.", ...
 std::string RuleCheckVerdict(const RuleSetCheck& check);
 
+// The lines the check could not judge, as the report and the rule window both say it:
+// "Lignes non vérifiées (distance sans hit zone) : 6, 9." Empty when every line was checked.
+std::string UncheckedLinesSentence(const RuleSetCheck& check);
+
 } // namespace ostrelin

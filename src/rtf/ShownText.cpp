@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rtf/ShownText.h"
 
-#include "files/Windows1252.h"
+#include "text/Windows1252.h"
 
 namespace ostrelin::rtf
 {

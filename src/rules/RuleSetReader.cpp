@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rules/RuleSetReader.h"
 
-#include "files/DisplayedName.h"
-#include "files/FileError.h"
-#include "files/PathText.h"
-#include "files/Platform.h"
+#include "platform/FileError.h"
+#include "platform/Platform.h"
+#include "text/DisplayedName.h"
+#include "text/PathText.h"
 
 #include <toml++/toml.h>
 

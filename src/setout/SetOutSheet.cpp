@@ -2,12 +2,12 @@
 #include "setout/SetOutSheet.h"
 
 #include "files/CourseFile.h"
-#include "files/DisplayedName.h"
-#include "files/StockSheet.h"
-#include "files/Windows1252.h"
+#include "files/StockFile.h"
 #include "rules/RuleCheck.h"
 #include "sheet/CellText.h"
 #include "sheet/CourseSheet.h"
+#include "text/DisplayedName.h"
+#include "text/Windows1252.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "reports/StockCoverage.h"
 #include "rules/RuleSet.h"
+#include "setout/StockCoverage.h"
 
 #include <array>
 #include <optional>

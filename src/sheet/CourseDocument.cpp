@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sheet/CourseDocument.h"
 
-#include "files/PathText.h"
 #include "sheet/SheetLines.h"
+#include "text/PathText.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sheet/SheetClipboard.h"
 
-#include "files/StorableText.h"
+#include "text/StorableText.h"
 
 #include <algorithm>
 

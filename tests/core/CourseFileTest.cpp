@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/CourseFile.h"
-#include "files/FileError.h"
-#include "files/StockSheet.h"
+#include "files/StockFile.h"
+#include "platform/FileError.h"
 #include "rules/RuleSetReader.h"
 #include "sheet/CourseSheet.h"
 #include "sheet/CourseState.h"

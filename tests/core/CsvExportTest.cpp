@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "files/FileError.h"
+#include "platform/FileError.h"
 #include "rating/Conversion.h"
 #include "reports/CourseCsv.h"
 #include "reports/CourseCsvFile.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/IniFile.h"
-#include "files/FileError.h"
+#include "platform/FileError.h"
 
 #include "TempDir.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "files/Platform.h"
+#include "platform/Platform.h"
 
 #include <gtest/gtest.h>
 

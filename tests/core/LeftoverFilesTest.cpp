@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "files/LeftoverFiles.h"
-#include "files/ScratchFile.h"
-#include "files/TextFile.h"
+#include "platform/LeftoverFiles.h"
+#include "platform/ScratchFile.h"
+#include "platform/TextFile.h"
 
 #include "TempDir.h"
 

@@ -3,14 +3,14 @@
 // beyond ASCII, exclusive creation, the atomic replace, refused files and their messages, and
 // the instance lock.
 
-#include "files/Platform.h"
-#include "files/CommandLine.h"
+#include "platform/Platform.h"
 #include "files/CourseFile.h"
-#include "files/FileError.h"
-#include "files/PathText.h"
-#include "files/StockSheet.h"
-#include "files/TextFile.h"
+#include "files/StockFile.h"
 #include "files/UserState.h"
+#include "platform/CommandLine.h"
+#include "platform/FileError.h"
+#include "platform/TextFile.h"
+#include "text/PathText.h"
 
 #include "TempDir.h"
 

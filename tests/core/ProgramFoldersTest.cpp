@@ -3,8 +3,8 @@
 // the user's folder under the XDG configuration location when installed; the help document
 // from AppDir first, then from the installation's data folder.
 
-#include "files/ProgramFolders.h"
-#include "files/Platform.h"
+#include "platform/ProgramFolders.h"
+#include "platform/Platform.h"
 
 #include "TempDir.h"
 

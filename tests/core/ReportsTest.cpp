@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reports/Reports.h"
 #include "files/CourseFile.h"
-#include "files/StockSheet.h"
-#include "files/TextFile.h"
+#include "files/StockFile.h"
+#include "platform/TextFile.h"
 #include "reports/CourseCsv.h"
 #include "sheet/CourseCalculation.h"
 #include "sheet/CourseSheet.h"

@@ -291,5 +291,33 @@ TEST(RuleCheck, ReadsTheCalculatedSheet)
     EXPECT_EQ(check.uncheckedLines, std::vector<int>{6});
 }
 
+TEST(RuleCheckReport, TheUncheckedLinesStandJustBeforeTheVerdict)
+{
+    // The rule window shows this same sentence under its verdict.
+    struct Case {
+        std::vector<int> unchecked;
+        std::string sentence;
+    };
+    const Case cases[] = {
+        {{}, ""},
+        {{6}, "Lignes non vérifiées (distance sans hit zone) : 6."},
+        {{3, 9, 12}, "Lignes non vérifiées (distance sans hit zone) : 3, 9, 12."},
+    };
+    const RuleSet rules = ParseRuleSet("[cibles]\nmin = 2\n");
+    for (const Case& c : cases) {
+        RuleSetCheck check;
+        check.results.push_back({"Au moins 2 cibles", true, "2", {}});
+        check.uncheckedLines = c.unchecked;
+        check.targetCount = 2;
+        EXPECT_EQ(UncheckedLinesSentence(check), c.sentence);
+        const std::vector<std::string> lines =
+            RuleCheckReportLines(rules, check, "club.toml", "parcours.dat");
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_EQ(lines.back(), "Toutes les règles sont respectées.");
+        const std::string& before = lines[lines.size() - 2];
+        EXPECT_EQ(before, c.sentence) << "the line before the verdict";
+    }
+}
+
 } // namespace
 } // namespace ostrelin

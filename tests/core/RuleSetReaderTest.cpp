@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rules/RuleSetReader.h"
-#include "files/FileError.h"
+#include "platform/FileError.h"
 #include "rules/RuleSetFiles.h"
 
 #include "TempDir.h"
@@ -343,20 +343,6 @@ TEST(ShippedRuleSets, TheClubTemplateIsEmptyAndValidOnceUncommented)
     EXPECT_EQ(rules.bands.size(), 1u);
     EXPECT_EQ(rules.positionRules.size(), 1u);
     EXPECT_EQ(rules.spreadRules.size(), 2u);
-}
-
-TEST(LastRuleSet, IsRememberedInAFileOfItsOwn)
-{
-    testing::TempDir dir;
-    EXPECT_EQ(ReadLastRuleSet(dir.path()), std::filesystem::path());
-    WriteLastRuleSet(dir.path(), dir.path() / "règles club.toml");
-    EXPECT_EQ(ReadLastRuleSet(dir.path()), dir.path() / "règles club.toml");
-    EXPECT_EQ(testing::ReadBytes(dir.path() / LastRuleSetFileName),
-              (dir.path() / "règles club.toml").string() + "\n");
-
-    // A name holding a line break would not read back: the previous one stays.
-    WriteLastRuleSet(dir.path(), dir.path() / "a\nb.toml");
-    EXPECT_EQ(ReadLastRuleSet(dir.path()), dir.path() / "règles club.toml");
 }
 
 TEST(LastRuleSet, TheDialogOpensOnTheShippedFolder)

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "setout/SetOutSheet.h"
-#include "files/StockSheet.h"
+#include "files/StockFile.h"
 #include "sheet/CourseCalculation.h"
 #include "sheet/CourseState.h"
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sheet/SheetClipboard.h"
-#include "files/StockSheet.h"
+#include "files/StockFile.h"
 #include "sheet/CourseSheet.h"
 #include "sheet/SheetChangeTracker.h"
 #include "sheet/SheetLines.h"

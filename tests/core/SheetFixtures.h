@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "files/StockSheet.h"
+#include "files/StockFile.h"
 #include "sheet/CourseSheet.h"
 
 #include <initializer_list>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "reports/StockCoverage.h"
-#include "files/StockSheet.h"
+#include "setout/StockCoverage.h"
+#include "files/StockFile.h"
 #include "sheet/CourseSheet.h"
 #include "sheet/HitZoneInventory.h"
 

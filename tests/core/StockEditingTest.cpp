@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "files/StockEditing.h"
-#include "files/StockSheet.h"
+#include "sheet/StockEditing.h"
+#include "files/StockFile.h"
 
 #include <gtest/gtest.h>
 

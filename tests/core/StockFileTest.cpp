@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "files/FileError.h"
-#include "files/StockSheet.h"
+#include "files/StockFile.h"
+#include "platform/FileError.h"
 
 #include "TempDir.h"
 

@@ -16,7 +16,7 @@
 #include <string>
 
 #ifdef _WIN32
-#include "files/TextFile.h"
+#include "platform/TextFile.h"
 
 #include <process.h>
 #else

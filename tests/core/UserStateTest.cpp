@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/UserState.h"
 #include "files/CourseFile.h"
-#include "files/Platform.h"
 #include "files/Recovery.h"
+#include "platform/Platform.h"
 #include "sheet/CourseSheet.h"
 #include "sheet/CourseState.h"
 
@@ -128,6 +128,20 @@ TEST(UserState, ExportNamesComeFromTheFileInUse)
     };
     for (const Case& c : cases)
         EXPECT_EQ(ProposedExportName(c.source, "parcours", c.extension), c.expected);
+}
+
+TEST(LastRuleSet, IsRememberedInAFileOfItsOwn)
+{
+    testing::TempDir dir;
+    EXPECT_EQ(ReadLastRuleSet(dir.path()), std::filesystem::path());
+    WriteLastRuleSet(dir.path(), dir.path() / "règles club.toml");
+    EXPECT_EQ(ReadLastRuleSet(dir.path()), dir.path() / "règles club.toml");
+    EXPECT_EQ(testing::ReadBytes(dir.path() / LastRuleSetFileName),
+              (dir.path() / "règles club.toml").string() + "\n");
+
+    // A name holding a line break would not read back: the previous one stays.
+    WriteLastRuleSet(dir.path(), dir.path() / "a\nb.toml");
+    EXPECT_EQ(ReadLastRuleSet(dir.path()), dir.path() / "règles club.toml");
 }
 
 TEST(Recovery, TheCopyIsACourseFileOfItsOwnName)

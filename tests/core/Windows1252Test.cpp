@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "files/Windows1252.h"
+#include "text/Windows1252.h"
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,10 @@
 // the writer's simulated full disk, which runs everywhere.
 
 #include "files/CourseFile.h"
-#include "files/FileError.h"
 #include "files/Settings.h"
-#include "files/StockSheet.h"
-#include "files/TextFile.h"
+#include "files/StockFile.h"
+#include "platform/FileError.h"
+#include "platform/TextFile.h"
 #include "sheet/CourseSheet.h"
 
 #include "FaultSupport.h"

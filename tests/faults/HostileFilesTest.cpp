@@ -4,11 +4,11 @@
 // memory.
 
 #include "files/CourseFile.h"
-#include "files/FileError.h"
 #include "files/Import.h"
 #include "files/IniFile.h"
 #include "files/Settings.h"
-#include "files/StockSheet.h"
+#include "files/StockFile.h"
+#include "platform/FileError.h"
 #include "rules/RuleSetReader.h"
 #include "sheet/CourseSheet.h"
 #include "sheet/SheetClipboard.h"

@@ -4,7 +4,7 @@
 
 #include "files/CourseFile.h"
 #include "files/Settings.h"
-#include "files/StockSheet.h"
+#include "files/StockFile.h"
 #include "sheet/CourseSheet.h"
 
 #include "FaultSupport.h"

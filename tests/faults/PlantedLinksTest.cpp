@@ -6,7 +6,7 @@
 #include "files/CourseFile.h"
 #include "files/Recovery.h"
 #include "files/Settings.h"
-#include "files/StockSheet.h"
+#include "files/StockFile.h"
 #include "files/UserState.h"
 #include "rules/RuleSetFiles.h"
 #include "sheet/CourseSheet.h"

@@ -2,8 +2,8 @@
 // Two users of one program folder that every user may write, without the sticky bit: what one
 // user's run leaves there is never offered to the other, nor removed by the other's run.
 
-#include "files/LeftoverFiles.h"
 #include "files/Recovery.h"
+#include "platform/LeftoverFiles.h"
 #include "sheet/CourseSheet.h"
 
 #include "FaultSupport.h"

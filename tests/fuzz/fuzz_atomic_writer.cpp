@@ -9,8 +9,8 @@
 //
 // Input: byte 0 the entry, byte 1 the name and the link handling, the rest the content.
 
-#include "files/FileError.h"
-#include "files/TextFile.h"
+#include "platform/FileError.h"
+#include "platform/TextFile.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -3,8 +3,8 @@
 // back to the very same bytes.
 
 #include "files/CourseFile.h"
-#include "files/FileError.h"
-#include "files/TextFile.h"
+#include "platform/FileError.h"
+#include "platform/TextFile.h"
 #include "sheet/CourseSheet.h"
 
 #include <cstdint>

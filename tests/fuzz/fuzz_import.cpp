@@ -2,7 +2,7 @@
 // Reads any bytes as a stock file for the import into the course sheet.
 
 #include "files/Import.h"
-#include "files/TextFile.h"
+#include "platform/TextFile.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -8,9 +8,9 @@
 // of a line the line-start reads keep; the rest is the file.
 
 #include "files/CourseFile.h"
-#include "files/FileError.h"
-#include "files/StockSheet.h"
-#include "files/TextFile.h"
+#include "files/StockFile.h"
+#include "platform/FileError.h"
+#include "platform/TextFile.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -5,10 +5,10 @@
 // neighbour, valid UTF-8 without control characters (the tab excepted) or frame marks, and the
 // bounds on the number of lines, of runs and of characters in a row without a break.
 
-#include "files/Windows1252.h"
 #include "rtf/RichDocument.h"
-#include "rtf/RtfParser.h"
+#include "rtf/RichDocumentReader.h"
 #include "rtf/ShownText.h"
+#include "text/Windows1252.h"
 
 #include <cstdint>
 #include <cstdlib>

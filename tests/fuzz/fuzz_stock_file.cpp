@@ -2,9 +2,9 @@
 // Reads any bytes as a stock file into the stock sheet, and checks that a stock that saves reads
 // back to the same bytes, the lines beyond the 50th included.
 
-#include "files/FileError.h"
-#include "files/StockSheet.h"
-#include "files/TextFile.h"
+#include "files/StockFile.h"
+#include "platform/FileError.h"
+#include "platform/TextFile.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -3,7 +3,7 @@
 // paste with a spreadsheet, line insertion, the quit question, the title, recent courses, the
 // recovery copy, dropped files and the export names. Boxes and dialogs answer through the seams.
 
-#include "app/Seams.h"
+#include "common/Seams.h"
 #include "files/CourseFile.h"
 #include "files/Recovery.h"
 #include "files/UserState.h"

@@ -5,13 +5,14 @@
 // in the sheet, the setting-out table from the stock window's sheet, and the PDFs and printouts
 // read back with pdftotext (poppler-utils).
 
-#include "app/Seams.h"
 #include "app/StartUp.h"
 #include "common/Accessibility.h"
 #include "common/CoreBridge.h"
+#include "common/Seams.h"
 #include "dialogs/TfrmCartesScore.h"
 #include "dialogs/TfrmMiseEnPlace.h"
 #include "dialogs/TfrmReglement.h"
+#include "files/UserState.h"
 #include "grid/SheetLook.h"
 #include "main/TfrmMain.h"
 #include "output/PagedOutput.h"
@@ -112,6 +113,7 @@ private slots:
     void ruleCheckListsEveryRuleAndSelectsTheLinesAtFault();
     void aClickOnALineAtFaultShowsItSelectedInTheSheet();
     void ruleWindowOpensBesideTheMainWindow();
+    void ruleCheckNamesTheLinesItCouldNotCheck();
     void theLastRuleSetIsRememberedApartFromTheSettings();
     void anInvalidRuleSetIsRefusedWithItsLine();
     void aRememberedHostileRuleSetNeverBreaksTheWindow_data();
@@ -442,6 +444,21 @@ void CourseSetterToolsTest::ruleWindowOpensBesideTheMainWindow()
         QVERIFY2(screen.contains(frame), c.what);
         window.close();
     }
+}
+
+void CourseSetterToolsTest::ruleCheckNamesTheLinesItCouldNotCheck()
+{
+    // A distance without a hit zone is not rated: the verdict is followed by the sentence of
+    // the text report.
+    showMain();
+    writeHftCourse("41");
+    writeLine(m_test->context.course, 31, "", "20", {3});
+    calculate();
+    TfrmReglement& window = openReglement();
+    QVERIFY(window.openRuleSet(RuleSets / "hft-royaume-uni.toml"));
+    QCOMPARE(findControl<QLabel>(window, "sttBilan")->text(),
+             QStringLiteral("Toutes les règles sont respectées.\n"
+                            "Lignes non vérifiées (distance sans hit zone) : 31."));
 }
 
 void CourseSetterToolsTest::theLastRuleSetIsRememberedApartFromTheSettings()

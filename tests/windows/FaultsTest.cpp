@@ -4,13 +4,13 @@
 // malformed. Each save failure is told with its French box, leaves every file on disk as it
 // was, and the program goes on working.
 
-#include "app/AppContext.h"
-#include "app/Seams.h"
 #include "app/StartUp.h"
+#include "common/AppContext.h"
+#include "common/Seams.h"
 #include "dialogs/TfrmAide.h"
 #include "dialogs/TfrmStock.h"
-#include "files/TextFile.h"
 #include "main/TfrmMain.h"
+#include "platform/TextFile.h"
 #include "richtext/RtfReader.h"
 #include "support/WindowTestSupport.h"
 

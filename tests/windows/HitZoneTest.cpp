@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/AppContext.h"
+#include "common/AppContext.h"
 #include "dialogs/TfrmHitZone.h"
 #include "support/WindowTestSupport.h"
 

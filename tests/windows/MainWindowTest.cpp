@@ -3,7 +3,7 @@
 // refusal, the wind buttons and their timer, the course commands with their dialogs, printing
 // and the popup menu. Dialogs and message boxes are answered through the seams.
 
-#include "app/Seams.h"
+#include "common/Seams.h"
 #include "files/CourseFile.h"
 #include "grid/CourseSheetModel.h"
 #include "grid/CourseSheetView.h"

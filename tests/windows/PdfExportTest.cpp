@@ -4,12 +4,12 @@
 // document title with pdfinfo, the extension rule, cancelling and failing.
 
 #include "output/PdfExport.h"
-#include "app/Seams.h"
+#include "common/Seams.h"
 #include "dialogs/TfrmStock.h"
-#include "files/FileError.h"
 #include "main/TfrmMain.h"
 #include "output/CsvExport.h"
 #include "output/PrintTextReport.h"
+#include "platform/FileError.h"
 #include "reports/CourseCsvFile.h"
 #include "reports/Reports.h"
 #include "sheet/CourseCalculation.h"

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "output/PrintTextReport.h"
-#include "app/Seams.h"
+#include "common/Seams.h"
 #include "support/WindowTestSupport.h"
 
-#include "files/FileError.h"
+#include "platform/FileError.h"
 
 #include "../faults/LinkSwapper.h"
 

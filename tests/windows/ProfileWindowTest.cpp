@@ -3,9 +3,9 @@
 // heights and class colours, the course line), the refresh on activation, the image export
 // through the file dialog seam, and the keys that close it.
 
-#include "app/Seams.h"
+#include "common/Seams.h"
 #include "dialogs/TfrmProfil.h"
-#include "files/FileError.h"
+#include "platform/FileError.h"
 #include "rating/DifficultyClass.h"
 #include "sheet/CourseCalculation.h"
 #include "support/WindowTestSupport.h"

@@ -4,20 +4,20 @@
 // and read at the next start, Qt's texts in French, and the real program started twice.
 
 #include "app/StartUp.h"
-#include "app/Seams.h"
 #include "common/CoreBridge.h"
+#include "common/Seams.h"
 #include "dialogs/TfrmAbout.h"
 #include "dialogs/TfrmAide.h"
 #include "dialogs/TfrmHitZone.h"
 #include "dialogs/TfrmStock.h"
 #include "dialogs/TfrmTestCible.h"
-#include "files/CommandLine.h"
 #include "files/CourseFile.h"
-#include "files/Platform.h"
 #include "files/Recovery.h"
 #include "files/UserState.h"
 #include "main/CourseSession.h"
 #include "main/TfrmMain.h"
+#include "platform/CommandLine.h"
+#include "platform/Platform.h"
 #include "support/WindowTestSupport.h"
 
 #include <QAbstractButton>

@@ -4,11 +4,11 @@
 // handed to the main window opening in the stock window. Boxes and dialogs answer through the
 // seams.
 
-#include "app/AppContext.h"
-#include "app/Seams.h"
 #include "app/StartUp.h"
+#include "common/AppContext.h"
+#include "common/Seams.h"
 #include "dialogs/TfrmStock.h"
-#include "files/StockSheet.h"
+#include "files/StockFile.h"
 #include "main/CourseSession.h"
 #include "main/TfrmMain.h"
 #include "support/WindowTestSupport.h"

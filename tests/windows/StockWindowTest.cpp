@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/AppContext.h"
-#include "app/Seams.h"
+#include "common/AppContext.h"
+#include "common/Seams.h"
 #include "dialogs/TfrmStock.h"
 #include "support/WindowTestSupport.h"
 
-#include "files/StockSheet.h"
+#include "files/StockFile.h"
 
 #include <QAction>
 #include <QApplication>

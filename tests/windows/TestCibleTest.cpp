@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/AppContext.h"
-#include "app/Seams.h"
+#include "common/AppContext.h"
+#include "common/Seams.h"
 #include "dialogs/TfrmTestCible.h"
 #include "support/WindowTestSupport.h"
 

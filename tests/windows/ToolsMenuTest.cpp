@@ -4,8 +4,8 @@
 // results as the printout does, the PDF and CSV exports through the file dialog seam, and what a
 // screen reader hears of the main window's controls and menus.
 
-#include "app/Seams.h"
 #include "app/StartUp.h"
+#include "common/Seams.h"
 #include "dialogs/TfrmAbout.h"
 #include "dialogs/TfrmAide.h"
 #include "dialogs/TfrmCouverture.h"

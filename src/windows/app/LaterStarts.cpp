@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/LaterStarts.h"
 
-#include "files/Platform.h"
+#include "platform/Platform.h"
 
 #include <QApplication>
 #include <QSocketNotifier>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "files/CommandLine.h"
+#include "platform/CommandLine.h"
 
 #include <QObject>
 #include <QTimer>

@@ -2,10 +2,11 @@
 #include "app/StartUp.h"
 #include "common/CoreBridge.h"
 
-#include "app/AppContext.h"
 #include "app/LaterStarts.h"
-#include "app/Seams.h"
+#include "common/AccessibleTexts.h"
+#include "common/AppContext.h"
 #include "common/ProgramLook.h"
+#include "common/Seams.h"
 #include "dialogs/TfrmAbout.h"
 #include "dialogs/TfrmAide.h"
 #include "dialogs/TfrmCartesScore.h"
@@ -16,12 +17,12 @@
 #include "dialogs/TfrmReglement.h"
 #include "dialogs/TfrmStock.h"
 #include "dialogs/TfrmTestCible.h"
-#include "files/CommandLine.h"
-#include "files/LeftoverFiles.h"
-#include "files/Platform.h"
-#include "files/ProgramFolders.h"
 #include "main/CourseSession.h"
 #include "main/TfrmMain.h"
+#include "platform/CommandLine.h"
+#include "platform/LeftoverFiles.h"
+#include "platform/Platform.h"
+#include "platform/ProgramFolders.h"
 
 #include <QApplication>
 #include <QFile>
@@ -32,6 +33,10 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <cstdlib>
+#include <iterator>
+#include <optional>
+#include <span>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -108,9 +113,90 @@ void EndOnTermination(platform::TerminationRequests& requests, TfrmMain& main, Q
 
 } // namespace
 
-OstrelinWindows::OstrelinWindows(AppContext& context, Secondary secondary) : m_context(context)
+namespace
+{
+
+template <typename Window> std::unique_ptr<QDialog> MakeWindow(AppContext& context, QWidget* main)
+{
+    return std::make_unique<Window>(context, main);
+}
+
+// One secondary window: how it is made, what a screen reader hears for its controls, and its
+// entry in the Outils menu (none for the five made at the start, which the main window opens
+// from its own commands).
+struct SecondaryWindowRow {
+    std::unique_ptr<QDialog> (*make)(AppContext& context, QWidget* main);
+    std::span<const AccessibleEntry> (*accessibleTexts)();
+    std::optional<ToolMenuEntry> toolEntry;
+};
+
+// The secondary windows in their order of creation. A new window is its own files (its header
+// declaring its accessible texts), one row here and its lines in the build.
+const SecondaryWindowRow SecondaryWindowTable[] = {
+    {MakeWindow<TfrmHitZone>, HitZoneAccessibleTexts, std::nullopt},
+    {MakeWindow<TfrmTestCible>, TesterAccessibleTexts, std::nullopt},
+    {MakeWindow<TfrmAide>, HelpAccessibleTexts, std::nullopt},
+    {MakeWindow<TfrmAbout>, AboutAccessibleTexts, std::nullopt},
+    {MakeWindow<TfrmStock>, StockAccessibleTexts, std::nullopt},
+    {MakeWindow<TfrmProfil>, ProfileAccessibleTexts,
+     ToolMenuEntry{.name = "mnuProfil",
+                   .caption = "Profil du parcours...",
+                   .key = QKeySequence(Qt::Key_F5),
+                   .needsResults = true}},
+    {MakeWindow<TfrmCouverture>, CoverageAccessibleTexts,
+     ToolMenuEntry{"mnuCouverture", "Couverture par le stock...", QKeySequence(Qt::Key_F6)}},
+    {MakeWindow<TfrmReglement>, RuleCheckAccessibleTexts,
+     ToolMenuEntry{"mnuReglement", "Conformité au règlement...", QKeySequence(Qt::Key_F7)}},
+    {MakeWindow<TfrmMiseEnPlace>, SetOutAccessibleTexts,
+     ToolMenuEntry{"mnuMiseEnPlace", "Fiche de mise en place...", QKeySequence(Qt::Key_F8)}},
+    {MakeWindow<TfrmCartesScore>, ScoreCardAccessibleTexts,
+     ToolMenuEntry{"mnuCartesScore", "Cartes de score...", QKeySequence()}},
+};
+constexpr std::size_t SecondaryWindowCount = std::size(SecondaryWindowTable);
+
+bool IsToolWindow(std::size_t row)
+{
+    return SecondaryWindowTable[row].toolEntry.has_value();
+}
+
+// The row of the window class `Window`.
+template <typename Window> std::size_t RowOf()
+{
+    for (std::size_t row = 0; row < SecondaryWindowCount; ++row) {
+        if (SecondaryWindowTable[row].make == &MakeWindow<Window>)
+            return row;
+    }
+    std::abort(); // every window class asked for has its row
+}
+
+} // namespace
+
+std::span<const AccessibleEntry> AccessibleEntries()
+{
+    static const std::vector<AccessibleEntry> all = [] {
+        std::vector<AccessibleEntry> entries;
+        for (const std::span<const AccessibleEntry> table :
+             {SharedAccessibleTexts(), MainWindowAccessibleTexts()})
+            entries.insert(entries.end(), table.begin(), table.end());
+        for (const SecondaryWindowRow& row : SecondaryWindowTable) {
+            const std::span<const AccessibleEntry> table = row.accessibleTexts();
+            entries.insert(entries.end(), table.begin(), table.end());
+        }
+        return entries;
+    }();
+    return all;
+}
+
+OstrelinWindows::OstrelinWindows(AppContext& context, Secondary secondary)
+    : m_windows(SecondaryWindowCount), m_context(context)
 {
     m_main = std::make_unique<TfrmMain>(context);
+    std::vector<ToolMenuEntry> toolEntries;
+    for (const SecondaryWindowRow& row : SecondaryWindowTable) {
+        if (row.toolEntry)
+            toolEntries.push_back(*row.toolEntry);
+    }
+    m_main->addToolMenuEntries(toolEntries);
     if (secondary == Secondary::Now)
         createSecondaryWindows();
 }
@@ -121,71 +207,119 @@ void OstrelinWindows::createSecondaryWindows()
     if (m_secondaryBegun)
         return;
     m_secondaryBegun = true;
-    m_hitZone = std::make_unique<TfrmHitZone>(m_context, m_main.get());
-    m_testCible = std::make_unique<TfrmTestCible>(m_context, m_main.get());
-    m_aide = std::make_unique<TfrmAide>(m_context, m_main.get());
-    m_about = std::make_unique<TfrmAbout>(m_context, m_main.get());
-    m_stock = std::make_unique<TfrmStock>(m_context, m_main.get());
-    m_main->setSecondaryWindows({m_hitZone.get(), m_testCible.get(), m_aide.get(), m_about.get(),
-                                 m_stock.get(), [this] { return &profil(); },
-                                 [this] { return &couverture(); }, [this] { return &reglement(); },
-                                 [this] { return &miseEnPlace(); },
-                                 [this] { return &cartesScore(); }});
+    SecondaryWindows given;
+    for (std::size_t row = 0; row < SecondaryWindowCount; ++row) {
+        if (IsToolWindow(row)) {
+            given.tools.push_back(
+                [this, row] { return static_cast<ActivatingDialog*>(&window(row)); });
+        } else {
+            m_windows[row] = SecondaryWindowTable[row].make(m_context, m_main.get());
+        }
+    }
+    given.hitZone = &hitZone();
+    given.testCible = &testCible();
+    given.aide = &aide();
+    given.about = &about();
+    given.stock = &stock();
+    m_main->setSecondaryWindows(given);
+}
+
+bool OstrelinWindows::hasSecondaryWindows() const
+{
+    return hasWindow(RowOf<TfrmStock>());
+}
+
+QDialog& OstrelinWindows::window(std::size_t row)
+{
+    if (IsToolWindow(row)) {
+        createSecondaryWindows(); // the tool windows always come after the five others
+        if (!m_windows[row])
+            m_windows[row] = SecondaryWindowTable[row].make(m_context, m_main.get());
+    }
+    return *m_windows[row];
+}
+
+TfrmHitZone& OstrelinWindows::hitZone() const
+{
+    return static_cast<TfrmHitZone&>(*m_windows[RowOf<TfrmHitZone>()]);
+}
+
+TfrmTestCible& OstrelinWindows::testCible() const
+{
+    return static_cast<TfrmTestCible&>(*m_windows[RowOf<TfrmTestCible>()]);
+}
+
+TfrmAide& OstrelinWindows::aide() const
+{
+    return static_cast<TfrmAide&>(*m_windows[RowOf<TfrmAide>()]);
+}
+
+TfrmAbout& OstrelinWindows::about() const
+{
+    return static_cast<TfrmAbout&>(*m_windows[RowOf<TfrmAbout>()]);
+}
+
+TfrmStock& OstrelinWindows::stock() const
+{
+    return static_cast<TfrmStock&>(*m_windows[RowOf<TfrmStock>()]);
 }
 
 TfrmProfil& OstrelinWindows::profil()
 {
-    createSecondaryWindows(); // the tool windows always come after the five others
-    if (!m_profil)
-        m_profil = std::make_unique<TfrmProfil>(m_context, m_main.get());
-    return *m_profil;
+    return static_cast<TfrmProfil&>(window(RowOf<TfrmProfil>()));
 }
 
 TfrmCouverture& OstrelinWindows::couverture()
 {
-    createSecondaryWindows();
-    if (!m_couverture)
-        m_couverture = std::make_unique<TfrmCouverture>(m_context, m_main.get());
-    return *m_couverture;
+    return static_cast<TfrmCouverture&>(window(RowOf<TfrmCouverture>()));
 }
 
 TfrmReglement& OstrelinWindows::reglement()
 {
-    createSecondaryWindows();
-    if (!m_reglement)
-        m_reglement = std::make_unique<TfrmReglement>(m_context, m_main.get());
-    return *m_reglement;
+    return static_cast<TfrmReglement&>(window(RowOf<TfrmReglement>()));
 }
 
 TfrmMiseEnPlace& OstrelinWindows::miseEnPlace()
 {
-    createSecondaryWindows();
-    if (!m_miseEnPlace)
-        m_miseEnPlace = std::make_unique<TfrmMiseEnPlace>(m_context, m_main.get());
-    return *m_miseEnPlace;
+    return static_cast<TfrmMiseEnPlace&>(window(RowOf<TfrmMiseEnPlace>()));
 }
 
 TfrmCartesScore& OstrelinWindows::cartesScore()
 {
-    createSecondaryWindows();
-    if (!m_cartesScore)
-        m_cartesScore = std::make_unique<TfrmCartesScore>(m_context, m_main.get());
-    return *m_cartesScore;
+    return static_cast<TfrmCartesScore&>(window(RowOf<TfrmCartesScore>()));
+}
+
+bool OstrelinWindows::hasProfil() const
+{
+    return hasWindow(RowOf<TfrmProfil>());
+}
+
+bool OstrelinWindows::hasCouverture() const
+{
+    return hasWindow(RowOf<TfrmCouverture>());
+}
+
+bool OstrelinWindows::hasReglement() const
+{
+    return hasWindow(RowOf<TfrmReglement>());
+}
+
+bool OstrelinWindows::hasMiseEnPlace() const
+{
+    return hasWindow(RowOf<TfrmMiseEnPlace>());
+}
+
+bool OstrelinWindows::hasCartesScore() const
+{
+    return hasWindow(RowOf<TfrmCartesScore>());
 }
 
 OstrelinWindows::~OstrelinWindows()
 {
     m_main->setSecondaryWindows({});
-    m_cartesScore.reset();
-    m_miseEnPlace.reset();
-    m_reglement.reset();
-    m_couverture.reset();
-    m_profil.reset();
-    m_stock.reset();
-    m_about.reset();
-    m_aide.reset();
-    m_testCible.reset();
-    m_hitZone.reset();
+    // In the reverse order of the table, the main window last.
+    for (auto window = m_windows.rbegin(); window != m_windows.rend(); ++window)
+        window->reset();
     m_main.reset();
 }
 

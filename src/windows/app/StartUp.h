@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QCoreApplication;
 class QObject;
@@ -12,6 +14,7 @@ namespace ostrelin::platform
 {
 class InstanceLock;
 }
+class QDialog;
 
 namespace ostrelin::ui
 {
@@ -29,12 +32,13 @@ class TfrmReglement;
 class TfrmMiseEnPlace;
 class TfrmCartesScore;
 
-// The program's six windows, each created once, in this order: main window, inventory, tester,
-// help, about, stock. They are destroyed in the reverse order: the stock window first, which
-// writes its stock back, the main window last, which saves the settings. The tool windows
-// (course profile, stock coverage, rule-set check, setting-out sheet, score cards) come after
-// the stock window, each made the first time it is opened so that the start costs no more than
-// the six; they are destroyed before all others.
+// The program's windows: the main window, then the secondary windows in the order of the table
+// in StartUp.cpp. The five first ones (inventory, tester, help, about, stock) are created once
+// after the main window; the tool windows of the Outils menu (course profile, stock coverage,
+// rule-set check, setting-out sheet, score cards) after them, each the first time it is opened,
+// so that the start costs no more than the six. They are destroyed in the reverse order of the
+// table: the tool windows first, then the stock window, which writes its stock back, the main
+// window last, which saves the settings.
 class OstrelinWindows
 {
 public:
@@ -51,39 +55,34 @@ public:
     // while they are being made (a box that one of them shows runs the event loop, where the
     // start-up's timer may call it).
     void createSecondaryWindows();
-    bool hasSecondaryWindows() const { return m_stock != nullptr; }
+    bool hasSecondaryWindows() const;
 
     TfrmMain& main() const { return *m_main; }
-    TfrmHitZone& hitZone() const { return *m_hitZone; }
-    TfrmTestCible& testCible() const { return *m_testCible; }
-    TfrmAide& aide() const { return *m_aide; }
-    TfrmAbout& about() const { return *m_about; }
-    TfrmStock& stock() const { return *m_stock; }
+    TfrmHitZone& hitZone() const;
+    TfrmTestCible& testCible() const;
+    TfrmAide& aide() const;
+    TfrmAbout& about() const;
+    TfrmStock& stock() const;
     // The tool windows, made when first asked for (after the five others), once.
     TfrmProfil& profil();
     TfrmCouverture& couverture();
     TfrmReglement& reglement();
     TfrmMiseEnPlace& miseEnPlace();
     TfrmCartesScore& cartesScore();
-    bool hasProfil() const { return m_profil != nullptr; }
-    bool hasCouverture() const { return m_couverture != nullptr; }
-    bool hasReglement() const { return m_reglement != nullptr; }
-    bool hasMiseEnPlace() const { return m_miseEnPlace != nullptr; }
-    bool hasCartesScore() const { return m_cartesScore != nullptr; }
+    bool hasProfil() const;
+    bool hasCouverture() const;
+    bool hasReglement() const;
+    bool hasMiseEnPlace() const;
+    bool hasCartesScore() const;
+
+    // The secondary window of the table's row `row`, made now if it is a tool window not made
+    // yet (after the five others).
+    QDialog& window(std::size_t row);
+    bool hasWindow(std::size_t row) const { return m_windows[row] != nullptr; }
 
 private:
-    // Declared in the order of creation, so that they are destroyed in the reverse one.
     std::unique_ptr<TfrmMain> m_main;
-    std::unique_ptr<TfrmHitZone> m_hitZone;
-    std::unique_ptr<TfrmTestCible> m_testCible;
-    std::unique_ptr<TfrmAide> m_aide;
-    std::unique_ptr<TfrmAbout> m_about;
-    std::unique_ptr<TfrmStock> m_stock;
-    std::unique_ptr<TfrmProfil> m_profil;
-    std::unique_ptr<TfrmCouverture> m_couverture;
-    std::unique_ptr<TfrmReglement> m_reglement;
-    std::unique_ptr<TfrmMiseEnPlace> m_miseEnPlace;
-    std::unique_ptr<TfrmCartesScore> m_cartesScore;
+    std::vector<std::unique_ptr<QDialog>> m_windows; // one per row of the table, in its order
     AppContext& m_context;
     bool m_secondaryBegun = false; // createSecondaryWindows() has started its work
 };

@@ -156,21 +156,6 @@ const AccessibleEntry* FindAccessibleEntry(const QString& window, const QString&
     return shared;
 }
 
-std::span<const AccessibleEntry> AccessibleEntries()
-{
-    static const std::vector<AccessibleEntry> all = [] {
-        std::vector<AccessibleEntry> entries;
-        for (const std::span<const AccessibleEntry> table :
-             {SharedAccessibleTexts(), MainWindowAccessibleTexts(), HitZoneAccessibleTexts(),
-              TesterAccessibleTexts(), HelpAccessibleTexts(), AboutAccessibleTexts(),
-              StockAccessibleTexts(), ProfileAccessibleTexts(), CoverageAccessibleTexts(),
-              RuleCheckAccessibleTexts(), SetOutAccessibleTexts(), ScoreCardAccessibleTexts()})
-            entries.insert(entries.end(), table.begin(), table.end());
-        return entries;
-    }();
-    return all;
-}
-
 QString ResultFieldCaption(const QWidget& widget)
 {
     return widget.property(ResultCaptionProperty).toString();

@@ -40,7 +40,8 @@ void ApplyAccessibility(QWidget& window);
 // first, then one shared by every window.
 const AccessibleEntry* FindAccessibleEntry(const QString& window, const QString& control);
 
-// Every entry of every window's table, the shared ones first.
+// Every entry of every window's table, the shared ones first. Defined with the table of the
+// program's windows, at start-up.
 std::span<const AccessibleEntry> AccessibleEntries();
 
 // What a result field is called, set by ApplyAccessibility; empty for other widgets.

@@ -4,10 +4,10 @@
 // The conversions between the core's plain values and Qt's, in one place. Each goes one way:
 // ToQ... from the core to Qt, From... from Qt to the core.
 
-#include "files/DisplayedName.h"
-#include "files/PathText.h"
 #include "rating/DifficultyClass.h"
 #include "rtf/RichDocument.h"
+#include "text/DisplayedName.h"
+#include "text/PathText.h"
 
 #include <QByteArray>
 #include <QColor>

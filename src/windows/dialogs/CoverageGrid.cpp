@@ -4,7 +4,7 @@
 #include "common/WindowLook.h"
 
 #include "rating/DifficultyClass.h"
-#include "reports/StockCoverage.h"
+#include "setout/StockCoverage.h"
 
 #include <QHeaderView>
 #include <QStyle>

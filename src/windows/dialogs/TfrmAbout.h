@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "common/Accessibility.h"
 #include "dialogs/ActivatingDialog.h"
+
+#include <span>
 
 class QFrame;
 class QLabel;
@@ -33,5 +36,8 @@ private:
     QLabel* lblLicence = nullptr;
     QPushButton* btnFermer = nullptr;
 };
+
+// What a screen reader hears for the window's controls (AboutAccessibleTexts.cpp).
+std::span<const AccessibleEntry> AboutAccessibleTexts();
 
 } // namespace ostrelin::ui

@@ -3,11 +3,11 @@
 #include "common/CoreBridge.h"
 #include "common/WindowLook.h"
 
-#include "app/AppContext.h"
-#include "app/Seams.h"
 #include "common/Accessibility.h"
+#include "common/AppContext.h"
+#include "common/Seams.h"
 #include "dialogs/WindowKeyPreview.h"
-#include "files/ProgramFolders.h"
+#include "platform/ProgramFolders.h"
 #include "richtext/RtfReader.h"
 
 #include <QFrame>

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "common/Accessibility.h"
 #include "dialogs/ActivatingDialog.h"
+
+#include <span>
 
 class QFrame;
 class QPushButton;
@@ -35,5 +38,8 @@ private:
     QPushButton* btnImprimer = nullptr;
     QPushButton* btnFermer = nullptr;
 };
+
+// What a screen reader hears for the window's controls (HelpAccessibleTexts.cpp).
+std::span<const AccessibleEntry> HelpAccessibleTexts();
 
 } // namespace ostrelin::ui

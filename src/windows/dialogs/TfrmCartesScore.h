@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "common/Accessibility.h"
 #include "dialogs/ActivatingDialog.h"
 #include "reports/ScoreCardLayout.h"
 
+#include <span>
 #include <vector>
 
 class QLabel;
@@ -50,5 +52,8 @@ private:
 
 inline constexpr const char* ScoreCardWindowTitle = "Cartes de score";
 inline constexpr const char* ScoreCardPdfDialogTitle = "Exporter les cartes de score en PDF";
+
+// What a screen reader hears for the window's controls (ScoreCardAccessibleTexts.cpp).
+std::span<const AccessibleEntry> ScoreCardAccessibleTexts();
 
 } // namespace ostrelin::ui

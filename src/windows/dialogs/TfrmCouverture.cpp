@@ -3,15 +3,15 @@
 #include "common/CoreBridge.h"
 #include "common/WindowLook.h"
 
-#include "app/AppContext.h"
 #include "common/Accessibility.h"
+#include "common/AppContext.h"
 #include "dialogs/CoverageGrid.h"
 #include "dialogs/StockFileRow.h"
 #include "dialogs/UncountedValuesBox.h"
 #include "dialogs/WindowKeyPreview.h"
 
-#include "files/StockSheet.h"
-#include "reports/StockCoverage.h"
+#include "files/StockFile.h"
+#include "setout/StockCoverage.h"
 
 #include <QLabel>
 #include <QPushButton>

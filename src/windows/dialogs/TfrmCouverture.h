@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "common/Accessibility.h"
 #include "dialogs/ActivatingDialog.h"
+
+#include <span>
 
 class QLabel;
 class QPushButton;
@@ -48,5 +51,8 @@ private:
 };
 
 inline constexpr const char* CoverageWindowTitle = "Couverture du parcours par le stock";
+
+// What a screen reader hears for the window's controls (CoverageAccessibleTexts.cpp).
+std::span<const AccessibleEntry> CoverageAccessibleTexts();
 
 } // namespace ostrelin::ui

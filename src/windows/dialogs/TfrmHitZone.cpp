@@ -3,8 +3,8 @@
 #include "common/CoreBridge.h"
 #include "common/WindowLook.h"
 
-#include "app/AppContext.h"
 #include "common/Accessibility.h"
+#include "common/AppContext.h"
 #include "dialogs/WindowKeyPreview.h"
 
 #include "rating/DifficultyClass.h"

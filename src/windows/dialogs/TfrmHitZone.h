@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "common/Accessibility.h"
 #include "dialogs/ActivatingDialog.h"
+
+#include <span>
 
 class QPushButton;
 class QTableWidget;
@@ -30,5 +33,8 @@ private:
     QTableWidget* StringGridHZ = nullptr;
     QPushButton* btnFermer = nullptr;
 };
+
+// What a screen reader hears for the window's controls (HitZoneAccessibleTexts.cpp).
+std::span<const AccessibleEntry> HitZoneAccessibleTexts();
 
 } // namespace ostrelin::ui

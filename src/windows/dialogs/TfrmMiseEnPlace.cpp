@@ -3,14 +3,14 @@
 #include "common/CoreBridge.h"
 #include "common/WindowLook.h"
 
-#include "app/AppContext.h"
-#include "app/Seams.h"
 #include "common/Accessibility.h"
+#include "common/AppContext.h"
+#include "common/Seams.h"
 #include "dialogs/WindowKeyPreview.h"
 #include "output/PagedOutput.h"
 #include "output/SetOutPrintout.h"
 
-#include "files/StockSheet.h"
+#include "files/StockFile.h"
 
 #include <QCheckBox>
 #include <QDate>

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "common/Accessibility.h"
 #include "dialogs/ActivatingDialog.h"
 #include "setout/SetOutSheet.h"
+
+#include <span>
 
 class QCheckBox;
 class QLabel;
@@ -53,5 +56,8 @@ private:
 
 inline constexpr const char* SetOutWindowTitle = "Fiche de mise en place";
 inline constexpr const char* SetOutPdfDialogTitle = "Exporter la fiche de mise en place en PDF";
+
+// What a screen reader hears for the window's controls (SetOutAccessibleTexts.cpp).
+std::span<const AccessibleEntry> SetOutAccessibleTexts();
 
 } // namespace ostrelin::ui

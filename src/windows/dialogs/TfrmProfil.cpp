@@ -3,16 +3,16 @@
 #include "common/CoreBridge.h"
 #include "common/WindowLook.h"
 
-#include "app/AppContext.h"
-#include "app/Seams.h"
 #include "common/Accessibility.h"
+#include "common/AppContext.h"
+#include "common/Seams.h"
 #include "dialogs/ProfileChart.h"
 #include "dialogs/ProfileFiguresPanel.h"
 #include "dialogs/WindowKeyPreview.h"
 #include "output/ExportTarget.h"
 
-#include "files/TextFile.h"
 #include "files/UserState.h"
+#include "platform/TextFile.h"
 #include "rating/DifficultyClass.h"
 #include "reports/CourseCsvFile.h"
 

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "common/Accessibility.h"
 #include "dialogs/ActivatingDialog.h"
 #include "dialogs/ProfileChart.h"
 
 #include <QString>
+
+#include <span>
 
 class QPushButton;
 
@@ -44,5 +47,8 @@ inline constexpr const char* ProfileWindowTitle = "Profil du parcours";
 inline constexpr const char* ProfileImageDialogTitle = "Exporter l'image du profil";
 inline constexpr const char* ProfileImageDialogFilter = "Image PNG (*.png)|*.png";
 inline constexpr const char* EmptyProfileMessage = "Aucune cible notée : calculez le parcours.";
+
+// What a screen reader hears for the window's controls (ProfileAccessibleTexts.cpp).
+std::span<const AccessibleEntry> ProfileAccessibleTexts();
 
 } // namespace ostrelin::ui

@@ -3,19 +3,20 @@
 #include "common/CoreBridge.h"
 #include "common/WindowLook.h"
 
-#include "app/AppContext.h"
-#include "app/Seams.h"
 #include "common/Accessibility.h"
 #include "common/ScreenFit.h"
 #include "dialogs/WindowKeyPreview.h"
 
-#include "files/DisplayedName.h"
-#include "files/PathText.h"
-#include "files/StockSheet.h"
+#include "common/AppContext.h"
+#include "common/Seams.h"
+#include "files/StockFile.h"
+#include "files/UserState.h"
 #include "reports/RuleCheckReport.h"
 #include "rules/RuleSetFiles.h"
 #include "rules/RuleSetReader.h"
 #include "setout/SetOutSheet.h"
+#include "text/DisplayedName.h"
+#include "text/PathText.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -221,15 +222,15 @@ void TfrmReglement::FormActivate()
             showState(state, false);
         return;
     }
-    const RuleSetCheck check = CheckRuleSet(*m_rules, targets, DecimalSeparator());
+    // Checked on the sheet itself, so that the lines with a distance but no rating are named too.
+    const RuleSetCheck check = CheckRuleSet(*m_rules, m_context.course.sheet, DecimalSeparator());
     // Refilled only when something changed, so that a click that brings the window to the
     // front lands on the item it was aimed at.
     if (!m_shown || *m_shown != check.results || m_shownTargets != targets)
         fillList(check, targets);
     QString verdict = ToQString(RuleCheckVerdict(check));
     if (!check.uncheckedLines.empty())
-        verdict += QStringLiteral("\nLignes non vérifiées (sans Hit Zone) : ") +
-                   ToQString(LineList(check.uncheckedLines)) + QLatin1Char('.');
+        verdict += QLatin1Char('\n') + ToQString(UncheckedLinesSentence(check));
     showState(verdict, !check.allRespected());
 }
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/Seams.h"
+#include "common/Accessibility.h"
+#include "common/Seams.h"
 #include "dialogs/ActivatingDialog.h"
 #include "rules/RuleCheck.h"
 #include "rules/RuleSet.h"
@@ -10,6 +11,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <vector>
 
 class QLabel;
@@ -78,5 +80,8 @@ inline constexpr const char* RuleCheckNeedsCalculation =
     "Calculez d'abord le parcours : la vérification porte sur les lignes calculées.";
 inline constexpr const char* RuleCheckNeedsRuleSet =
     "Ouvrez un fichier de règlement pour vérifier le parcours.";
+
+// What a screen reader hears for the window's controls (RuleCheckAccessibleTexts.cpp).
+std::span<const AccessibleEntry> RuleCheckAccessibleTexts();
 
 } // namespace ostrelin::ui

@@ -3,10 +3,10 @@
 #include "common/CoreBridge.h"
 #include "common/WindowLook.h"
 
-#include "app/AppContext.h"
-#include "app/Seams.h"
 #include "common/Accessibility.h"
+#include "common/AppContext.h"
 #include "common/DroppedFile.h"
+#include "common/Seams.h"
 #include "dialogs/ActivatingDialog.h"
 #include "dialogs/StockFileRow.h"
 #include "dialogs/StockMenuBar.h"
@@ -17,9 +17,9 @@
 #include "output/PdfExport.h"
 #include "output/PrintTextReport.h"
 
-#include "files/CommandLine.h"
 #include "files/Settings.h"
-#include "files/StockSheet.h"
+#include "files/StockFile.h"
+#include "platform/CommandLine.h"
 #include "reports/Reports.h"
 #include "sheet/SheetEditing.h"
 

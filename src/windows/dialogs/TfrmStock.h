@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "common/Accessibility.h"
 #include "dialogs/StockSession.h"
-#include "files/StockEditing.h"
-#include "files/StockSheet.h"
+#include "files/StockFile.h"
 #include "grid/SheetEditCommands.h"
+#include "sheet/SheetChangeTracker.h"
+#include "sheet/StockEditing.h"
 
 #include <filesystem>
 #include <memory>
+#include <span>
 
 #include <QDialog>
 
@@ -94,5 +97,8 @@ private:
     std::unique_ptr<StockSession> m_session;
     StockEditCommands* m_editCommands = nullptr;
 };
+
+// What a screen reader hears for the window's controls (StockAccessibleTexts.cpp).
+std::span<const AccessibleEntry> StockAccessibleTexts();
 
 } // namespace ostrelin::ui

@@ -3,20 +3,20 @@
 #include "common/CoreBridge.h"
 #include "common/WindowLook.h"
 
-#include "app/AppContext.h"
-#include "app/Seams.h"
 #include "common/Accessibility.h"
+#include "common/AppContext.h"
+#include "common/ClassLegend.h"
+#include "common/Seams.h"
 #include "dialogs/WindowKeyPreview.h"
 #include "dialogs/tester/ChoiceGroup.h"
 #include "dialogs/tester/MaskEdit.h"
 #include "dialogs/tester/TargetInputGroup.h"
 #include "dialogs/tester/TargetResultGroup.h"
-#include "main/ClassLegend.h"
 
 #include "rating/Conversion.h"
 #include "rating/DifficultyClass.h"
 #include "rating/TargetRating.h"
-#include "rating/TargetTest.h"
+#include "rating/TesterRating.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -202,8 +202,8 @@ void TfrmTestCible::RefreshTargetTest()
     const Light light = Lights[GroupBox2->chosen()];
 
     // A text that is no number ends here with its message; the fields keep what they showed.
-    const TargetTestResult result = EvaluateTargetTest(diameterText, distanceText, position, wind,
-                                                       slope, light, DecimalSeparator());
+    const TesterRating result = RateTesterTarget(diameterText, distanceText, position, wind, slope,
+                                                 light, DecimalSeparator());
     GroupBox7->showResult(ToQString(result.ratingText), ToQString(result.className),
                           result.background, result.textColour);
 }

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "common/Accessibility.h"
 #include "dialogs/ActivatingDialog.h"
+
+#include <span>
 
 class QLabel;
 class QPushButton;
@@ -55,5 +58,8 @@ private:
     QLabel* Label1 = nullptr;
     QPushButton* btnFermer = nullptr;
 };
+
+// What a screen reader hears for the window's controls (tester/TesterAccessibleTexts.cpp).
+std::span<const AccessibleEntry> TesterAccessibleTexts();
 
 } // namespace ostrelin::ui

@@ -2,7 +2,7 @@
 #include "dialogs/UncountedValuesBox.h"
 #include "common/CoreBridge.h"
 
-#include "reports/StockCoverage.h"
+#include "setout/StockCoverage.h"
 
 #include <QLabel>
 #include <QListWidget>

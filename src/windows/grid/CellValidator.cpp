@@ -2,7 +2,7 @@
 #include "grid/CellValidator.h"
 #include "common/CoreBridge.h"
 
-#include "files/StorableText.h"
+#include "text/StorableText.h"
 
 namespace ostrelin::ui
 {

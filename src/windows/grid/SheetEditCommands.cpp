@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "grid/SheetEditCommands.h"
 
-#include "app/Seams.h"
 #include "common/CoreBridge.h"
+#include "common/Seams.h"
 #include "grid/SheetGridModel.h"
 #include "grid/SheetGridView.h"
 

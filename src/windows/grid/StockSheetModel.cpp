@@ -4,7 +4,7 @@
 
 #include "grid/CellValidator.h"
 
-#include "files/StockSheet.h"
+#include "files/StockFile.h"
 #include "rating/DifficultyClass.h"
 
 #include <QFont>

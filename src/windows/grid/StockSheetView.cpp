@@ -6,7 +6,7 @@
 #include "grid/SheetCellDelegate.h"
 #include "grid/StockSheetModel.h"
 
-#include "files/StockSheet.h"
+#include "files/StockFile.h"
 
 #include <QHeaderView>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main/CourseEditCommands.h"
 
-#include "app/AppContext.h"
+#include "common/AppContext.h"
 #include "grid/CourseSheetModel.h"
 #include "main/CourseSession.h"
 #include "sheet/CourseState.h"

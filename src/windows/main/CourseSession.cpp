@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main/CourseSession.h"
 
-#include "app/AppContext.h"
-#include "app/Seams.h"
+#include "common/AppContext.h"
 #include "common/CoreBridge.h"
+#include "common/Seams.h"
 #include "files/Recovery.h"
 #include "sheet/CourseState.h"
 #include "sheet/SheetLines.h"

@@ -7,11 +7,6 @@
 namespace ostrelin::ui
 {
 
-int RoundHalfEven(double value)
-{
-    return static_cast<int>(std::nearbyint(value)); // the default rounding mode: halves to even
-}
-
 MainLayout DesignLayout()
 {
     MainLayout l;

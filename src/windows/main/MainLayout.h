@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "common/DesignScale.h"
+
 namespace ostrelin::ui
 {
 
@@ -41,9 +43,6 @@ constexpr int DesignHeight = 750;
 // The sheet's columns and rows at 96 pixels per inch.
 constexpr int DesignColumnWidth = 80;
 constexpr int DesignRowHeight = 18;
-
-// Rounds to the nearest integer, an exact half going to the even one.
-int RoundHalfEven(double value);
 
 // The window as drawn for 96 pixels per inch.
 MainLayout DesignLayout();

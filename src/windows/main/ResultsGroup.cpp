@@ -2,8 +2,8 @@
 #include "main/ResultsGroup.h"
 
 #include "common/CoreBridge.h"
+#include "common/DesignScale.h"
 #include "common/WindowLook.h"
-#include "main/DesignScale.h"
 #include "sheet/ResultsPanel.h"
 
 #include <QLabel>

@@ -2,7 +2,7 @@
 #include "main/StatisticsPanel.h"
 
 #include "common/CoreBridge.h"
-#include "main/DesignScale.h"
+#include "common/DesignScale.h"
 #include "sheet/ResultsPanel.h"
 
 #include <QLabel>

@@ -3,18 +3,18 @@
 #include "common/CoreBridge.h"
 #include "common/DroppedFile.h"
 
-#include "app/AppContext.h"
-#include "app/Seams.h"
 #include "common/Accessibility.h"
+#include "common/AppContext.h"
+#include "common/ClassLegend.h"
+#include "common/DesignScale.h"
 #include "common/ProgramLook.h"
+#include "common/Seams.h"
+#include "dialogs/ActivatingDialog.h"
 #include "dialogs/TfrmAbout.h"
 #include "dialogs/TfrmAide.h"
-#include "dialogs/TfrmCouverture.h"
 #include "dialogs/TfrmHitZone.h"
-#include "dialogs/TfrmProfil.h"
 #include "dialogs/TfrmStock.h"
 #include "dialogs/TfrmTestCible.h"
-#include "files/CommandLine.h"
 #include "files/CourseFile.h"
 #include "files/Import.h"
 #include "files/Recovery.h"
@@ -22,10 +22,8 @@
 #include "grid/CourseSheetDelegate.h"
 #include "grid/CourseSheetModel.h"
 #include "grid/CourseSheetView.h"
-#include "main/ClassLegend.h"
 #include "main/CourseEditCommands.h"
 #include "main/CourseSession.h"
-#include "main/DesignScale.h"
 #include "main/ResultsGroup.h"
 #include "main/StatisticsPanel.h"
 #include "main/WindPanel.h"
@@ -33,6 +31,7 @@
 #include "output/ExportTarget.h"
 #include "output/PdfExport.h"
 #include "output/PrintTextReport.h"
+#include "platform/CommandLine.h"
 #include "reports/Reports.h"
 #include "sheet/CourseCalculation.h"
 #include "sheet/SheetEditing.h"
@@ -297,27 +296,38 @@ void TfrmMain::createFileMenu()
 
 void TfrmMain::createToolsMenu()
 {
-    // The course setter's tools, between the stock and the help menus.
-    QMenu* outils = addMenu("Outils", "mnuOutils");
-    mnuProfil = addItem(outils, "mnuProfil", "Profil du parcours...", QKeySequence(Qt::Key_F5),
-                        &TfrmMain::mnuProfilClick);
-    addItem(outils, "mnuCouverture", "Couverture par le stock...", QKeySequence(Qt::Key_F6),
-            &TfrmMain::mnuCouvertureClick);
-    addItem(outils, "mnuReglement", "Conformité au règlement...", QKeySequence(Qt::Key_F7),
-            &TfrmMain::mnuReglementClick);
-    addItem(outils, "mnuMiseEnPlace", "Fiche de mise en place...", QKeySequence(Qt::Key_F8),
-            &TfrmMain::mnuMiseEnPlaceClick);
-    addItem(outils, "mnuCartesScore", "Cartes de score...", QKeySequence(),
-            &TfrmMain::mnuCartesScoreClick);
-    outils->addSeparator();
+    // The course setter's tools, between the stock and the help menus; the entries of the tool
+    // windows come before the separator (addToolMenuEntries).
+    mnuOutils = addMenu("Outils", "mnuOutils");
+    m_toolsEnd = mnuOutils->addSeparator();
     mnuExporterParcoursPdf =
-        addItem(outils, "mnuExporterParcoursPdf", "Exporter le parcours en PDF...", QKeySequence(),
-                &TfrmMain::mnuExporterParcoursPdfClick);
-    addItem(outils, "mnuExporterStockPdf", "Exporter le stock en PDF...", QKeySequence(),
+        addItem(mnuOutils, "mnuExporterParcoursPdf", "Exporter le parcours en PDF...",
+                QKeySequence(), &TfrmMain::mnuExporterParcoursPdfClick);
+    addItem(mnuOutils, "mnuExporterStockPdf", "Exporter le stock en PDF...", QKeySequence(),
             &TfrmMain::mnuExporterStockPdfClick);
     mnuExporterParcoursCsv =
-        addItem(outils, "mnuExporterParcoursCsv", "Exporter le parcours en CSV...", QKeySequence(),
-                &TfrmMain::mnuExporterParcoursCsvClick);
+        addItem(mnuOutils, "mnuExporterParcoursCsv", "Exporter le parcours en CSV...",
+                QKeySequence(), &TfrmMain::mnuExporterParcoursCsvClick);
+}
+
+void TfrmMain::addToolMenuEntries(std::span<const ToolMenuEntry> entries)
+{
+    for (const ToolMenuEntry& entry : entries) {
+        auto* action = new QAction(QString::fromUtf8(entry.caption), mnuOutils);
+        action->setObjectName(QString::fromUtf8(entry.name));
+        if (!entry.key.isEmpty())
+            action->setShortcut(entry.key);
+        mnuOutils->insertAction(m_toolsEnd, action);
+        const std::size_t place = static_cast<std::size_t>(mnuOutils->actions().indexOf(action));
+        connect(action, &QAction::triggered, this, [this, place] {
+            if (place < m_windows.tools.size() && m_windows.tools[place])
+                m_windows.tools[place]()->showAndActivate();
+        });
+        if (entry.needsResults) {
+            m_toolsNeedingResults.push_back(action);
+            action->setEnabled(m_context.course.panel.resultCommandsEnabled);
+        }
+    }
 }
 
 void TfrmMain::createSheetPopup()
@@ -442,7 +452,9 @@ void TfrmMain::refreshPanel()
     btnInventaire->setEnabled(p.resultCommandsEnabled);
     popMenuInventaire->setEnabled(p.resultCommandsEnabled);
     // The profile and the course exports read the results, as the printout does.
-    for (QAction* action : {mnuProfil, mnuExporterParcoursPdf, mnuExporterParcoursCsv})
+    for (QAction* action : m_toolsNeedingResults)
+        action->setEnabled(p.resultCommandsEnabled);
+    for (QAction* action : {mnuExporterParcoursPdf, mnuExporterParcoursCsv})
         action->setEnabled(p.resultCommandsEnabled);
 }
 
@@ -750,36 +762,6 @@ void TfrmMain::mnuTesterCibleClick()
 void TfrmMain::mnuGestionStockClick()
 {
     showModeless(m_windows.stock);
-}
-
-void TfrmMain::mnuProfilClick()
-{
-    if (m_windows.profil)
-        m_windows.profil()->showAndActivate();
-}
-
-void TfrmMain::mnuCouvertureClick()
-{
-    if (m_windows.couverture)
-        m_windows.couverture()->showAndActivate();
-}
-
-void TfrmMain::mnuReglementClick()
-{
-    if (m_windows.reglement)
-        m_windows.reglement()->showAndActivate();
-}
-
-void TfrmMain::mnuMiseEnPlaceClick()
-{
-    if (m_windows.miseEnPlace)
-        m_windows.miseEnPlace()->showAndActivate();
-}
-
-void TfrmMain::mnuCartesScoreClick()
-{
-    if (m_windows.cartesScore)
-        m_windows.cartesScore()->showAndActivate();
 }
 
 void TfrmMain::mnuExporterParcoursPdfClick()

@@ -1,18 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/Seams.h"
+#include "common/Accessibility.h"
+#include "common/Seams.h"
 #include "main/MainLayout.h"
 
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QPointer>
 
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
+#include <vector>
 
 class QAction;
-class QKeySequence;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -38,9 +41,16 @@ class TfrmTestCible;
 class TfrmAide;
 class TfrmAbout;
 class TfrmStock;
-class TfrmProfil;
-class TfrmCouverture;
 class ActivatingDialog;
+
+// An entry of the Outils menu that opens a tool window.
+struct ToolMenuEntry {
+    const char* name;    // the entry's objectName
+    const char* caption; // its text
+    QKeySequence key;    // its shortcut, or none
+    // Enabled only while the course has results, as the printout is.
+    bool needsResults = false;
+};
 
 // The secondary windows the main window opens; created after it, destroyed before it. The five
 // dialogs of the program exist from the start; the tool windows are made by the window set
@@ -51,9 +61,8 @@ struct SecondaryWindows {
     TfrmAide* aide = nullptr;
     TfrmAbout* about = nullptr;
     TfrmStock* stock = nullptr;
-    std::function<TfrmProfil*()> profil;
-    std::function<TfrmCouverture*()> couverture;
-    std::function<ActivatingDialog*()> reglement, miseEnPlace, cartesScore;
+    // The tool windows, in the order of their entries in the Outils menu.
+    std::vector<std::function<ActivatingDialog*()>> tools;
 };
 
 // The main window: the course sheet, the results panel, the legend, the wind buttons, the
@@ -73,6 +82,9 @@ public:
     ~TfrmMain() override;
 
     void setSecondaryWindows(const SecondaryWindows& windows);
+    // Puts the entries of the tool windows at the head of the Outils menu, in their order; each
+    // opens the tool window of the same place in SecondaryWindows::tools once that is given.
+    void addToolMenuEntries(std::span<const ToolMenuEntry> entries);
 
     // "Programme d'aide à la création d'un parcours FT ou HFT  -  version " + versionText.
     static QString ProgramTitle(const QString& versionText);
@@ -114,11 +126,6 @@ public slots:
     void mnuParcoursRecentClick(const std::filesystem::path& file);
     void mnuTesterCibleClick();
     void mnuGestionStockClick();
-    void mnuProfilClick();
-    void mnuCouvertureClick();
-    void mnuReglementClick();
-    void mnuMiseEnPlaceClick();
-    void mnuCartesScoreClick();
     void mnuExporterParcoursPdfClick();
     void mnuExporterStockPdfClick();
     void mnuExporterParcoursCsvClick();
@@ -209,7 +216,9 @@ private:
     QMenu* PopupMenu1 = nullptr;
     QAction* mnuSuppressionLigne = nullptr;
     QAction* popMenuInventaire = nullptr;
-    QAction* mnuProfil = nullptr;
+    QMenu* mnuOutils = nullptr;
+    QAction* m_toolsEnd = nullptr; // the separator after the tool windows' entries
+    std::vector<QAction*> m_toolsNeedingResults;
     QAction* mnuExporterParcoursPdf = nullptr;
     QAction* mnuExporterParcoursCsv = nullptr;
     QMenu* mnuEdition = nullptr;
@@ -218,5 +227,8 @@ private:
     CourseEditCommands* m_editCommands = nullptr;
     bool m_endingBySystem = false;
 };
+
+// What a screen reader hears for the window's controls (MainWindowAccessibleTexts.cpp).
+std::span<const AccessibleEntry> MainWindowAccessibleTexts();
 
 } // namespace ostrelin::ui

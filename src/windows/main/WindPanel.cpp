@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main/WindPanel.h"
 
-#include "main/DesignScale.h"
+#include "common/DesignScale.h"
 
 #include <QRadioButton>
 #include <QSignalBlocker>

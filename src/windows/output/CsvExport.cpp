@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "output/CsvExport.h"
 
-#include "app/AppContext.h"
-#include "app/Seams.h"
+#include "common/AppContext.h"
+#include "common/Seams.h"
 #include "output/ExportTarget.h"
 
 #include "reports/CourseCsvFile.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "output/ExportTarget.h"
 
-#include "app/AppContext.h"
+#include "common/AppContext.h"
 #include "common/CoreBridge.h"
 
 #include <system_error>

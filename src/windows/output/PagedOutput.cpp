@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "output/PagedOutput.h"
 
-#include "app/AppContext.h"
+#include "common/AppContext.h"
 #include "common/CoreBridge.h"
-#include "files/PathText.h"
-#include "files/TextFile.h"
 #include "files/UserState.h"
 #include "output/ExportTarget.h"
+#include "platform/TextFile.h"
 #include "reports/CourseCsvFile.h"
+#include "text/PathText.h"
 
 #include <QBuffer>
 #include <QGuiApplication>

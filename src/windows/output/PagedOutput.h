@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/Seams.h"
+#include "common/Seams.h"
 
 #include <QByteArray>
 #include <QPageLayout>

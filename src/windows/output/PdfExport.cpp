@@ -2,14 +2,14 @@
 #include "output/PdfExport.h"
 #include "common/CoreBridge.h"
 
-#include "app/AppContext.h"
-#include "app/Seams.h"
+#include "common/AppContext.h"
+#include "common/Seams.h"
 #include "output/ExportTarget.h"
 
-#include "files/PathText.h"
-#include "files/TextFile.h"
+#include "platform/TextFile.h"
 #include "reports/CourseCsvFile.h"
 #include "reports/Reports.h"
+#include "text/PathText.h"
 
 #include <QBuffer>
 #include <QPageLayout>

@@ -2,12 +2,12 @@
 #include "output/PrintTextReport.h"
 #include "common/CoreBridge.h"
 
-#include "app/AppContext.h"
-#include "app/Seams.h"
+#include "common/AppContext.h"
+#include "common/Seams.h"
 
-#include "files/ScratchFile.h"
-#include "files/TextFile.h"
-#include "files/Windows1252.h"
+#include "platform/ScratchFile.h"
+#include "platform/TextFile.h"
+#include "text/Windows1252.h"
 
 #include <QTextEdit>
 

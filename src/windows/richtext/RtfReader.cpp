@@ -2,7 +2,7 @@
 #include "richtext/RtfReader.h"
 
 #include "common/CoreBridge.h"
-#include "files/FileError.h"
+#include "platform/FileError.h"
 #include "richtext/RichTextBuilder.h"
 
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "rtf/RtfParser.h"
+#include "rtf/RichDocumentReader.h"
 
 #include <QByteArray>
 #include <QString>
@@ -11,7 +11,7 @@ class QTextDocument;
 namespace ostrelin::ui
 {
 
-// The help document read into a QTextDocument: the core's reader (rtf/RtfParser.h, which
+// The help document read into a QTextDocument: the core's reader (rtf/RichDocumentReader.h, which
 // lists what it understands of RTF and the bounds it keeps) turns the bytes into paragraphs
 // and runs, and BuildTextDocument turns those into the document.
 

@@ -10,9 +10,9 @@
 //
 // FOLDER is the program folder (settings, scratch files) and holds the course and stock files.
 
-#include "app/AppContext.h"
-#include "app/Seams.h"
 #include "app/StartUp.h"
+#include "common/AppContext.h"
+#include "common/Seams.h"
 #include "dialogs/TfrmCartesScore.h"
 #include "dialogs/TfrmMiseEnPlace.h"
 #include "dialogs/TfrmStock.h"

@@ -5,7 +5,7 @@
 // Prints "tenu" and exits 0 after the release when it held the lock, prints "refusé" and exits 3
 // when another process holds it.
 
-#include "files/Platform.h"
+#include "platform/Platform.h"
 
 #include <chrono>
 #include <cstdio>

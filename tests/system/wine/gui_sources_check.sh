@@ -18,7 +18,7 @@ if [ ! -f "$qt/QtWidgets/QWidget" ]; then
 fi
 failures=0
 
-# System calls go through the core's platform layer (src/files/Platform.h), never straight from
+# System calls go through the core's platform layer (src/platform/Platform.h), never straight from
 # a window: no POSIX header, no POSIX call.
 posix='#include <(unistd|fcntl|pwd|grp|dlfcn|poll|termios|signal)\.h>|#include <sys/|#include <csignal>'
 posix="$posix"'|(::|\b)(getuid|geteuid|getpid|getppid|fork|execv[pe]?|kill|pipe2?|dup2?|fcntl|isatty|setenv|unsetenv|readlink|symlink|chmod|umask)\s*\('

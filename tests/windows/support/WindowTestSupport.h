@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/AppContext.h"
+#include "common/AppContext.h"
 
 #include <QByteArray>
 #include <QColor>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "common/AccessibleTexts.h"
+#include "dialogs/TfrmTestCible.h"
 
 namespace ostrelin::ui
 {

@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ostrelin
+{
+
+// Cuts a line that starts with "||" into its fields 1 to n by the field search (missing
+// separators make neighbouring fields run together; once none is left, fields repeat).
+std::vector<std::string> SplitFields(std::string_view line, int n);
+
+} // namespace ostrelin

@@ -1,0 +1,383 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/Seams.h"
+
+#include "common/CoreBridge.h"
+#include "text/DisplayedName.h"
+#include "text/PathText.h"
+
+#include <QAbstractButton>
+#include <QFileDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTextDocument>
+
+#include <deque>
+#include <exception>
+#include <stdexcept>
+
+namespace ostrelin::ui
+{
+
+namespace
+{
+
+// The caption of every message box: the program's own name.
+const QString ProgramTitle = QStringLiteral("Ostrelin");
+
+std::deque<QMessageBox::StandardButton>& queuedAnswers()
+{
+    static std::deque<QMessageBox::StandardButton> answers;
+    return answers;
+}
+
+QStringList& recordedMessages()
+{
+    static QStringList messages;
+    return messages;
+}
+
+std::deque<QString>& queuedFileNames()
+{
+    static std::deque<QString> names;
+    return names;
+}
+
+Printing::Sink& printSink()
+{
+    static Printing::Sink sink;
+    return sink;
+}
+
+Printing::PageSink& pageSink()
+{
+    static Printing::PageSink sink;
+    return sink;
+}
+
+// The default printer, or the French error when there is none.
+QPrinterInfo defaultPrinter()
+{
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull())
+        throw NoPrinterError();
+    return info;
+}
+
+void checkJob(const QPrinter& printer)
+{
+    if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted)
+        throw std::runtime_error("L'impression a échoué.");
+}
+
+std::function<void()>& whileBoxOpen()
+{
+    static std::function<void()> whileOpen;
+    return whileOpen;
+}
+
+// The name of the file that the boxes are about, ready to start a message; empty when none.
+QString& boxSubject()
+{
+    static QString subject;
+    return subject;
+}
+
+// The message as a box shows it: after the name of the file it is about, if any.
+QString aboutFile(const QString& message)
+{
+    return boxSubject().isEmpty() ? message : boxSubject() + message;
+}
+
+// A queued answer, if a test queued one; the message is recorded with it.
+std::optional<QMessageBox::StandardButton> takeAnswer(const QString& message)
+{
+    auto& answers = queuedAnswers();
+    if (answers.empty())
+        return std::nullopt;
+    const auto answer = answers.front();
+    answers.pop_front();
+    recordedMessages().append(message);
+    // A copy: what runs meanwhile may replace the function.
+    if (const std::function<void()> whileOpen = whileBoxOpen())
+        whileOpen();
+    return answer;
+}
+
+// Messages break their lines with a carriage return alone; the label wants line feeds.
+QString displayText(QString message)
+{
+    message.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    message.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return message;
+}
+
+void showOkBox(QWidget* parent, QMessageBox::Icon icon, const QString& text)
+{
+    const QString message = aboutFile(text);
+    if (takeAnswer(message))
+        return;
+    QMessageBox box(icon, ProgramTitle, displayText(message), QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+// Filters are written "description|pattern"; Qt wants the patterns in parentheses, and hides
+// them again from the list so that the description shows exactly as written.
+QString qtFilter(const QString& filter)
+{
+    const qsizetype bar = filter.indexOf(QLatin1Char('|'));
+    if (bar < 0)
+        return filter;
+    QString patterns = filter.mid(bar + 1);
+    patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+    return filter.left(bar) + QStringLiteral(" (") + patterns + QLatin1Char(')');
+}
+
+std::optional<QString> takeFileName()
+{
+    auto& names = queuedFileNames();
+    if (names.empty())
+        return std::nullopt;
+    QString name = names.front();
+    names.pop_front();
+    return name;
+}
+
+QString& proposedName()
+{
+    static QString name;
+    return name;
+}
+
+std::optional<QString> runFileDialog(QWidget* parent, const QString& title, const QString& folder,
+                                     const QString& filter, bool forSaving,
+                                     const QString& proposed = {})
+{
+    proposedName() = proposed;
+    if (auto queued = takeFileName()) {
+        if (queued->isEmpty())
+            return std::nullopt;
+        return queued;
+    }
+    QFileDialog dialog(parent, title, folder, qtFilter(filter));
+    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails |
+                      QFileDialog::DontConfirmOverwrite);
+    if (forSaving) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+    dialog.setSizeGripEnabled(true);
+    if (!proposed.isEmpty())
+        dialog.selectFile(proposed);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty() || files.first().isEmpty())
+        return std::nullopt;
+    return files.first();
+}
+
+} // namespace
+
+void MessageBoxes::error(QWidget* parent, const QString& message)
+{
+    showOkBox(parent, QMessageBox::Critical, message);
+}
+
+void MessageBoxes::information(QWidget* parent, const QString& message)
+{
+    showOkBox(parent, QMessageBox::Information, message);
+}
+
+bool MessageBoxes::confirmPrinting(QWidget* parent)
+{
+    const QString text = QStringLiteral("Confirmez-vous l'impression ?");
+    if (auto answer = takeAnswer(text))
+        return *answer == QMessageBox::Yes;
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirmation"), text,
+                    QMessageBox::Yes | QMessageBox::No, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Oui"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("&Non"));
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+bool MessageBoxes::question(QWidget* parent, const QString& text)
+{
+    const QString message = aboutFile(text);
+    if (auto answer = takeAnswer(message))
+        return *answer == QMessageBox::Yes;
+    QMessageBox box(QMessageBox::Question, ProgramTitle, displayText(message),
+                    QMessageBox::Yes | QMessageBox::No, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Oui"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("&Non"));
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+namespace
+{
+
+// "&Enregistrer", "&Ne pas enregistrer" and "&Annuler"; Escape and the close button cancel.
+QMessageBox::StandardButton askToSave(QWidget* parent, const QString& question)
+{
+    const QString text = aboutFile(question);
+    if (auto answer = takeAnswer(text))
+        return *answer;
+    QMessageBox box(QMessageBox::Warning, ProgramTitle, text,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.button(QMessageBox::Save)->setText(QStringLiteral("&Enregistrer"));
+    box.button(QMessageBox::Discard)->setText(QStringLiteral("&Ne pas enregistrer"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("&Annuler"));
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    const int answer = box.exec();
+    if (answer == QMessageBox::Save || answer == QMessageBox::Discard)
+        return static_cast<QMessageBox::StandardButton>(answer);
+    return QMessageBox::Cancel;
+}
+
+} // namespace
+
+QMessageBox::StandardButton MessageBoxes::askToSaveBeforeQuitting(QWidget* parent)
+{
+    return askToSave(parent, QStringLiteral("Le parcours a été modifié. Voulez-vous l'enregistrer "
+                                            "avant de quitter ?"));
+}
+
+QMessageBox::StandardButton MessageBoxes::askToSaveBeforeReplacing(QWidget* parent)
+{
+    return askToSave(parent,
+                     QStringLiteral("Le parcours a été modifié. Voulez-vous l'enregistrer ?"));
+}
+
+BoxesAboutFile::BoxesAboutFile(const std::filesystem::path& file) : m_previous(boxSubject())
+{
+    boxSubject() =
+        QStringLiteral("Fichier \"%1\" :\r").arg(ToQString(DisplayedName(PathToUtf8(file))));
+}
+
+BoxesAboutFile::~BoxesAboutFile()
+{
+    boxSubject() = m_previous;
+}
+
+void MessageBoxes::setNextAnswer(QMessageBox::StandardButton answer)
+{
+    queuedAnswers().push_back(answer);
+}
+
+void MessageBoxes::setWhileOpen(std::function<void()> whileOpen)
+{
+    whileBoxOpen() = std::move(whileOpen);
+}
+
+void MessageBoxes::discardAnswers()
+{
+    queuedAnswers().clear();
+}
+
+QStringList MessageBoxes::lastMessages()
+{
+    return recordedMessages();
+}
+
+void MessageBoxes::clearLastMessages()
+{
+    recordedMessages().clear();
+}
+
+std::optional<std::filesystem::path> FileDialogs::openFile(QWidget* parent, const DialogText& text,
+                                                           const std::filesystem::path& folder)
+{
+    return FromQPath(runFileDialog(parent, QString::fromUtf8(text.title), ToQPath(folder),
+                                   QString::fromUtf8(text.filter), false));
+}
+
+std::optional<std::filesystem::path> FileDialogs::saveFile(QWidget* parent, const DialogText& text,
+                                                           const std::filesystem::path& folder,
+                                                           ExtensionRule extension,
+                                                           const std::filesystem::path& proposed)
+{
+    const auto chosen =
+        FromQPath(runFileDialog(parent, QString::fromUtf8(text.title), ToQPath(folder),
+                                QString::fromUtf8(text.filter), true, ToQPath(proposed)));
+    if (!chosen)
+        return std::nullopt;
+    return extension(*chosen);
+}
+
+QString FileDialogs::lastProposedName()
+{
+    return proposedName();
+}
+
+void FileDialogs::setNextFileName(const QString& fileName)
+{
+    queuedFileNames().push_back(fileName);
+}
+
+void FileDialogs::discardFileNames()
+{
+    queuedFileNames().clear();
+}
+
+NoPrinterError::NoPrinterError()
+    : std::runtime_error("Aucune imprimante par défaut n'est disponible.")
+{
+}
+
+void Printing::printDocument(const QTextDocument& document, const QString& title)
+{
+    if (printSink()) {
+        printSink()(document, title);
+        return;
+    }
+    QPrinter printer(defaultPrinter());
+    printer.setDocName(title);
+    document.print(&printer);
+    checkJob(printer);
+}
+
+void Printing::setSink(Sink sink)
+{
+    printSink() = std::move(sink);
+}
+
+void Printing::printPages(const PagePainter& painter, const QString& title)
+{
+    if (pageSink()) {
+        pageSink()(painter, title);
+        return;
+    }
+    QPrinter printer(defaultPrinter());
+    printer.setDocName(title);
+    // The painter places everything from the corner of the sheet, as on its PDF.
+    printer.setFullPage(true);
+    painter(printer);
+    checkJob(printer);
+}
+
+void Printing::setPageSink(PageSink sink)
+{
+    pageSink() = std::move(sink);
+}
+
+void RunGuarded(QWidget* parent, const std::function<void()>& body)
+{
+    try {
+        body();
+    } catch (const std::exception& e) {
+        MessageBoxes::error(parent, QString::fromUtf8(e.what()));
+    } catch (...) {
+        MessageBoxes::error(parent, QStringLiteral("Erreur inattendue"));
+    }
+}
+
+} // namespace ostrelin::ui
