@@ -242,18 +242,22 @@ TEST(Platform, WindowsErrorsGiveTheFileMessages)
     const HANDLE busy = ::CreateFileW((dir / "busy.dat").c_str(), GENERIC_READ, 0, nullptr,
                                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(busy, INVALID_HANDLE_VALUE);
+    // What is not a file (a folder, a device) is said to be none, and named.
+    const auto notAFile = [](const fs::path& name) {
+        return "Ce n'est pas un fichier : « " + PathToUtf8(name) + " »";
+    };
     const struct {
         const char* what;
         fs::path name;
         int error;
-        const char* message;
+        std::string message;
     } cases[] = {
         {"file not found (2)", dir / "absent.dat", ENOENT, "Fichier introuvable"},
         {"path not found (3)", dir / "absent" / "a.dat", ENOENT, "Fichier introuvable"},
-        {"a folder (5)", dir / "folder", EACCES, "Accès au fichier refusé"},
+        {"a folder (5)", dir / "folder", ErrorNotARegularFile, notAFile(dir / "folder")},
         {"invalid name (123)", dir / "a<b>.dat", EINVAL, "Nom de fichier incorrect"},
         {"a name too long", dir / std::string(300, 'n'), ENAMETOOLONG, "Nom de fichier incorrect"},
-        {"a device", "NUL", ErrorNotARegularFile, "Accès au fichier refusé"},
+        {"a device", "NUL", ErrorNotARegularFile, notAFile("NUL")},
         {"sharing violation (32), no equivalent", dir / "busy.dat", 32, "Erreur E/S 32"},
     };
     for (const auto& c : cases) {
@@ -263,7 +267,7 @@ TEST(Platform, WindowsErrorsGiveTheFileMessages)
             ADD_FAILURE() << "opened";
         } catch (const FileError& e) {
             EXPECT_EQ(e.errorNumber(), c.error);
-            EXPECT_STREQ(e.what(), c.message);
+            EXPECT_EQ(e.what(), c.message);
         }
     }
     ::CloseHandle(busy);

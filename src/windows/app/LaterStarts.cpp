@@ -70,16 +70,16 @@ void LaterStarts::acceptWaiting()
         auto* reader = new Reader(std::move(*connection), this);
         m_readers.push_back(reader);
         connect(&reader->notifier, &QSocketNotifier::activated, this,
-                [this, reader] { read(reader); });
+                [this, reader] { readFrom(reader); });
         connect(&reader->deadline, &QTimer::timeout, this, [this, reader] { drop(reader); });
         // A short message is often all there already, with its end.
-        read(reader);
+        readFrom(reader);
     }
     // The connections beyond the few being read wait in the system's queue until one is done.
     m_listener->setEnabled(m_readers.size() < platform::InstanceLock::MostConnections);
 }
 
-void LaterStarts::read(Reader* reader)
+void LaterStarts::readFrom(Reader* reader)
 {
     if (!reader->connection)
         return;

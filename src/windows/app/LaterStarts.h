@@ -39,7 +39,7 @@ private:
     class Reader;
 
     void acceptWaiting();
-    void read(Reader* reader);
+    void readFrom(Reader* reader);
     void drop(Reader* reader);
     void handleWaiting();
 
