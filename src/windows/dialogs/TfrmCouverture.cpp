@@ -62,6 +62,7 @@ TfrmCouverture::TfrmCouverture(AppContext& context, QWidget* parent)
     new WindowKeyPreview(*this, {Qt::Key_Escape, Qt::Key_F6}, [this] { close(); });
 
     FormActivate();
+    LetTableShrink(*this, *StringGridCouverture, {sttResume, GroupBoxAPart});
     ApplyAccessibility(*this);
 }
 

@@ -111,6 +111,7 @@ TfrmMiseEnPlace::TfrmMiseEnPlace(AppContext& context, QWidget* parent)
     new WindowKeyPreview(*this, {Qt::Key_Escape, Qt::Key_F8}, [this] { close(); });
 
     FormActivate();
+    LetTableShrink(*this, *StringGridMiseEnPlace, {sttResume});
     ApplyAccessibility(*this);
 }
 
