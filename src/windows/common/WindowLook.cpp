@@ -53,6 +53,11 @@ void LetTableShrink(QWidget& window, QWidget& table, std::initializer_list<QWidg
     for (QWidget* w : asWide) {
         w->setMinimumWidth(0);
         w->setMaximumWidth(QWIDGETSIZE_MAX);
+        // A wrapping label keeps the sizes it worked out for its old width until told again.
+        if (auto* label = qobject_cast<QLabel*>(w); label && label->wordWrap()) {
+            label->setWordWrap(false);
+            label->setWordWrap(true);
+        }
     }
     window.setMinimumSize(0, 0);
     window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
