@@ -9,9 +9,12 @@
 #include "common/ProgramLook.h"
 #include "dialogs/TfrmAbout.h"
 #include "dialogs/TfrmAide.h"
+#include "dialogs/TfrmCartesScore.h"
 #include "dialogs/TfrmCouverture.h"
 #include "dialogs/TfrmHitZone.h"
+#include "dialogs/TfrmMiseEnPlace.h"
 #include "dialogs/TfrmProfil.h"
+#include "dialogs/TfrmReglement.h"
 #include "dialogs/TfrmStock.h"
 #include "dialogs/TfrmTestCible.h"
 #include "main/TfrmMain.h"
@@ -33,6 +36,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
@@ -301,6 +305,68 @@ int runScreenChild()
     return 0;
 }
 
+// Whether the control is in view as the window opens: within the window and, inside a scroll
+// area, within its viewport.
+bool controlInView(const QWidget& window, const QWidget& control)
+{
+    const QRect shown(control.mapTo(&window, QPoint(0, 0)), control.size());
+    for (const QScrollArea* area : window.findChildren<QScrollArea*>()) {
+        if (area->widget() && area->widget()->isAncestorOf(&control)) {
+            const QRect viewport(area->viewport()->mapTo(&window, QPoint(0, 0)),
+                                 area->viewport()->size());
+            return viewport.contains(shown);
+        }
+    }
+    return window.rect().contains(shown);
+}
+
+// The child for a common screen: every window shown in turn as it opens the first time; what
+// lies outside the screen or out of view is printed, one a line. With `allColumns`, each column
+// of the main window's sheet must be in view too.
+int runWholeChild(bool allColumns)
+{
+    int argc = 1;
+    char name[] = "WindowFitTest";
+    char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    ApplyProgramLook(app);
+    QStringList out;
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    {
+        ProgramWindows program;
+        std::vector<QWidget*> windows = program.all();
+        windows.push_back(&program.windows.reglement());
+        windows.push_back(&program.windows.miseEnPlace());
+        windows.push_back(&program.windows.cartesScore());
+        for (QWidget* window : windows) {
+            if (!showAndSettle(*window))
+                return 2;
+            QTest::qWait(50);
+            if (!screen.contains(window->frameGeometry()))
+                out << QStringLiteral("outside the screen: %1").arg(nameOf(*window));
+            for (const QWidget* c : window->findChildren<QWidget*>()) {
+                const bool counts =
+                    qobject_cast<const QPushButton*>(c) || qobject_cast<const QGroupBox*>(c);
+                if (counts && c->isVisibleTo(window) && !controlInView(*window, *c))
+                    out << QStringLiteral("out of view: %1/%2").arg(nameOf(*window), nameOf(*c));
+            }
+            if (allColumns && window == &program.windows.main()) {
+                const auto* sheet = findControl<QTableView>(*window, "StringGrid1");
+                const QHeaderView* header = sheet->horizontalHeader();
+                for (int c = 0; c < header->count(); ++c) {
+                    if (header->sectionViewportPosition(c) < 0 ||
+                        header->sectionViewportPosition(c) + header->sectionSize(c) >
+                            sheet->viewport()->width())
+                        out << QStringLiteral("column out of view: %1").arg(c);
+                }
+            }
+            window->hide();
+        }
+    }
+    std::printf("%s\n", out.join(QLatin1Char('\n')).toUtf8().constData());
+    return 0;
+}
+
 QStringList runChildProcess(const QString& mode, const QStringList& environment)
 {
     QProcess process;
@@ -450,10 +516,54 @@ private slots:
         QCOMPARE(inView, 1);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
     }
+
+    void everyWindowWholeOnCommonScreens_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<bool>("allColumns");
+        // The last column: whether the screen is at least 1280 by 720 in the toolkit's units.
+        QTest::newRow("1366x768 at 96 dpi") << 1366 << 768 << 96 << true;
+        QTest::newRow("1920x1080 at 144 dpi") << 1920 << 1080 << 144 << true;
+        QTest::newRow("1280x800 at 144 dpi") << 1280 << 800 << 144 << false;
+        QTest::newRow("2560x1440 at 192 dpi") << 2560 << 1440 << 192 << true;
+    }
+
+    void everyWindowWholeOnCommonScreens()
+    {
+        // Every button and panel of every window in view as it opens, without scrolling the
+        // window; from 1280 by 720 up, every column of the course sheet too.
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(int, dpi);
+        QFETCH(bool, allColumns);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString config = dir.filePath(QStringLiteral("screen.json"));
+        QFile file(config);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral("{\"screens\": [{\"name\": \"screen\", \"x\": 0, \"y\": 0, "
+                                  "\"width\": %1, \"height\": %2, \"logicalDpi\": %3, "
+                                  "\"logicalBaseDpi\": 96, \"dpr\": 1}]}")
+                       .arg(width)
+                       .arg(height)
+                       .arg(dpi)
+                       .toUtf8());
+        file.close();
+        const QStringList found = runChildProcess(
+            allColumns ? QStringLiteral("--whole-child-columns") : QStringLiteral("--whole-child"),
+            {QStringLiteral("QT_QPA_PLATFORM=offscreen:configfile=") + config});
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("\n"))));
+    }
 };
 
 int main(int argc, char** argv)
 {
+    if (argc == 2 && std::strcmp(argv[1], "--whole-child") == 0)
+        return runWholeChild(false);
+    if (argc == 2 && std::strcmp(argv[1], "--whole-child-columns") == 0)
+        return runWholeChild(true);
     if (argc == 2 && std::strcmp(argv[1], "--font-child") == 0)
         return runFontChild();
     if (argc == 2 && std::strcmp(argv[1], "--screen-child") == 0)
