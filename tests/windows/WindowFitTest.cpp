@@ -26,6 +26,7 @@
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -367,6 +368,73 @@ int runWholeChild(bool allColumns)
     return 0;
 }
 
+// The widths, in screen pixels, of the runs of pixels of the given colour along a line of the
+// image: across a row of empty cells, its grid lines.
+QStringList runWidths(const QImage& image, bool across, int at, QRgb colour)
+{
+    QStringList widths;
+    const int length = across ? image.width() : image.height();
+    const auto pixel = [&](int i) { return across ? image.pixel(i, at) : image.pixel(at, i); };
+    int run = 0;
+    for (int i = 0; i < length; ++i) {
+        if (pixel(i) == colour) {
+            ++run;
+        } else if (run > 0) {
+            widths << QString::number(run);
+            run = 0;
+        }
+    }
+    return widths;
+}
+
+// The child for the grid lines: the course sheet drawn at the scale of the environment; the
+// widths of its vertical lines across an empty line, then of its horizontal ones down an empty
+// column.
+int runGridChild()
+{
+    int argc = 1;
+    char name[] = "WindowFitTest";
+    char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    ApplyProgramLook(app);
+    TestContext test;
+    OstrelinWindows windows(test.context);
+    if (!showAndSettle(windows.main()))
+        return 2;
+    auto* sheet = findControl<QTableView>(windows.main(), "StringGrid1");
+    const QImage image = sheet->viewport()->grab().toImage();
+    const double ratio = image.devicePixelRatio();
+    const int row = sheet->rowViewportPosition(6) + sheet->rowHeight(6) / 2;
+    const int column = sheet->columnViewportPosition(8) + sheet->columnWidth(8) / 2;
+    // The colour of the grid: the last pixel of the first column.
+    const int firstLine = sheet->columnViewportPosition(0) + sheet->columnWidth(0) - 1;
+    const QRgb colour = image.pixel(static_cast<int>(firstLine * ratio), qRound(row * ratio));
+    const auto widths = [&](bool across, int at) {
+        return runWidths(image, across, qRound(at * ratio), colour).join(QLatin1Char(','));
+    };
+    std::printf("ratio=%g\nacross=%s\ndown=%s\n", ratio, qPrintable(widths(true, row)),
+                qPrintable(widths(false, column)));
+    return 0;
+}
+
+// Writes a screen for Qt's offscreen platform into the folder; returns the environment that
+// selects it.
+QString offscreenScreen(const QTemporaryDir& dir, int width, int height, int dpi)
+{
+    const QString config = dir.filePath(QStringLiteral("screen.json"));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot write the screen");
+    file.write(QStringLiteral("{\"screens\": [{\"name\": \"screen\", \"x\": 0, \"y\": 0, "
+                              "\"width\": %1, \"height\": %2, \"logicalDpi\": %3, "
+                              "\"logicalBaseDpi\": 96, \"dpr\": 1}]}")
+                   .arg(width)
+                   .arg(height)
+                   .arg(dpi)
+                   .toUtf8());
+    return QStringLiteral("QT_QPA_PLATFORM=offscreen:configfile=") + config;
+}
+
 QStringList runChildProcess(const QString& mode, const QStringList& environment)
 {
     QProcess process;
@@ -540,26 +608,47 @@ private slots:
         QFETCH(bool, allColumns);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        const QString config = dir.filePath(QStringLiteral("screen.json"));
-        QFile file(config);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QStringLiteral("{\"screens\": [{\"name\": \"screen\", \"x\": 0, \"y\": 0, "
-                                  "\"width\": %1, \"height\": %2, \"logicalDpi\": %3, "
-                                  "\"logicalBaseDpi\": 96, \"dpr\": 1}]}")
-                       .arg(width)
-                       .arg(height)
-                       .arg(dpi)
-                       .toUtf8());
-        file.close();
         const QStringList found = runChildProcess(
             allColumns ? QStringLiteral("--whole-child-columns") : QStringLiteral("--whole-child"),
-            {QStringLiteral("QT_QPA_PLATFORM=offscreen:configfile=") + config});
+            {offscreenScreen(dir, width, height, dpi)});
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("\n"))));
+    }
+
+    void gridLinesOfOneWidthAtFractionalScales_data()
+    {
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<QString>("scale");
+        QTest::addColumn<QString>("width");
+        QTest::newRow("1.25") << 120 << QStringLiteral("1.25") << QStringLiteral("1");
+        QTest::newRow("1.5") << 144 << QStringLiteral("1.5") << QStringLiteral("2");
+        QTest::newRow("2") << 192 << QStringLiteral("2") << QStringLiteral("2");
+    }
+
+    void gridLinesOfOneWidthAtFractionalScales()
+    {
+        // The sheet at 1.25, 1.5 and 2 times: every grid line as wide as the others.
+        QFETCH(int, dpi);
+        QFETCH(QString, scale);
+        QFETCH(QString, width);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QStringList lines = runChildProcess(QStringLiteral("--grid-child"),
+                                                  {offscreenScreen(dir, 3840, 2400, dpi)});
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines[0], QStringLiteral("ratio=") + scale);
+        for (const QString& line : lines.mid(1)) {
+            const QStringList widths = line.section(QLatin1Char('='), 1).split(QLatin1Char(','));
+            QVERIFY2(widths.size() >= 5, qPrintable(line));
+            for (const QString& w : widths)
+                QVERIFY2(w == width, qPrintable(line));
+        }
     }
 };
 
 int main(int argc, char** argv)
 {
+    if (argc == 2 && std::strcmp(argv[1], "--grid-child") == 0)
+        return runGridChild();
     if (argc == 2 && std::strcmp(argv[1], "--whole-child") == 0)
         return runWholeChild(false);
     if (argc == 2 && std::strcmp(argv[1], "--whole-child-columns") == 0)
