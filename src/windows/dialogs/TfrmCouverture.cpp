@@ -74,7 +74,8 @@ void TfrmCouverture::FormActivate()
     sttFichierStock->setText(stock.lastStockFile.empty()
                                  ? QStringLiteral("-")
                                  : ToQString(FileNamePart(stock.lastStockFile)));
-    const StockCoverage coverage = BuildStockCoverage(m_context.course.inventory, stock);
+    const StockCoverage coverage =
+        BuildStockCoverage(m_context.course.inventory, stock, m_context.setOut);
     StringGridCouverture->showCoverage(coverage);
     showSummary(coverage);
     GroupBoxAPart->showValues(coverage.uncounted);
