@@ -5,7 +5,9 @@
 // reach. Each density and screen is a child process of this test: both are fixed when the
 // application starts.
 
+#include "app/Seams.h"
 #include "app/StartUp.h"
+#include "common/CoreBridge.h"
 #include "common/ProgramLook.h"
 #include "dialogs/TfrmAbout.h"
 #include "dialogs/TfrmAide.h"
@@ -22,7 +24,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -32,6 +37,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
@@ -39,6 +45,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QTreeView>
 
 #include <cstdio>
 #include <cstring>
@@ -435,6 +443,70 @@ QString offscreenScreen(const QTemporaryDir& dir, int width, int height, int dpi
     return QStringLiteral("QT_QPA_PLATFORM=offscreen:configfile=") + config;
 }
 
+// The child for Qt's file dialog: the dialog the program opens on a folder holding a
+// subfolder and a course file; every text it shows printed one a line (labels, buttons, lists,
+// headings and the entries of its list), then each heading cut short.
+int runFileDialogChild()
+{
+    int argc = 1;
+    char name[] = "WindowFitTest";
+    char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    ApplyProgramLook(app);
+    InstallFrenchTranslations(app);
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir(QStringLiteral("sous-dossier"));
+    QFile course(dir.filePath(QStringLiteral("club.dat")));
+    if (!course.open(QIODevice::WriteOnly))
+        return 2;
+    course.write(QByteArray(3000, 'x'));
+    course.close();
+
+    QStringList out;
+    QTimer poll;
+    int tries = 0;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        const auto* tree = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        const QAbstractItemModel* model = tree ? tree->model() : nullptr;
+        if ((!model || model->rowCount(tree->rootIndex()) < 2) && ++tries < 50)
+            return; // the folder is still being read
+        poll.stop();
+        for (const QWidget* w : dialog->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(dialog))
+                continue;
+            if (const auto* label = qobject_cast<const QLabel*>(w))
+                out << label->text();
+            else if (const auto* button = qobject_cast<const QAbstractButton*>(w))
+                out << button->text() << button->toolTip();
+            else if (const auto* box = qobject_cast<const QComboBox*>(w))
+                out << box->currentText();
+        }
+        if (tree && model) {
+            const QHeaderView* header = tree->header();
+            for (int c = 0; c < model->columnCount(tree->rootIndex()); ++c) {
+                if (tree->isColumnHidden(c))
+                    continue;
+                out << model->headerData(c, Qt::Horizontal).toString();
+                if (header->sectionSize(c) < header->sectionSizeHint(c))
+                    out << QStringLiteral("cut heading: ") +
+                               model->headerData(c, Qt::Horizontal).toString();
+                for (int r = 0; r < model->rowCount(tree->rootIndex()); ++r)
+                    out << model->index(r, c, tree->rootIndex()).data().toString();
+            }
+        }
+        dialog->reject();
+    });
+    poll.start(100);
+    FileDialogs::openFile(nullptr, {"Charger parcours", "Fichier parcours (*.dat)|*.dat"},
+                          FromQPath(dir.path()));
+    out.removeAll(QString());
+    std::printf("%s\n", out.join(QLatin1Char('\n')).toUtf8().constData());
+    return 0;
+}
+
 QStringList runChildProcess(const QString& mode, const QStringList& environment)
 {
     QProcess process;
@@ -643,10 +715,39 @@ private slots:
                 QVERIFY2(w == width, qPrintable(line));
         }
     }
+
+    void fileDialogReadsFrench_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("French") << QStringLiteral("fr_FR.UTF-8");
+        QTest::newRow("Canadian French") << QStringLiteral("fr_CA.UTF-8");
+    }
+
+    void fileDialogReadsFrench()
+    {
+        // Qt's own file dialog under a French locale: no English word in what it shows, no
+        // heading cut.
+        QFETCH(QString, locale);
+        const QStringList texts =
+            runChildProcess(QStringLiteral("--file-dialog-child"),
+                            {QStringLiteral("LC_ALL=") + locale, QStringLiteral("LANG=") + locale,
+                             QStringLiteral("LANGUAGE=")});
+        QVERIFY(texts.contains(QStringLiteral("club.dat")));
+        QVERIFY(texts.contains(QStringLiteral("Dossier")));
+        static const QRegularExpression english(QStringLiteral(
+            "\\b(Folder|File|KiB|bytes|Name|Size|Kind|Date Modified|Look in|Cancel|Open|"
+            "Files of type|Back|Forward|Parent Directory|Create New Folder|Detail View|List View|"
+            "Computer|Drive)\\b"));
+        QStringList found = texts.filter(english);
+        found << texts.filter(QStringLiteral("cut heading"));
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+    }
 };
 
 int main(int argc, char** argv)
 {
+    if (argc == 2 && std::strcmp(argv[1], "--file-dialog-child") == 0)
+        return runFileDialogChild();
     if (argc == 2 && std::strcmp(argv[1], "--grid-child") == 0)
         return runGridChild();
     if (argc == 2 && std::strcmp(argv[1], "--whole-child") == 0)
