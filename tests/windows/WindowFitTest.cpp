@@ -502,6 +502,18 @@ int runFileDialogChild()
     poll.start(100);
     FileDialogs::openFile(nullptr, {"Charger parcours", "Fichier parcours (*.dat)|*.dat"},
                           FromQPath(dir.path()));
+
+    // A folder that is not there: the dialog opens in the home folder, no name filled in.
+    QTimer::singleShot(200, [&out] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            const auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            out << QStringLiteral("missing folder: %1 \"%2\"")
+                       .arg(dialog->directory().absolutePath(), name ? name->text() : QString());
+            dialog->reject();
+        }
+    });
+    FileDialogs::openFile(nullptr, {"Charger parcours", "Fichier parcours (*.dat)|*.dat"},
+                          FromQPath(dir.filePath(QStringLiteral("Documents"))));
     out.removeAll(QString());
     std::printf("%s\n", out.join(QLatin1Char('\n')).toUtf8().constData());
     return 0;
@@ -734,6 +746,8 @@ private slots:
                              QStringLiteral("LANGUAGE=")});
         QVERIFY(texts.contains(QStringLiteral("club.dat")));
         QVERIFY(texts.contains(QStringLiteral("Dossier")));
+        QVERIFY2(texts.contains(QStringLiteral("missing folder: %1 \"\"").arg(QDir::homePath())),
+                 qPrintable(texts.filter(QStringLiteral("missing folder")).join(QString())));
         static const QRegularExpression english(QStringLiteral(
             "\\b(Folder|File|KiB|bytes|Name|Size|Kind|Date Modified|Look in|Cancel|Open|"
             "Files of type|Back|Forward|Parent Directory|Create New Folder|Detail View|List View|"
