@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -610,6 +611,7 @@ void CourseSetterToolsTest::scoreCardsKeepEveryCellWholeInTheProgramFont()
     child<QAction>("mnuCartesScore")->trigger();
     TfrmCartesScore& window = m_windows->cartesScore();
     findControl<QSpinBox>(window, "spnNombreCartes")->setValue(2);
+    findControl<QRadioButton>(window, "rdoHFT")->click(); // scored 2, 1 or 0
     FileDialogs::setNextFileName(pdfPath("cinquante.pdf"));
     findControl<QPushButton>(window, "btnExporterPdf")->click();
     QVERIFY(MessageBoxes::lastMessages().isEmpty());
@@ -621,6 +623,11 @@ void CourseSetterToolsTest::scoreCardsKeepEveryCellWholeInTheProgramFont()
              2 * 50);
     QVERIFY2(!pages[0].contains(QChar(0x2026)), qPrintable(pages[0]));
     QVERIFY(pages[0].contains(QStringLiteral("Position")));
+    // HFT boxes in the heading of each of the four blocks of a card; two signatures a card.
+    const std::pair<const char*, int> counts[] = {
+        {"Score 2 · 1 · 0", 2 * 4}, {"Signature du tireur", 2}, {"Signature du marqueur", 2}};
+    for (const auto& [text, expected] : counts)
+        QCOMPARE(static_cast<int>(pages[0].count(QString::fromUtf8(text))), expected);
 
     // The texts in the program's font.
     const QString family = ProgramFontFamily();
