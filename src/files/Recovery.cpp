@@ -49,6 +49,22 @@ bool HoldsALine(const std::filesystem::path& path)
 // The one name earlier versions gave the copy of every user.
 constexpr const char* SharedCopyName = "Ostrelin-recuperation.dat";
 
+// The name of the copy of the user with that tag, as earlier versions showed it; the copy now
+// hides behind a leading dot, so that the course dialogs opened in the same folder do not list
+// it as a course.
+std::string VisibleCopyName(const std::string& tag)
+{
+    return tag.empty() ? std::string(SharedCopyName) : "Ostrelin-recuperation-" + tag + ".dat";
+}
+
+std::string CurrentUserTag()
+{
+    // Asked each time, never kept: a process that takes another user's identity (a child of a
+    // service) names that user's copy.
+    const platform::UserAccount account = platform::CurrentUserAccount();
+    return RecoveryUserTag(account.name, account.id);
+}
+
 bool IsOwnRegularFile(const std::filesystem::path& path)
 {
     std::error_code error;
@@ -61,15 +77,20 @@ bool IsOwnRegularFile(const std::filesystem::path& path)
 // back as any other. Best effort: a failure leaves it where it is.
 void AdoptEarlierCopy(const std::filesystem::path& appDir, const std::filesystem::path& own)
 {
-    const std::filesystem::path earlier = appDir / SharedCopyName;
-    std::error_code error;
-    if (own == earlier || std::filesystem::exists(std::filesystem::symlink_status(own, error)) ||
-        !IsOwnRegularFile(earlier))
-        return;
-    std::filesystem::permissions(
-        earlier, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
-        std::filesystem::perm_options::replace, error);
-    std::filesystem::rename(earlier, own, error);
+    // This user's name without the dot first, then the name shared by every user.
+    for (const std::string& name :
+         {VisibleCopyName(CurrentUserTag()), std::string(SharedCopyName)}) {
+        const std::filesystem::path earlier = appDir / name;
+        std::error_code error;
+        if (own == earlier ||
+            std::filesystem::exists(std::filesystem::symlink_status(own, error)) ||
+            !IsOwnRegularFile(earlier))
+            continue;
+        std::filesystem::permissions(
+            earlier, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+            std::filesystem::perm_options::replace, error);
+        std::filesystem::rename(earlier, own, error);
+    }
 }
 
 } // namespace
@@ -84,12 +105,7 @@ std::string RecoveryUserTag(std::string_view accountName, std::string_view accou
 
 std::filesystem::path RecoveryFilePath(const std::filesystem::path& appDir)
 {
-    // Asked each time, never kept: a process that takes another user's identity (a child of a
-    // service) names that user's copy.
-    const platform::UserAccount account = platform::CurrentUserAccount();
-    const std::string tag = RecoveryUserTag(account.name, account.id);
-    return appDir /
-           (tag.empty() ? std::string(SharedCopyName) : "Ostrelin-recuperation-" + tag + ".dat");
+    return appDir / ("." + VisibleCopyName(CurrentUserTag()));
 }
 
 void WriteRecoveryFile(const TCourseSheet& sheet, const std::filesystem::path& appDir)

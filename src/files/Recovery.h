@@ -25,8 +25,9 @@ class TCourseSheet;
 // Windows); `accountName` and `accountId` as the system gives them.
 std::string RecoveryUserTag(std::string_view accountName, std::string_view accountId);
 
-// "Ostrelin-recuperation-<user>.dat" in the settings folder, <user> the tag above for the user
-// running the program: never a name the user chose.
+// ".Ostrelin-recuperation-<user>.dat" in the settings folder, <user> the tag above for the user
+// running the program: never a name the user chose, hidden (a leading dot) so that the course
+// dialogs do not list it.
 std::filesystem::path RecoveryFilePath(const std::filesystem::path& appDir);
 
 // Writes the sheet as a course file there, atomically, readable and writable by its owner
@@ -36,8 +37,9 @@ void WriteRecoveryFile(const TCourseSheet& sheet, const std::filesystem::path& a
 // Whether there is a copy to offer back: a regular file of this user (not a link) holding at
 // least one line that is not blank. An empty copy of this user's (no byte, or only blank lines)
 // offers nothing and is removed on the way; another user's file is left as it is. A copy of
-// this user's that an earlier version left as "Ostrelin-recuperation.dat" is first given this
-// user's name (when there is no copy of that name yet), so that it is offered back too.
+// this user's that an earlier version left as "Ostrelin-recuperation-<user>.dat" or
+// "Ostrelin-recuperation.dat" is first given this user's name (when there is no copy of that
+// name yet), so that it is offered back too.
 bool HasRecoveryFile(const std::filesystem::path& appDir);
 
 // Removes this user's recovery copy, if there is one; a file of that name that another user

@@ -43,9 +43,32 @@ void Blank(CardPage& page, double x, double y, double width, const char* label)
     page.segments.push_back({x + LabelWidth, line, x + width - 4.0, line, false});
 }
 
-void Card(CardPage& page, double top, const std::vector<ScoreCardRow>& rows,
-          const std::string& courseName)
+// A rectangle drawn as four lines (the frames are the table's cells and the total's box).
+void Outline(CardPage& page, const CardBox& b)
 {
+    const double r = b.x + b.width;
+    const double d = b.y + b.height;
+    page.segments.push_back({b.x, b.y, r, b.y, false});
+    page.segments.push_back({r, b.y, r, d, false});
+    page.segments.push_back({r, d, b.x, d, false});
+    page.segments.push_back({b.x, d, b.x, b.y, false});
+}
+
+std::string ScoreHeading(ScoreDiscipline discipline)
+{
+    std::string text = "Score";
+    const char* separator = " ";
+    for (int value : ScoreValues(discipline)) {
+        text += separator + std::to_string(value);
+        separator = " · ";
+    }
+    return text;
+}
+
+void Card(CardPage& page, double top, const std::vector<ScoreCardRow>& rows,
+          const std::string& courseName, ScoreDiscipline discipline)
+{
+    const int boxes = static_cast<int>(ScoreValues(discipline).size());
     const double left = Margin;
     const double width = ScoreCardLayout::PageWidth - 2 * Margin;
     double y = top + TopMargin;
@@ -87,8 +110,8 @@ void Card(CardPage& page, double top, const std::vector<ScoreCardRow>& rows,
             const double cw = blockWidth * ColumnShares[c];
             const CardBox cell{cx, y, cw, HeaderHeight};
             page.frames.push_back(cell);
-            page.texts.push_back(
-                {cell, ColumnTitles[c], std::min(9.0, rowPoints), true, CardAlign::Centre});
+            page.texts.push_back({cell, c == 4 ? ScoreHeading(discipline) : ColumnTitles[c],
+                                  std::min(9.0, rowPoints), true, CardAlign::Centre});
             cx += cw;
         }
         for (int r = 0; r < perBlock; ++r) {
@@ -105,6 +128,11 @@ void Card(CardPage& page, double top, const std::vector<ScoreCardRow>& rows,
                 const double cw = blockWidth * ColumnShares[c];
                 const CardBox cell{cx, ry, cw, rowHeight};
                 page.frames.push_back(cell);
+                // The score cell divided into one box for each value.
+                for (int k = 1; c == 4 && k < boxes; ++k) {
+                    const double x = cx + cw * k / boxes;
+                    page.segments.push_back({x, ry, x, ry + rowHeight, false});
+                }
                 if (!texts[c].empty())
                     page.texts.push_back({cell, texts[c], rowPoints, false, CardAlign::Centre});
                 cx += cw;
@@ -118,6 +146,20 @@ void Card(CardPage& page, double top, const std::vector<ScoreCardRow>& rows,
     page.texts.push_back(
         {{box.x - 30.0, totalTop, 28.0, box.height}, "Total :", 12, true, CardAlign::Right});
     page.frames.push_back(box);
+
+    // The shooter's and the marker's signatures, left of the total.
+    const double signatureWidth = (width - TotalBox - 34.0 - 4.0) / 2;
+    const char* const signatures[] = {"Signature du tireur", "Signature du marqueur"};
+    for (int k = 0; k < 2; ++k) {
+        const CardBox sign{left + k * (signatureWidth + 4.0), totalTop, signatureWidth,
+                           TotalHeight - 2.0};
+        Outline(page, sign);
+        page.texts.push_back({{sign.x + 1.0, sign.y + 0.3, sign.width - 2.0, 3.2},
+                              signatures[k],
+                              6.5,
+                              false,
+                              CardAlign::Left});
+    }
 }
 
 } // namespace
@@ -150,8 +192,13 @@ std::string PositionLegend()
            PositionSymbol(ShootingPosition::Standing) + " debout";
 }
 
+std::vector<int> ScoreValues(ScoreDiscipline discipline)
+{
+    return discipline == ScoreDiscipline::HFT ? std::vector<int>{2, 1, 0} : std::vector<int>{1, 0};
+}
+
 ScoreCardLayout LayoutScoreCards(const std::vector<ScoreCardRow>& rows, int cardCount,
-                                 const std::string& courseName)
+                                 const std::string& courseName, ScoreDiscipline discipline)
 {
     ScoreCardLayout layout;
     const int cards = std::clamp(cardCount, 0, MaxScoreCards);
@@ -160,7 +207,7 @@ ScoreCardLayout LayoutScoreCards(const std::vector<ScoreCardRow>& rows, int card
         if (slot == 0)
             layout.pages.emplace_back();
         CardPage& page = layout.pages.back();
-        Card(page, slot * CardHeight, rows, courseName);
+        Card(page, slot * CardHeight, rows, courseName, discipline);
         if (slot == 1)
             page.segments.push_back({0, CardHeight, ScoreCardLayout::PageWidth, CardHeight, true});
     }

@@ -80,9 +80,17 @@ std::string PositionLegend();
 // `cardCount` cards (clamped to 0..MaxScoreCards), two per page, the second page half left empty
 // for an odd count. Each card: a title with `courseName` (when not empty), blanks for the match,
 // the date, the shooter and the class, the legend, one row per target (line number, distance,
-// hit zone, position symbol, an empty score box) in as many side-by-side blocks as the rows
+// hit zone, position symbol, the score boxes) in as many side-by-side blocks as the rows
 // need, and a total box.
+// How a target is scored: FT 1 (down) or 0; HFT 2 (down), 1 (plate hit) or 0.
+enum class ScoreDiscipline { FT, HFT };
+std::vector<int> ScoreValues(ScoreDiscipline discipline);
+
+// The score cell of every row is divided into one box per value of the discipline, the values
+// given in the heading ("Score 2 · 1 · 0"); under the rows, boxes for the shooter's and the
+// marker's signatures beside the total.
 ScoreCardLayout LayoutScoreCards(const std::vector<ScoreCardRow>& rows, int cardCount,
-                                 const std::string& courseName);
+                                 const std::string& courseName,
+                                 ScoreDiscipline discipline = ScoreDiscipline::FT);
 
 } // namespace ostrelin

@@ -21,134 +21,6 @@ namespace ostrelin
 namespace
 {
 
-// A stock target and the hit zones it can present: as it stands (cost 0) and, reducer off,
-// its plate's (cost 1).
-struct StockOffer {
-    int line = 0;
-    std::string silhouette;
-    std::optional<int> asIs;
-    std::optional<int> plate; // only when a reducer can be taken off
-    bool hasReducer = false;
-    int reducerDiameter = 0;
-};
-
-std::vector<StockOffer> Offers(const StockState& stock, const SetOutOptions& options,
-                               std::vector<UncountedStockValue>& unusable)
-{
-    std::vector<StockOffer> offers;
-    const auto add = [&](int line, std::string_view silhouette, std::string_view hitZone,
-                         std::string_view reducer) {
-        if (IsBlank(silhouette) || IsBlank(hitZone))
-            return; // not a stock target
-        StockOffer offer;
-        offer.line = line;
-        offer.silhouette = std::string(TrimmedText(silhouette));
-        offer.hasReducer = HasReducer(reducer);
-        const std::string_view shown = PresentedHitZone(hitZone, reducer);
-        offer.asIs = WholeMillimetres(shown);
-        if (offer.hasReducer) {
-            offer.reducerDiameter = offer.asIs.value_or(0);
-            if (options.allowReducerRemoval)
-                offer.plate = WholeMillimetres(TrimmedText(hitZone));
-        }
-        if (!offer.asIs && !offer.plate)
-            unusable.push_back({line, offer.silhouette, std::string(shown), offer.hasReducer});
-        else
-            offers.push_back(std::move(offer));
-    };
-    const TStockSheet& sheet = stock.sheet;
-    for (int line = 1; line <= TStockSheet::Lines; ++line)
-        add(line, sheet.cell(1, line), sheet.cell(2, line), sheet.cell(3, line));
-    int line = TStockSheet::Lines;
-    stock.extraLines.forEachLine([&](std::string_view kept) {
-        // Kept as the file's bytes: as much of the line as the sheet's lines are read.
-        const std::vector<std::string> fields = SplitFields(kept.substr(0, TargetLineBytesRead), 3);
-        add(++line, Windows1252ToUtf8(fields[0]), Windows1252ToUtf8(fields[1]),
-            Windows1252ToUtf8(fields[2]));
-    });
-    return offers;
-}
-
-// Minimum-cost maximum flow by successive shortest paths (Bellman-Ford on the residual graph):
-// small graphs only, which the callers guarantee.
-class FlowGraph
-{
-public:
-    explicit FlowGraph(int nodes) : m_first(static_cast<std::size_t>(nodes), -1) {}
-
-    void addEdge(int from, int to, int cost)
-    {
-        m_edges.push_back({to, 1, cost, m_first[static_cast<std::size_t>(from)]});
-        m_first[static_cast<std::size_t>(from)] = static_cast<int>(m_edges.size()) - 1;
-        m_edges.push_back({from, 0, -cost, m_first[static_cast<std::size_t>(to)]});
-        m_first[static_cast<std::size_t>(to)] = static_cast<int>(m_edges.size()) - 1;
-    }
-
-    void run(int source, int sink)
-    {
-        const std::size_t n = m_first.size();
-        constexpr int Unreached = std::numeric_limits<int>::max();
-        for (;;) {
-            std::vector<int> distance(n, Unreached);
-            std::vector<int> via(n, -1);
-            std::vector<bool> queued(n, false);
-            std::deque<int> queue{source};
-            distance[static_cast<std::size_t>(source)] = 0;
-            while (!queue.empty()) {
-                const int u = queue.front();
-                queue.pop_front();
-                queued[static_cast<std::size_t>(u)] = false;
-                for (int e = m_first[static_cast<std::size_t>(u)]; e >= 0;
-                     e = m_edges[static_cast<std::size_t>(e)].next) {
-                    const Edge& edge = m_edges[static_cast<std::size_t>(e)];
-                    const std::size_t v = static_cast<std::size_t>(edge.to);
-                    const int d = distance[static_cast<std::size_t>(u)] + edge.cost;
-                    if (edge.capacity > 0 && d < distance[v]) {
-                        distance[v] = d;
-                        via[v] = e;
-                        if (!queued[v]) {
-                            queued[v] = true;
-                            queue.push_back(edge.to);
-                        }
-                    }
-                }
-            }
-            if (distance[static_cast<std::size_t>(sink)] == Unreached)
-                return;
-            for (int v = sink; v != source;) {
-                Edge& edge = m_edges[static_cast<std::size_t>(via[static_cast<std::size_t>(v)])];
-                Edge& back =
-                    m_edges[static_cast<std::size_t>(via[static_cast<std::size_t>(v)] ^ 1)];
-                edge.capacity -= 1;
-                back.capacity += 1;
-                v = back.to;
-            }
-        }
-    }
-
-    // The node reached by a used edge leaving `from` towards one of `candidates`, or -1.
-    int usedTarget(int from) const
-    {
-        for (int e = m_first[static_cast<std::size_t>(from)]; e >= 0;
-             e = m_edges[static_cast<std::size_t>(e)].next) {
-            const Edge& edge = m_edges[static_cast<std::size_t>(e)];
-            if ((e & 1) == 0 && edge.capacity == 0)
-                return edge.to;
-        }
-        return -1;
-    }
-
-private:
-    struct Edge {
-        int to;
-        int capacity;
-        int cost;
-        int next;
-    };
-    std::vector<Edge> m_edges;
-    std::vector<int> m_first;
-};
-
 std::string OtherMarks(const TCourseSheet& sheet, int line)
 {
     std::string marks;
@@ -161,112 +33,6 @@ std::string OtherMarks(const TCourseSheet& sheet, int line)
         marks += ColumnHeading(column);
     }
     return marks;
-}
-
-// A choice of a stock target for a line: which offer, and whether its reducer comes off.
-struct Choice {
-    int offer = -1;
-    bool removal = false;
-};
-
-// What it costs an offer to present `hitZone`: 0 as it stands, 1 with its reducer off, -1 when
-// it cannot.
-int Cost(const StockOffer& offer, int hitZone)
-{
-    if (offer.asIs == hitZone)
-        return 0;
-    return offer.plate == hitZone ? 1 : -1;
-}
-
-// Among the assignments of the same size and cost, the one that reads in the order of the
-// course and of the stock: an earlier line takes the target of a later line wanting the same
-// hit zone when it has none, and two lines exchange their targets when the earlier line has the
-// later stock target and the exchange costs nothing. Each exchange removes an inversion, so
-// the loop ends.
-void OrderByStock(std::vector<Choice>& choices, const std::vector<int>& wanted,
-                  const std::vector<StockOffer>& offers)
-{
-    const auto offer = [&](const Choice& c) -> const StockOffer& {
-        return offers[static_cast<std::size_t>(c.offer)];
-    };
-    bool swapped = true;
-    while (swapped) {
-        swapped = false;
-        for (std::size_t a = 0; a < choices.size(); ++a) {
-            for (std::size_t b = a + 1; b < choices.size(); ++b) {
-                Choice& x = choices[a];
-                Choice& y = choices[b];
-                if (y.offer < 0)
-                    continue;
-                bool exchange = false;
-                if (x.offer < 0) {
-                    if (wanted[a] == wanted[b]) {
-                        std::swap(x, y);
-                        swapped = true;
-                    }
-                } else if (x.offer > y.offer) {
-                    exchange = Cost(offer(y), wanted[a]) == Cost(offer(x), wanted[a]) &&
-                               Cost(offer(x), wanted[b]) == Cost(offer(y), wanted[b]);
-                }
-                if (exchange) {
-                    std::swap(x.offer, y.offer);
-                    swapped = true;
-                }
-            }
-        }
-    }
-}
-
-std::vector<Choice> Assign(const std::vector<int>& wanted, const std::vector<StockOffer>& offers)
-{
-    const int lines = static_cast<int>(wanted.size());
-    // The suitable offers of each (hit zone, removal) in stock order. A line never needs more
-    // than `lines` of them: if all those were taken, one of them would still be free for it.
-    std::map<std::pair<int, bool>, std::vector<int>> byKind;
-    for (std::size_t k = 0; k < offers.size(); ++k) {
-        if (offers[k].asIs)
-            byKind[{*offers[k].asIs, false}].push_back(static_cast<int>(k));
-        if (offers[k].plate && offers[k].plate != offers[k].asIs)
-            byKind[{*offers[k].plate, true}].push_back(static_cast<int>(k));
-    }
-
-    const int source = 0;
-    const int sink = 1;
-    const int firstLine = 2;
-    const int firstOffer = firstLine + lines;
-    FlowGraph graph(firstOffer + static_cast<int>(offers.size()));
-    std::vector<bool> linked(offers.size(), false);
-    for (int i = 0; i < lines; ++i) {
-        graph.addEdge(source, firstLine + i, 0);
-        for (bool removal : {true, false}) { // the last edge added is tried first
-            const auto found = byKind.find({wanted[static_cast<std::size_t>(i)], removal});
-            if (found == byKind.end())
-                continue;
-            const std::vector<int>& list = found->second;
-            const std::size_t used = std::min(list.size(), static_cast<std::size_t>(lines));
-            for (std::size_t k = used; k-- > 0;) {
-                graph.addEdge(firstLine + i, firstOffer + list[k], removal ? 1 : 0);
-                linked[static_cast<std::size_t>(list[k])] = true;
-            }
-        }
-    }
-    for (std::size_t k = 0; k < offers.size(); ++k)
-        if (linked[k])
-            graph.addEdge(firstOffer + static_cast<int>(k), sink, 0);
-    graph.run(source, sink);
-
-    std::vector<Choice> choices(static_cast<std::size_t>(lines));
-    for (int i = 0; i < lines; ++i) {
-        const int node = graph.usedTarget(firstLine + i);
-        if (node < firstOffer)
-            continue;
-        Choice& c = choices[static_cast<std::size_t>(i)];
-        c.offer = node - firstOffer;
-        const StockOffer& offer = offers[static_cast<std::size_t>(c.offer)];
-        c.removal = offer.asIs != wanted[static_cast<std::size_t>(i)];
-    }
-    OrderByStock(choices, wanted, offers);
-    return choices;
 }
 
 std::string Millimetres(int value)
@@ -306,12 +72,14 @@ SetOutSheet BuildSetOutSheet(const TCourseSheet& sheet, const StockState& stock,
                              const SetOutOptions& options)
 {
     SetOutSheet result;
-    const std::vector<StockOffer> offers = Offers(stock, options, result.unusable);
     const std::vector<CourseTarget> targets = CourseTargets(sheet);
     std::vector<int> wanted;
     for (const CourseTarget& t : targets)
         wanted.push_back(t.hitZone);
-    const std::vector<Choice> choices = Assign(wanted, offers);
+    StockAssignment assignment = AssignStock(wanted, stock, options);
+    result.unusable = std::move(assignment.unusable);
+    const std::vector<StockOffer>& offers = assignment.offers;
+    const std::vector<StockChoice>& choices = assignment.choices;
 
     std::map<int, int, std::greater<>> missing;
     for (std::size_t i = 0; i < targets.size(); ++i) {
@@ -322,7 +90,7 @@ SetOutSheet BuildSetOutSheet(const TCourseSheet& sheet, const StockState& stock,
         row.hitZone = t.hitZone;
         row.position = t.position;
         row.marks = OtherMarks(sheet, t.line);
-        const Choice& c = choices[i];
+        const StockChoice& c = choices[i];
         if (c.offer >= 0) {
             const StockOffer& offer = offers[static_cast<std::size_t>(c.offer)];
             SetOutAssignment a;
@@ -343,6 +111,31 @@ SetOutSheet BuildSetOutSheet(const TCourseSheet& sheet, const StockState& stock,
     }
     for (const auto& [diameter, count] : missing)
         result.missing.push_back({diameter, count});
+
+    // Once the course is calculated, a line with a distance and no hit zone still has a target
+    // to place (the course report counts it): it is listed, with no hit zone to look for.
+    if (!targets.empty()) {
+        for (int line = 1; line <= TCourseSheet::Lines; ++line) {
+            if (!sheet.isBlank(col::Rating, line) || !sheet.isBlank(col::HitZone, line))
+                continue;
+            const std::optional<int> distance =
+                WholeMillimetres(sheet.trimmed(col::Distance, line));
+            if (!distance)
+                continue;
+            SetOutRow row;
+            row.line = line;
+            row.distance = *distance;
+            row.hitZoneMissing = true;
+            if (sheet.isMark(col::PosGenou, line))
+                row.position = ShootingPosition::Kneeling;
+            else if (sheet.isMark(col::PosDebout, line))
+                row.position = ShootingPosition::Standing;
+            row.marks = OtherMarks(sheet, line);
+            const auto at = std::find_if(result.rows.begin(), result.rows.end(),
+                                         [line](const SetOutRow& r) { return r.line > line; });
+            result.rows.insert(at, std::move(row));
+        }
+    }
     return result;
 }
 
@@ -359,7 +152,7 @@ std::vector<SetOutCells> SetOutTableRows(const SetOutSheet& sheet)
         SetOutCells cells;
         cells[0] = std::to_string(row.line);
         cells[1] = std::to_string(row.distance) + " m";
-        cells[2] = Millimetres(row.hitZone);
+        cells[2] = row.hitZoneMissing ? std::string(HitZoneMissingText) : Millimetres(row.hitZone);
         cells[3] = PositionWords(row.position);
         cells[4] = row.marks;
         if (row.target) {

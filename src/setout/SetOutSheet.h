@@ -2,6 +2,7 @@
 #pragma once
 
 #include "rules/RuleSet.h"
+#include "setout/StockAssignment.h"
 #include "setout/StockCoverage.h"
 
 #include <array>
@@ -39,6 +40,7 @@ struct SetOutRow {
     ShootingPosition position = ShootingPosition::Free;
     std::string marks; // the other marks of the line: "Venteux, Dénivelé ++", or empty
     std::optional<SetOutAssignment> target;
+    bool hitZoneMissing = false; // a line with a distance and no hit zone: nothing to assign
     bool operator==(const SetOutRow&) const = default;
 };
 
@@ -48,13 +50,9 @@ struct MissingDiameter {
     bool operator==(const MissingDiameter&) const = default;
 };
 
-struct SetOutOptions {
-    // A reducer may be taken off to present the plate's own hit zone.
-    bool allowReducerRemoval = true;
-};
-
 struct SetOutSheet {
-    std::vector<SetOutRow> rows;               // the course's rated lines, in line order
+    std::vector<SetOutRow>
+        rows; // the course's rated lines and those without a hit zone, in line order
     std::vector<int> unassignedLines;          // lines left without a target
     std::vector<MissingDiameter> missing;      // diameters to find, largest first
     std::vector<UncountedStockValue> unusable; // stock targets whose hit zone cannot be read
@@ -67,6 +65,9 @@ struct SetOutSheet {
 // wanting the same hit zone take the suitable stock targets in stock order.
 SetOutSheet BuildSetOutSheet(const TCourseSheet& sheet, const StockState& stock,
                              const SetOutOptions& options = {});
+
+// The hit-zone cell of a line with a distance and no hit zone.
+inline constexpr const char* HitZoneMissingText = "Hit Zone non renseignée";
 
 // "à genou", "debout", "libre".
 const char* PositionWords(ShootingPosition position);

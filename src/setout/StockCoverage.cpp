@@ -3,40 +3,18 @@
 
 #include "files/CourseFile.h"
 #include "files/StockFile.h"
+#include "setout/StockAssignment.h"
 #include "sheet/CellText.h"
 #include "sheet/HitZoneInventory.h"
 #include "text/Windows1252.h"
 
+#include <algorithm>
 #include <charconv>
 #include <map>
 #include <optional>
 
 namespace ostrelin
 {
-
-namespace
-{
-
-struct StockTally {
-    std::map<int, int> offered; // diameter -> number of targets presenting it
-    std::vector<UncountedStockValue> uncounted;
-
-    void add(int line, std::string_view silhouette, std::string_view hitZone,
-             std::string_view reducer)
-    {
-        if (IsBlank(silhouette) || IsBlank(hitZone))
-            return; // not a stock target: never saved, never imported
-        const std::string_view shown = PresentedHitZone(hitZone, reducer);
-        if (const std::optional<int> diameter = WholeMillimetres(shown)) {
-            ++offered[*diameter];
-            return;
-        }
-        uncounted.push_back(
-            {line, std::string(TrimmedText(silhouette)), std::string(shown), HasReducer(reducer)});
-    }
-};
-
-} // namespace
 
 bool HasReducer(std::string_view reducer)
 {
@@ -49,34 +27,41 @@ std::string_view PresentedHitZone(std::string_view hitZone, std::string_view red
     return HasReducer(reducer) ? TrimmedText(reducer) : TrimmedText(hitZone);
 }
 
-StockCoverage BuildStockCoverage(const HitZoneInventory& inventory, const StockState& stock)
+StockCoverage BuildStockCoverage(const HitZoneInventory& inventory, const StockState& stock,
+                                 const SetOutOptions& options)
 {
-    StockTally tally;
-    const TStockSheet& sheet = stock.sheet;
-    for (int line = 1; line <= TStockSheet::Lines; ++line)
-        tally.add(line, sheet.cell(1, line), sheet.cell(2, line), sheet.cell(3, line));
-    int line = TStockSheet::Lines;
-    stock.extraLines.forEachLine([&](std::string_view kept) {
-        // Kept as the file's bytes: as much of the line as the sheet's lines are read.
-        const std::vector<std::string> fields = SplitFields(kept.substr(0, TargetLineBytesRead), 3);
-        tally.add(++line, Windows1252ToUtf8(fields[0]), Windows1252ToUtf8(fields[1]),
-                  Windows1252ToUtf8(fields[2]));
-    });
+    // Every target of the inventory, largest diameter first, as the setting-out sheet wants them.
+    std::vector<int> wanted;
+    const int count = inventory.count();
+    for (int k = 1; k <= count && k < static_cast<int>(inventory.rows.size()); ++k)
+        wanted.insert(wanted.end(), static_cast<std::size_t>(std::max(0, inventory.quantity(k))),
+                      inventory.diameter(k));
+    StockAssignment assignment = AssignStock(wanted, stock, options);
+
+    std::map<int, int> offered;
+    for (const StockOffer& offer : assignment.offers) {
+        if (offer.asIs)
+            ++offered[*offer.asIs];
+        if (offer.plate && offer.plate != offer.asIs)
+            ++offered[*offer.plate];
+    }
+    std::map<int, int> unassigned;
+    for (std::size_t i = 0; i < wanted.size(); ++i)
+        if (assignment.choices[i].offer < 0)
+            ++unassigned[wanted[i]];
 
     StockCoverage coverage;
-    const int count = inventory.count();
     for (int k = 1; k <= count && k < static_cast<int>(inventory.rows.size()); ++k) {
         CoverageRow row;
         row.diameter = inventory.diameter(k);
         row.needed = inventory.quantity(k);
-        const auto found = tally.offered.find(row.diameter);
-        row.offered = found == tally.offered.end() ? 0 : found->second;
-        row.shortfall = row.needed > row.offered ? row.needed - row.offered : 0;
+        row.offered = offered[row.diameter];
+        row.shortfall = unassigned[row.diameter];
         coverage.totalNeeded += row.needed;
         coverage.totalShortfall += row.shortfall;
         coverage.rows.push_back(row);
     }
-    coverage.uncounted = std::move(tally.uncounted);
+    coverage.uncounted = std::move(assignment.unusable);
     return coverage;
 }
 

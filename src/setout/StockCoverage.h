@@ -48,10 +48,20 @@ bool HasReducer(std::string_view reducer);
 // when the trimmed reducer is neither blank nor "-", its own hit zone otherwise. Trimmed.
 std::string_view PresentedHitZone(std::string_view hitZone, std::string_view reducer);
 
+struct SetOutOptions {
+    // A reducer may be taken off to present the plate's own hit zone.
+    bool allowReducerRemoval = true;
+};
+// Every reducer stays where it is.
+inline constexpr SetOutOptions KeepReducers{false};
+
 // Compares the inventory of the last calculation with the stock as it stands in the stock
-// window, saved or not. The stock targets are the lines that would be saved (silhouette and hit
-// zone both filled), followed by the target lines kept beyond the sheet's 50 lines.
-StockCoverage BuildStockCoverage(const HitZoneInventory& inventory, const StockState& stock);
+// window, saved or not, by the setting-out sheet's assignment (AssignStock), so that both count
+// the same missing targets. `offered`: the stock targets that can present the diameter (with
+// their reducer off too, when the options allow it); `shortfall`: the targets of that diameter
+// the assignment leaves without a stock target.
+StockCoverage BuildStockCoverage(const HitZoneInventory& inventory, const StockState& stock,
+                                 const SetOutOptions& options = KeepReducers);
 
 // "Il manque 3 cibles : 2 de 25 mm, 1 de 15 mm.", "Il manque 1 cible : 1 de 25 mm." or
 // "Le stock couvre tout le parcours."; with an empty inventory, a line saying there is nothing

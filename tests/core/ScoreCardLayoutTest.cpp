@@ -78,6 +78,34 @@ TEST(ScoreCardLayout, OneRowPerTargetLine)
     EXPECT_EQ(page.frames.size(), 5u + 3 * 5 + 1);
 }
 
+TEST(ScoreCardLayout, ScoreBoxesFollowTheDiscipline)
+{
+    // FT: two boxes a row (one divider), HFT: three (two dividers); the values in the heading.
+    const struct {
+        ScoreDiscipline discipline;
+        const char* heading;
+        int dividers;
+    } cases[] = {{ScoreDiscipline::FT, "Score 1 · 0", 1},
+                 {ScoreDiscipline::HFT, "Score 2 · 1 · 0", 2}};
+    for (const auto& c : cases) {
+        const CardPage page = LayoutScoreCards(Rows(3), 1, "", c.discipline).pages.at(0);
+        EXPECT_TRUE(HasText(page, c.heading)) << c.heading;
+        // The score column's cells: the last of each row of five frames.
+        std::size_t inside = 0;
+        for (std::size_t f = 5 + 4; f < 5 + 3 * 5; f += 5) {
+            const CardBox& cell = page.frames[f];
+            for (const CardSegment& s : page.segments) {
+                if (s.x1 == s.x2 && s.x1 > cell.x && s.x1 < cell.x + cell.width && s.y1 == cell.y &&
+                    s.y2 == cell.y + cell.height)
+                    ++inside;
+            }
+        }
+        EXPECT_EQ(inside, static_cast<std::size_t>(3 * c.dividers)) << c.heading;
+        EXPECT_TRUE(HasText(page, "Signature du tireur"));
+        EXPECT_TRUE(HasText(page, "Signature du marqueur"));
+    }
+}
+
 // However many lines, each card keeps within its half page and its rows stay legible.
 TEST(ScoreCardLayout, FullCoursesFitTheirHalfPage)
 {

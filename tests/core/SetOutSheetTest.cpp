@@ -220,6 +220,70 @@ TEST(SetOutSheet, TheTitleShowsTheFileNamesWithTheirControlCharactersReplaced)
     EXPECT_EQ(lines[1], "Stock de cibles : club\uFFFD.stk");
 }
 
+TEST(SetOutSheet, CountsTheSameMissingTargetsAsTheCoverage)
+{
+    // The coverage and the setting-out sheet on the same course and stock, reducers off or not.
+    const struct {
+        std::initializer_list<const char*> hitZones;
+        std::initializer_list<StockLine> stock;
+        bool removal;
+        const char* coverage;
+        const char* setOut;
+    } cases[] = {
+        // A 40 mm plate behind a 25 mm reducer serves a 40 only with its reducer off.
+        {{"40", "40", "35"},
+         {{"Lapin", "40", "25"}},
+         true,
+         "Il manque 2 cibles : 1 de 40 mm, 1 de 35 mm.",
+         "Diamètres à trouver : 1 de 40 mm, 1 de 35 mm."},
+        {{"40", "40", "35"},
+         {{"Lapin", "40", "25"}},
+         false,
+         "Il manque 3 cibles : 2 de 40 mm, 1 de 35 mm.",
+         "Diamètres à trouver : 2 de 40 mm, 1 de 35 mm."},
+        // One target can present two diameters but serves one line.
+        {{"40", "25"},
+         {{"Lapin", "40", "25"}},
+         true,
+         "Il manque 1 cible : 1 de 40 mm.",
+         "Diamètres à trouver : 1 de 40 mm."},
+        {{"25", "25"},
+         {{"Pie", "25", ""}, {"Corbeau", "40", "25"}},
+         false,
+         "Le stock couvre tout le parcours.",
+         "Chaque ligne a sa cible dans le stock."},
+    };
+    for (const auto& c : cases) {
+        const CourseState course = Course(c.hitZones);
+        const StockState stock = Stock(c.stock);
+        SetOutOptions options;
+        options.allowReducerRemoval = c.removal;
+        const StockCoverage coverage = BuildStockCoverage(course.inventory, stock, options);
+        const SetOutSheet sheet = BuildSetOutSheet(course.sheet, stock, options);
+        EXPECT_EQ(CoverageSummary(coverage), c.coverage) << c.setOut;
+        EXPECT_EQ(SetOutSummary(sheet), c.setOut) << c.coverage;
+        EXPECT_EQ(static_cast<std::size_t>(coverage.totalShortfall), sheet.unassignedLines.size());
+    }
+}
+
+TEST(SetOutSheet, ListsALineWithADistanceAndNoHitZone)
+{
+    CourseState course;
+    testing::PutFreeTarget(course.sheet, 1, "25", "20");
+    testing::PutFreeTarget(course.sheet, 2, "", "30");
+    testing::PutFreeTarget(course.sheet, 3, "15", "10");
+    ASSERT_TRUE(CalculateCourse(course, '.').accepted);
+    const SetOutSheet sheet = BuildSetOutSheet(course.sheet, Stock({{"Pie", "25", ""}}));
+    const std::vector<SetOutCells> rows = SetOutTableRows(sheet);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1][0], "2");
+    EXPECT_EQ(rows[1][1], "30 m");
+    EXPECT_EQ(rows[1][2], "Hit Zone non renseignée");
+    EXPECT_EQ(rows[1][5], "aucune");
+    // Only the line with a hit zone and no stock target counts as a diameter to find.
+    EXPECT_EQ(SetOutSummary(sheet), "Diamètres à trouver : 1 de 15 mm.");
+}
+
 TEST(SetOutSheet, NeedsACalculatedCourse)
 {
     CourseState course;

@@ -189,7 +189,7 @@ TEST(Recovery, TheCopyCarriesTheUserInItsName)
     const TempDir dir;
     EXPECT_EQ(RecoveryFilePath(dir.path()),
               dir /
-                  ("Ostrelin-recuperation-" + RecoveryUserTag(account.name, account.id) + ".dat"));
+                  (".Ostrelin-recuperation-" + RecoveryUserTag(account.name, account.id) + ".dat"));
     EXPECT_FALSE(account.id.empty());
 }
 
@@ -223,6 +223,21 @@ TEST(Recovery, ACopyAnEarlierVersionLeftIsOfferedUnderTheUsersName)
     ASSERT_TRUE(HasRecoveryFile(dir.path()));
     EXPECT_EQ(ReadBytes(RecoveryFilePath(dir.path())), course);
     EXPECT_TRUE(std::filesystem::exists(dir / "Ostrelin-recuperation.dat"));
+}
+
+TEST(Recovery, TheCopyIsHiddenAndTheVisibleOneOfTheLastVersionIsTakenOver)
+{
+    // The copy hides behind a dot, out of the course dialogs' lists; the copy the last version
+    // left under the user's visible name is offered back under the hidden one.
+    const TempDir dir;
+    const std::string hidden = RecoveryFilePath(dir.path()).filename().string();
+    ASSERT_EQ(hidden.front(), '.');
+    const std::filesystem::path visible = dir / hidden.substr(1);
+    const std::string course = "||30||25||-||-||-||-||-||-||-||-||\r\n";
+    WriteBytes(visible, course);
+    ASSERT_TRUE(HasRecoveryFile(dir.path()));
+    EXPECT_EQ(ReadBytes(RecoveryFilePath(dir.path())), course);
+    EXPECT_FALSE(std::filesystem::exists(visible));
 }
 
 #ifndef _WIN32

@@ -77,7 +77,7 @@ TEST(SharedFolder, EachUsersRecoveryCopyAndTemporaryFilesStayTheirs)
     // The other user's copy has a name of its own, readable by that user alone.
     fs::path othersCopy;
     for (const auto& entry : fs::directory_iterator(folder)) {
-        if (entry.path().filename().string().rfind("Ostrelin-recuperation", 0) == 0)
+        if (entry.path().filename().string().rfind(".Ostrelin-recuperation", 0) == 0)
             othersCopy = entry.path();
     }
     ASSERT_FALSE(othersCopy.empty());

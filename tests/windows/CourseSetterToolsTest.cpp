@@ -8,6 +8,7 @@
 #include "app/StartUp.h"
 #include "common/Accessibility.h"
 #include "common/CoreBridge.h"
+#include "common/ProgramLook.h"
 #include "common/Seams.h"
 #include "dialogs/TfrmCartesScore.h"
 #include "dialogs/TfrmMiseEnPlace.h"
@@ -31,6 +32,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSpinBox>
@@ -124,6 +126,7 @@ private slots:
     void setOutPrintoutKeepsRowsOnOneLine_data();
     void setOutPrintoutKeepsRowsOnOneLine();
     void scoreCardsPdfHasTwoCardsAPage();
+    void scoreCardsKeepEveryCellWholeInTheProgramFont();
     void printoutsAreNamedAfterTheCourseFile_data();
     void printoutsAreNamedAfterTheCourseFile();
     void printingAsksAndGoesToThePrinter_data();
@@ -794,6 +797,46 @@ void CourseSetterToolsTest::setOutPrintoutKeepsRowsOnOneLine()
     QCOMPARE(text.join(QString()).contains(QChar(0x2026)), textLength > 100);
 }
 
+void CourseSetterToolsTest::scoreCardsKeepEveryCellWholeInTheProgramFont()
+{
+    // 50 targets: the rows go in several narrow blocks, where "11 mm" once showed as "11…".
+    if (!HavePoppler() || QStandardPaths::findExecutable(QStringLiteral("pdffonts")).isEmpty())
+        QSKIP("pdftotext, pdfinfo and pdffonts (poppler-utils) are needed");
+    showMain();
+    const char* hitZones[] = {"11", "15", "20", "25", "35", "40"};
+    for (int line = 1; line <= 50; ++line)
+        writeLine(m_test->context.course, line, hitZones[line % 6], "20", {3});
+    calculate();
+    child<QAction>("mnuCartesScore")->trigger();
+    TfrmCartesScore& window = m_windows->cartesScore();
+    findControl<QSpinBox>(window, "spnNombreCartes")->setValue(2);
+    findControl<QRadioButton>(window, "rdoHFT")->click(); // scored 2, 1 or 0
+    FileDialogs::setNextFileName(pdfPath("cinquante.pdf"));
+    findControl<QPushButton>(window, "btnExporterPdf")->click();
+    QVERIFY(MessageBoxes::lastMessages().isEmpty());
+    const QString file = pdfPath("cinquante.pdf");
+    const QStringList pages = PdfPages(file);
+    QCOMPARE(pages.size(), 1);
+    // Every hit zone followed by its unit, and no cell shortened.
+    QCOMPARE(pages[0].count(QRegularExpression(QStringLiteral("\\b(11|15|20|25|35|40) mm"))),
+             2 * 50);
+    QVERIFY2(!pages[0].contains(QChar(0x2026)), qPrintable(pages[0]));
+    QVERIFY(pages[0].contains(QStringLiteral("Position")));
+    // HFT boxes in the heading of each of the four blocks of a card; two signatures a card.
+    const std::pair<const char*, int> counts[] = {
+        {"Score 2 · 1 · 0", 2 * 4}, {"Signature du tireur", 2}, {"Signature du marqueur", 2}};
+    for (const auto& [text, expected] : counts)
+        QCOMPARE(static_cast<int>(pages[0].count(QString::fromUtf8(text))), expected);
+
+    // The texts in the program's font.
+    const QString family = ProgramFontFamily();
+    if (family.isEmpty())
+        QSKIP("neither Liberation Sans nor Arial is installed");
+    const QString fonts = Poppler("pdffonts", {file});
+    QVERIFY2(fonts.contains(QString(family).remove(QLatin1Char(' '))), qPrintable(fonts));
+    QVERIFY2(!fonts.contains(QLatin1String("DejaVu")), qPrintable(fonts));
+}
+
 void CourseSetterToolsTest::scoreCardsPdfHasTwoCardsAPage()
 {
     if (!HavePoppler())
@@ -826,13 +869,11 @@ void CourseSetterToolsTest::scoreCardsPdfHasTwoCardsAPage()
         QCOMPARE(count(page, QStringLiteral("Carte de score : Grand Prix")), cards);
         for (const char* blank : {"Match :", "Date :", "Tireur :", "Classe :", "Total :"})
             QCOMPARE(count(page, QString::fromUtf8(blank)), cards);
-        // One row per target: line, distance, hit zone and the position's symbol together.
-        QCOMPARE(page.count(QRegularExpression(QStringLiteral("\\b1\\s+25 m\\s+40 mm\\s+▬"))),
-                 cards);
-        QCOMPARE(page.count(QRegularExpression(QStringLiteral("\\b2\\s+18 m\\s+20 mm\\s+◣"))),
-                 cards);
-        QCOMPARE(page.count(QRegularExpression(QStringLiteral("\\b3\\s+30 m\\s+35 mm\\s+▮"))),
-                 cards);
+        // One row per target: line, distance and hit zone together (the position's symbol is
+        // drawn as a shape, which has no text).
+        QCOMPARE(page.count(QRegularExpression(QStringLiteral("\\b1\\s+25 m\\s+40 mm"))), cards);
+        QCOMPARE(page.count(QRegularExpression(QStringLiteral("\\b2\\s+18 m\\s+20 mm"))), cards);
+        QCOMPARE(page.count(QRegularExpression(QStringLiteral("\\b3\\s+30 m\\s+35 mm"))), cards);
     }
 
     // Before a calculation there is nothing to print.

@@ -138,6 +138,9 @@ void CoverageWindowTest::listsApartTheValuesThatAreNotWholeNumbers()
     stockLine(1, "Renard", "40", "");
     stockLine(3, "Pie", "25,5", "");
     stockLine(4, "Corbeau", "40", "1.5");
+    // Reducers kept in place (the setting-out window's choice): the plate behind an unreadable
+    // reducer cannot be used either.
+    m_test->context.setOut.allowReducerRemoval = false;
     open();
     QVERIFY(child<QGroupBox>("GroupBoxAPart")->isVisible());
     auto* list = child<QListWidget>("lstAPart");
@@ -148,6 +151,13 @@ void CoverageWindowTest::listsApartTheValuesThatAreNotWholeNumbers()
     QCOMPARE(cell(0, 2), QStringLiteral("1"));
     QCOMPARE(cell(1, 2), QStringLiteral("0"));
     QCOMPARE(summary(), QStringLiteral("Il manque 4 cibles : 1 de 40 mm, 2 de 25 mm, 1 de 15 mm."));
+
+    // Reducers removable: the Corbeau's plate serves a 40 and is not listed apart any more.
+    m_test->context.setOut.allowReducerRemoval = true;
+    m_window->hide();
+    open();
+    QCOMPARE(list->count(), 1);
+    QCOMPARE(cell(0, 2), QStringLiteral("2"));
 }
 
 void CoverageWindowTest::followsTheStockSheetWhenItBecomesActiveAgain()

@@ -207,20 +207,109 @@ private slots:
         QCOMPARE(AnchorToBottom(design, 728, 728), design);
     }
 
+    void fittingTheClientArea_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<QRect>("sheet");
+        QTest::addColumn<QRect>("calculate");
+        QTest::addColumn<QRect>("results");
+        // The documented client area (728 under the menu bar) is the documented layout.
+        QTest::newRow("documented") << 1024 << 728 << QRect(8, 32, 993, 441)
+                                    << QRect(371, 648, 265, 25) << QRect(520, 543, 474, 84);
+        QTest::newRow("wider and taller") << 1600 << 1000 << QRect(8, 32, 1569, 713)
+                                          << QRect(371, 920, 265, 25) << QRect(520, 815, 474, 84);
+        // Lower: the sheet gives up its height, the margin under the buttons stays.
+        QTest::newRow("lower") << 1024 << 600 << QRect(8, 32, 993, 313) << QRect(371, 520, 265, 25)
+                               << QRect(520, 415, 474, 84);
+        // Lower still: the sheet stops at a few lines, then the margin goes.
+        QTest::newRow("very low") << 1024 << 380 << QRect(8, 32, 993, 110)
+                                  << QRect(371, 317, 265, 25) << QRect(520, 212, 474, 84);
+        // Just wide enough for the row of panels: the sheet's right margin narrows.
+        QTest::newRow("row of panels") << 1002 << 728 << QRect(8, 32, 986, 441)
+                                       << QRect(371, 648, 265, 25) << QRect(520, 543, 474, 84);
+        // Narrower: two rows of panels, the buttons beside the first.
+        QTest::newRow("two rows") << 853 << 480 << QRect(8, 32, 837, 129)
+                                  << QRect(520, 203, 265, 25) << QRect(8, 388, 474, 84);
+    }
+
+    void fittingTheClientArea()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(QRect, sheet);
+        QFETCH(QRect, calculate);
+        QFETCH(QRect, results);
+        const MainLayout l = FitToClient(DesignLayout(), 728, width, height);
+        const auto rect = [](const ControlRect& c) {
+            return QRect(c.left, c.top, c.width, c.height);
+        };
+        QCOMPARE(rect(l.sheet), sheet);
+        QCOMPARE(rect(l.btnCalculer), calculate);
+        QCOMPARE(rect(l.groupBoxResultat), results);
+        // Whatever the size, no two controls overlap and each lies within the client area once
+        // it is at least the minimum one.
+        const std::vector<ControlRect> all = {l.label6,        l.sheet,        l.groupBoxRef,
+                                              l.groupBoxStat,  l.groupBoxVent, l.groupBoxResultat,
+                                              l.btnInventaire, l.btnCalculer,  l.btnImprimer};
+        const QRect client(0, 0, std::max(width, MinimumClientWidth()),
+                           std::max(height, MinimumClientHeight()));
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            QVERIFY2(client.contains(rect(all[i])), qPrintable(QString::number(i)));
+            for (std::size_t j = i + 1; j < all.size(); ++j)
+                QVERIFY2(!rect(all[i]).intersects(rect(all[j])),
+                         qPrintable(QStringLiteral("%1 and %2").arg(i).arg(j)));
+        }
+    }
+
+    void widenedColumnsStopAtTheirNeeds()
+    {
+        const struct {
+            std::vector<int> widths, needs;
+            int extra;
+            std::vector<int> widened;
+        } cases[] = {
+            {{81, 81, 81}, {81, 120, 90}, 0, {81, 81, 81}},
+            {{81, 81, 81}, {81, 120, 90}, 10, {81, 86, 86}},
+            {{81, 81, 81}, {81, 120, 90}, 30, {81, 102, 90}},
+            {{81, 81, 81}, {81, 120, 90}, 500, {81, 120, 90}},
+            {{81, 81}, {60, 70}, 20, {81, 81}},
+        };
+        for (const auto& c : cases)
+            QCOMPARE(WidenColumns(c.widths, c.needs, c.extra), c.widened);
+    }
+
     void realWindowAt96()
     {
-        // A saved height below the minimum opens at 750, any saved width at 1024.
+        // A saved size below the minimum opens at 979 by 750; the width is not fixed any more:
+        // the window can be made narrower by hand, down to what holds the panels, and wider.
         const ChildResult small = runChildProcess({}, 900, 600);
         QCOMPARE(small.number(QStringLiteral("dpi")), 96);
-        QCOMPARE(small.values.value(QStringLiteral("window")), QStringLiteral("1024,750"));
-        QCOMPARE(small.number(QStringLiteral("minwidth")), 1024);
-        QCOMPARE(small.number(QStringLiteral("maxwidth")), 1024);
+        QCOMPARE(small.values.value(QStringLiteral("window")), QStringLiteral("979,750"));
+        QVERIFY(small.number(QStringLiteral("minwidth")) < 979);
+        QVERIFY(small.number(QStringLiteral("maxwidth")) > 2560);
         QCOMPARE(small.rect(QStringLiteral("sheet")).topLeft(), QPoint(8, 32));
-        QCOMPARE(small.rect(QStringLiteral("calc")), QRect(371, 648, 265, 25));
+        // 979 pixels hold no row of panels 986 wide: they go on two rows, the buttons beside.
+        QCOMPARE(small.rect(QStringLiteral("calc")).left(), 520);
         QCOMPARE(small.number(QStringLiteral("column")), 81); // 80 pixels and its grid line
         // Growing the window: the sheet grows with it, the bottom row moves down.
-        QCOMPARE(small.rect(QStringLiteral("sheet2")).height(), 441 + 100);
-        QCOMPARE(small.rect(QStringLiteral("calc2")).top(), 648 + 100);
+        QCOMPARE(small.rect(QStringLiteral("sheet2")).height(),
+                 small.rect(QStringLiteral("sheet")).height() + 100);
+        QCOMPARE(small.rect(QStringLiteral("calc2")).top(),
+                 small.rect(QStringLiteral("calc")).top() + 100);
+
+        // The documented size: every control at its documented place.
+        const ChildResult design = runChildProcess({}, 1024, 750);
+        QCOMPARE(design.values.value(QStringLiteral("window")), QStringLiteral("1024,750"));
+        QCOMPARE(design.rect(QStringLiteral("sheet")), QRect(8, 32, 993, 441));
+        QCOMPARE(design.rect(QStringLiteral("calc")), QRect(371, 648, 265, 25));
+        QCOMPARE(design.rect(QStringLiteral("res")), QRect(520, 543, 474, 84));
+
+        // A saved wider window opens as wide, the sheet taking the width.
+        const ChildResult wide = runChildProcess({}, 1300, 750);
+        QCOMPARE(wide.values.value(QStringLiteral("window")), QStringLiteral("1300,750"));
+        QCOMPARE(wide.rect(QStringLiteral("sheet")), QRect(8, 32, 993 + 276, 441));
+        QCOMPARE(wide.rect(QStringLiteral("calc")), QRect(371, 648, 265, 25));
 
         const ChildResult tall = runChildProcess({}, 1024, 800);
         QCOMPARE(tall.values.value(QStringLiteral("window")), QStringLiteral("1024,800"));

@@ -8,6 +8,7 @@
 #include "dialogs/TfrmStock.h"
 #include "main/TfrmMain.h"
 #include "output/CsvExport.h"
+#include "output/PagedOutput.h"
 #include "output/PrintTextReport.h"
 #include "platform/FileError.h"
 #include "reports/CourseCsvFile.h"
@@ -100,6 +101,7 @@ private slots:
     void init();
     void cleanup();
     void courseReportAsPdf();
+    void paperFollowsTheLocale();
     void stockReportAsPdf();
     void theExtensionRule_data();
     void theExtensionRule();
@@ -156,6 +158,36 @@ void PdfExportTest::cleanup()
 {
     Printing::setSink({});
     m_test.reset();
+}
+
+void PdfExportTest::paperFollowsTheLocale()
+{
+    const struct {
+        const char* locale;
+        QPageSize::PageSizeId paper;
+    } cases[] = {{"en_US", QPageSize::Letter}, {"fr_CA", QPageSize::Letter},
+                 {"en_CA", QPageSize::Letter}, {"fr_FR", QPageSize::A4},
+                 {"fr_BE", QPageSize::A4},     {"en_GB", QPageSize::A4},
+                 {"C", QPageSize::A4}};
+    for (const auto& c : cases)
+        QVERIFY2(PaperFor(QLocale(QString::fromLatin1(c.locale))) == c.paper, c.locale);
+
+    // A PDF written under a Canadian locale is on Letter paper.
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+        QSKIP("pdfinfo (poppler-utils) is needed");
+    const QLocale before;
+    QLocale::setDefault(QLocale(QStringLiteral("fr_CA")));
+    const QByteArray bytes = ReportPdfBytes({"Ligne 1"}, QStringLiteral("Rapport"));
+    QLocale::setDefault(before);
+    const QString file = QDir(m_test->dir.path()).filePath(QStringLiteral("lettre.pdf"));
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(bytes);
+    out.close();
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {file});
+    QVERIFY(info.waitForFinished(30000));
+    QVERIFY(QString::fromUtf8(info.readAllStandardOutput()).contains(QLatin1String("612 x 792")));
 }
 
 void PdfExportTest::courseReportAsPdf()

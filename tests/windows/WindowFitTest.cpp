@@ -5,13 +5,18 @@
 // reach. Each density and screen is a child process of this test: both are fixed when the
 // application starts.
 
+#include "common/Seams.h"
 #include "app/StartUp.h"
+#include "common/CoreBridge.h"
 #include "common/ProgramLook.h"
 #include "dialogs/TfrmAbout.h"
 #include "dialogs/TfrmAide.h"
+#include "dialogs/TfrmCartesScore.h"
 #include "dialogs/TfrmCouverture.h"
 #include "dialogs/TfrmHitZone.h"
+#include "dialogs/TfrmMiseEnPlace.h"
 #include "dialogs/TfrmProfil.h"
+#include "dialogs/TfrmReglement.h"
 #include "dialogs/TfrmStock.h"
 #include "dialogs/TfrmTestCible.h"
 #include "main/TfrmMain.h"
@@ -19,21 +24,29 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QTreeView>
 
 #include <cstdio>
 #include <cstring>
@@ -301,6 +314,211 @@ int runScreenChild()
     return 0;
 }
 
+// Whether the control is in view as the window opens: within the window and, inside a scroll
+// area, within its viewport.
+bool controlInView(const QWidget& window, const QWidget& control)
+{
+    const QRect shown(control.mapTo(&window, QPoint(0, 0)), control.size());
+    for (const QScrollArea* area : window.findChildren<QScrollArea*>()) {
+        if (area->widget() && area->widget()->isAncestorOf(&control)) {
+            const QRect viewport(area->viewport()->mapTo(&window, QPoint(0, 0)),
+                                 area->viewport()->size());
+            return viewport.contains(shown);
+        }
+    }
+    return window.rect().contains(shown);
+}
+
+// The child for a common screen: every window shown in turn as it opens the first time; what
+// lies outside the screen or out of view is printed, one a line. With `allColumns`, each column
+// of the main window's sheet must be in view too.
+int runWholeChild(bool allColumns)
+{
+    int argc = 1;
+    char name[] = "WindowFitTest";
+    char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    ApplyProgramLook(app);
+    QStringList out;
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    {
+        ProgramWindows program;
+        std::vector<QWidget*> windows = program.all();
+        windows.push_back(&program.windows.reglement());
+        windows.push_back(&program.windows.miseEnPlace());
+        windows.push_back(&program.windows.cartesScore());
+        for (QWidget* window : windows) {
+            if (!showAndSettle(*window))
+                return 2;
+            QTest::qWait(50);
+            if (!screen.contains(window->frameGeometry()))
+                out << QStringLiteral("outside the screen: %1").arg(nameOf(*window));
+            for (const QWidget* c : window->findChildren<QWidget*>()) {
+                const bool counts =
+                    qobject_cast<const QPushButton*>(c) || qobject_cast<const QGroupBox*>(c);
+                if (counts && c->isVisibleTo(window) && !controlInView(*window, *c))
+                    out << QStringLiteral("out of view: %1/%2").arg(nameOf(*window), nameOf(*c));
+            }
+            if (allColumns && window == &program.windows.main()) {
+                const auto* sheet = findControl<QTableView>(*window, "StringGrid1");
+                const QHeaderView* header = sheet->horizontalHeader();
+                for (int c = 0; c < header->count(); ++c) {
+                    if (header->sectionViewportPosition(c) < 0 ||
+                        header->sectionViewportPosition(c) + header->sectionSize(c) >
+                            sheet->viewport()->width())
+                        out << QStringLiteral("column out of view: %1").arg(c);
+                }
+            }
+            window->hide();
+        }
+    }
+    std::printf("%s\n", out.join(QLatin1Char('\n')).toUtf8().constData());
+    return 0;
+}
+
+// The widths, in screen pixels, of the runs of pixels of the given colour along a line of the
+// image: across a row of empty cells, its grid lines.
+QStringList runWidths(const QImage& image, bool across, int at, QRgb colour)
+{
+    QStringList widths;
+    const int length = across ? image.width() : image.height();
+    const auto pixel = [&](int i) { return across ? image.pixel(i, at) : image.pixel(at, i); };
+    int run = 0;
+    for (int i = 0; i < length; ++i) {
+        if (pixel(i) == colour) {
+            ++run;
+        } else if (run > 0) {
+            widths << QString::number(run);
+            run = 0;
+        }
+    }
+    return widths;
+}
+
+// The child for the grid lines: the course sheet drawn at the scale of the environment; the
+// widths of its vertical lines across an empty line, then of its horizontal ones down an empty
+// column.
+int runGridChild()
+{
+    int argc = 1;
+    char name[] = "WindowFitTest";
+    char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    ApplyProgramLook(app);
+    TestContext test;
+    OstrelinWindows windows(test.context);
+    if (!showAndSettle(windows.main()))
+        return 2;
+    auto* sheet = findControl<QTableView>(windows.main(), "StringGrid1");
+    const QImage image = sheet->viewport()->grab().toImage();
+    const double ratio = image.devicePixelRatio();
+    const int row = sheet->rowViewportPosition(6) + sheet->rowHeight(6) / 2;
+    const int column = sheet->columnViewportPosition(8) + sheet->columnWidth(8) / 2;
+    // The colour of the grid: the last pixel of the first column.
+    const int firstLine = sheet->columnViewportPosition(0) + sheet->columnWidth(0) - 1;
+    const QRgb colour = image.pixel(static_cast<int>(firstLine * ratio), qRound(row * ratio));
+    const auto widths = [&](bool across, int at) {
+        return runWidths(image, across, qRound(at * ratio), colour).join(QLatin1Char(','));
+    };
+    std::printf("ratio=%g\nacross=%s\ndown=%s\n", ratio, qPrintable(widths(true, row)),
+                qPrintable(widths(false, column)));
+    return 0;
+}
+
+// Writes a screen for Qt's offscreen platform into the folder; returns the environment that
+// selects it.
+QString offscreenScreen(const QTemporaryDir& dir, int width, int height, int dpi)
+{
+    const QString config = dir.filePath(QStringLiteral("screen.json"));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot write the screen");
+    file.write(QStringLiteral("{\"screens\": [{\"name\": \"screen\", \"x\": 0, \"y\": 0, "
+                              "\"width\": %1, \"height\": %2, \"logicalDpi\": %3, "
+                              "\"logicalBaseDpi\": 96, \"dpr\": 1}]}")
+                   .arg(width)
+                   .arg(height)
+                   .arg(dpi)
+                   .toUtf8());
+    return QStringLiteral("QT_QPA_PLATFORM=offscreen:configfile=") + config;
+}
+
+// The child for Qt's file dialog: the dialog the program opens on a folder holding a
+// subfolder and a course file; every text it shows printed one a line (labels, buttons, lists,
+// headings and the entries of its list), then each heading cut short.
+int runFileDialogChild()
+{
+    int argc = 1;
+    char name[] = "WindowFitTest";
+    char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    ApplyProgramLook(app);
+    InstallFrenchTranslations(app);
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir(QStringLiteral("sous-dossier"));
+    QFile course(dir.filePath(QStringLiteral("club.dat")));
+    if (!course.open(QIODevice::WriteOnly))
+        return 2;
+    course.write(QByteArray(3000, 'x'));
+    course.close();
+
+    QStringList out;
+    QTimer poll;
+    int tries = 0;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        const auto* tree = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        const QAbstractItemModel* model = tree ? tree->model() : nullptr;
+        if ((!model || model->rowCount(tree->rootIndex()) < 2) && ++tries < 50)
+            return; // the folder is still being read
+        poll.stop();
+        for (const QWidget* w : dialog->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(dialog))
+                continue;
+            if (const auto* label = qobject_cast<const QLabel*>(w))
+                out << label->text();
+            else if (const auto* button = qobject_cast<const QAbstractButton*>(w))
+                out << button->text() << button->toolTip();
+            else if (const auto* box = qobject_cast<const QComboBox*>(w))
+                out << box->currentText();
+        }
+        if (tree && model) {
+            const QHeaderView* header = tree->header();
+            for (int c = 0; c < model->columnCount(tree->rootIndex()); ++c) {
+                if (tree->isColumnHidden(c))
+                    continue;
+                out << model->headerData(c, Qt::Horizontal).toString();
+                if (header->sectionSize(c) < header->sectionSizeHint(c))
+                    out << QStringLiteral("cut heading: ") +
+                               model->headerData(c, Qt::Horizontal).toString();
+                for (int r = 0; r < model->rowCount(tree->rootIndex()); ++r)
+                    out << model->index(r, c, tree->rootIndex()).data().toString();
+            }
+        }
+        dialog->reject();
+    });
+    poll.start(100);
+    FileDialogs::openFile(nullptr, {"Charger parcours", "Fichier parcours (*.dat)|*.dat"},
+                          FromQPath(dir.path()));
+
+    // A folder that is not there: the dialog opens in the home folder, no name filled in.
+    QTimer::singleShot(200, [&out] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            const auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            out << QStringLiteral("missing folder: %1 \"%2\"")
+                       .arg(dialog->directory().absolutePath(), name ? name->text() : QString());
+            dialog->reject();
+        }
+    });
+    FileDialogs::openFile(nullptr, {"Charger parcours", "Fichier parcours (*.dat)|*.dat"},
+                          FromQPath(dir.filePath(QStringLiteral("Documents"))));
+    out.removeAll(QString());
+    std::printf("%s\n", out.join(QLatin1Char('\n')).toUtf8().constData());
+    return 0;
+}
+
 QStringList runChildProcess(const QString& mode, const QStringList& environment)
 {
     QProcess process;
@@ -450,10 +668,106 @@ private slots:
         QCOMPARE(inView, 1);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
     }
+
+    void everyWindowWholeOnCommonScreens_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<bool>("allColumns");
+        // The last column: whether the screen is at least 1280 by 720 in the toolkit's units.
+        QTest::newRow("1366x768 at 96 dpi") << 1366 << 768 << 96 << true;
+        QTest::newRow("1920x1080 at 144 dpi") << 1920 << 1080 << 144 << true;
+        QTest::newRow("1280x800 at 144 dpi") << 1280 << 800 << 144 << false;
+        QTest::newRow("2560x1440 at 192 dpi") << 2560 << 1440 << 192 << true;
+    }
+
+    void everyWindowWholeOnCommonScreens()
+    {
+        // Every button and panel of every window in view as it opens, without scrolling the
+        // window; from 1280 by 720 up, every column of the course sheet too.
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(int, dpi);
+        QFETCH(bool, allColumns);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QStringList found = runChildProcess(
+            allColumns ? QStringLiteral("--whole-child-columns") : QStringLiteral("--whole-child"),
+            {offscreenScreen(dir, width, height, dpi)});
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("\n"))));
+    }
+
+    void gridLinesOfOneWidthAtFractionalScales_data()
+    {
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<QString>("scale");
+        QTest::addColumn<QString>("width");
+        QTest::newRow("1.25") << 120 << QStringLiteral("1.25") << QStringLiteral("1");
+        QTest::newRow("1.5") << 144 << QStringLiteral("1.5") << QStringLiteral("2");
+        QTest::newRow("2") << 192 << QStringLiteral("2") << QStringLiteral("2");
+    }
+
+    void gridLinesOfOneWidthAtFractionalScales()
+    {
+        // The sheet at 1.25, 1.5 and 2 times: every grid line as wide as the others.
+        QFETCH(int, dpi);
+        QFETCH(QString, scale);
+        QFETCH(QString, width);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QStringList lines = runChildProcess(QStringLiteral("--grid-child"),
+                                                  {offscreenScreen(dir, 3840, 2400, dpi)});
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines[0], QStringLiteral("ratio=") + scale);
+        for (const QString& line : lines.mid(1)) {
+            const QStringList widths = line.section(QLatin1Char('='), 1).split(QLatin1Char(','));
+            QVERIFY2(widths.size() >= 5, qPrintable(line));
+            for (const QString& w : widths)
+                QVERIFY2(w == width, qPrintable(line));
+        }
+    }
+
+    void fileDialogReadsFrench_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("French") << QStringLiteral("fr_FR.UTF-8");
+        QTest::newRow("Canadian French") << QStringLiteral("fr_CA.UTF-8");
+    }
+
+    void fileDialogReadsFrench()
+    {
+        // Qt's own file dialog under a French locale: no English word in what it shows, no
+        // heading cut.
+        QFETCH(QString, locale);
+        const QStringList texts =
+            runChildProcess(QStringLiteral("--file-dialog-child"),
+                            {QStringLiteral("LC_ALL=") + locale, QStringLiteral("LANG=") + locale,
+                             QStringLiteral("LANGUAGE=")});
+        QVERIFY(texts.contains(QStringLiteral("club.dat")));
+        QVERIFY(texts.contains(QStringLiteral("Dossier")));
+        QVERIFY2(texts.contains(QStringLiteral("missing folder: %1 \"\"").arg(QDir::homePath())),
+                 qPrintable(texts.filter(QStringLiteral("missing folder")).join(QString())));
+        static const QRegularExpression english(QStringLiteral(
+            "\\b(Folder|File|KiB|bytes|Name|Size|Kind|Date Modified|Look in|Cancel|Open|"
+            "Files of type|Back|Forward|Parent Directory|Create New Folder|Detail View|List View|"
+            "Computer|Drive)\\b"));
+        QStringList found = texts.filter(english);
+        found << texts.filter(QStringLiteral("cut heading"));
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+    }
 };
 
 int main(int argc, char** argv)
 {
+    if (argc == 2 && std::strcmp(argv[1], "--file-dialog-child") == 0)
+        return runFileDialogChild();
+    if (argc == 2 && std::strcmp(argv[1], "--grid-child") == 0)
+        return runGridChild();
+    if (argc == 2 && std::strcmp(argv[1], "--whole-child") == 0)
+        return runWholeChild(false);
+    if (argc == 2 && std::strcmp(argv[1], "--whole-child-columns") == 0)
+        return runWholeChild(true);
     if (argc == 2 && std::strcmp(argv[1], "--font-child") == 0)
         return runFontChild();
     if (argc == 2 && std::strcmp(argv[1], "--screen-child") == 0)

@@ -34,6 +34,7 @@
 #include <QTranslator>
 
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <optional>
 #include <span>
@@ -334,6 +335,41 @@ std::filesystem::path ProgramFolder()
     return FromQPath(folder);
 }
 
+namespace
+{
+
+// The texts of Qt's own dialogs that its French catalogue does not hold: the kinds of entry the
+// file dialog lists come from a context newer than the catalogue.
+class MissingQtTexts : public QTranslator
+{
+public:
+    using QTranslator::QTranslator;
+
+    bool isEmpty() const override { return false; }
+
+    QString translate(const char* context, const char* sourceText, const char* disambiguation,
+                      int n) const override
+    {
+        Q_UNUSED(disambiguation);
+        Q_UNUSED(n);
+        if (!context || !sourceText || std::strcmp(context, "QAbstractFileIconProvider") != 0)
+            return {};
+        static const struct {
+            const char* english;
+            const char* french;
+        } texts[] = {{"Folder", "Dossier"},     {"File", "Fichier"},
+                     {"Drive", "Lecteur"},      {"%1 File", "Fichier %1"},
+                     {"Shortcut", "Raccourci"}, {"Computer", "Ordinateur"}};
+        for (const auto& t : texts) {
+            if (std::strcmp(sourceText, t.english) == 0)
+                return QString::fromUtf8(t.french);
+        }
+        return {};
+    }
+};
+
+} // namespace
+
 void InstallFrenchTranslations(QCoreApplication& application)
 {
     auto* translator = new QTranslator(&application);
@@ -342,6 +378,7 @@ void InstallFrenchTranslations(QCoreApplication& application)
         QCoreApplication::installTranslator(translator);
     else
         delete translator;
+    QCoreApplication::installTranslator(new MissingQtTexts(&application));
 }
 
 void ListenToLaterStarts(platform::InstanceLock& lock, TfrmMain& main, QObject* owner)

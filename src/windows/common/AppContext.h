@@ -3,6 +3,7 @@
 
 #include "files/StockFile.h"
 #include "files/UserState.h"
+#include "setout/StockAssignment.h"
 #include "sheet/CourseDocument.h"
 #include "sheet/CourseState.h"
 
@@ -31,6 +32,8 @@ struct AppContext {
     int settingsHeight = 750; // SettingsHeight
     CourseState course;       // the main window's sheet, results and inventory
     StockState stock;         // the stock sheet and LastStockFile (stock.lastStockFile)
+    // Whether a reducer may come off: chosen in the setting-out window, followed by the coverage.
+    SetOutOptions setOut;
     // The recent courses and the folders last used, kept beside the settings, and where the
     // file dialogs open.
     UserState userState;

@@ -85,6 +85,18 @@ void makeScrollable(QWidget& window)
     outer->addWidget(newScrollArea(contents));
 }
 
+// Whether the window's minimum size says how small its contents can be: a layout, or a central
+// panel that lays its controls out itself and says so by its own minimum size. Controls placed
+// by hand can lie anywhere.
+bool knowsItsLeastSize(const QWidget& window)
+{
+    if (const auto* main = qobject_cast<const QMainWindow*>(&window)) {
+        const QWidget* central = main->centralWidget();
+        return central && (central->layout() || !central->minimumSize().isNull());
+    }
+    return window.layout() != nullptr;
+}
+
 QMargins knownFrameMargins(const QWidget& window)
 {
     const QRect frame = window.frameGeometry();
@@ -174,7 +186,12 @@ void FitWindowToScreen(QWidget& window)
     const int clientWidth = fitted.width - (frame.width() - client.width());
     const int clientHeight = fitted.height - (frame.height() - client.height());
     if (clientWidth < client.width() || clientHeight < client.height()) {
-        makeScrollable(window);
+        // A window whose layout can become as small as needed only gets smaller; the others
+        // scroll.
+        const QSize least = window.minimumSizeHint().expandedTo(window.minimumSize());
+        if (!knowsItsLeastSize(window) || least.width() > clientWidth ||
+            least.height() > clientHeight || window.minimumSize() == window.maximumSize())
+            makeScrollable(window);
         const bool fixedSize = window.minimumSize() == window.maximumSize();
         const int width = std::min(clientWidth, client.width());
         const int height = std::min(clientHeight, client.height());

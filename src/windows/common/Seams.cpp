@@ -6,11 +6,19 @@
 #include "text/PathText.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTextDocument>
+#include <QTimer>
 
+#include <algorithm>
 #include <deque>
 #include <exception>
 #include <stdexcept>
@@ -149,6 +157,38 @@ QString& proposedName()
     return name;
 }
 
+// The file dialog's list with its sizes in French ("12,5 Kio") whatever the system's locale:
+// the program speaks French.
+class FrenchSizes : public QIdentityProxyModel
+{
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role == Qt::DisplayRole && index.column() == 1) {
+            const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+            const QModelIndex source = mapToSource(index);
+            if (files && !files->isDir(source))
+                return QLocale(QLocale::French).formattedDataSize(files->size(source));
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+};
+
+// The file dialog's list in French, its headings whole once it is shown.
+void ShowInFrench(QFileDialog& dialog)
+{
+    dialog.setProxyModel(new FrenchSizes(&dialog));
+    QTimer::singleShot(0, &dialog, [&dialog] {
+        for (QHeaderView* header : dialog.findChildren<QHeaderView*>()) {
+            for (int i = 0; i < header->count(); ++i)
+                header->resizeSection(i,
+                                      std::max(header->sectionSize(i), header->sectionSizeHint(i)));
+        }
+    });
+}
+
 std::optional<QString> runFileDialog(QWidget* parent, const QString& title, const QString& folder,
                                      const QString& filter, bool forSaving,
                                      const QString& proposed = {})
@@ -159,7 +199,10 @@ std::optional<QString> runFileDialog(QWidget* parent, const QString& title, cons
             return std::nullopt;
         return queued;
     }
-    QFileDialog dialog(parent, title, folder, qtFilter(filter));
+    // A folder that is not there (a documents folder never made) would end up as the file
+    // name: the dialog opens in the home folder instead.
+    const QString start = QFileInfo(folder).isDir() ? folder : QDir::homePath();
+    QFileDialog dialog(parent, title, start, qtFilter(filter));
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails |
                       QFileDialog::DontConfirmOverwrite);
     if (forSaving) {
@@ -170,6 +213,7 @@ std::optional<QString> runFileDialog(QWidget* parent, const QString& title, cons
         dialog.setFileMode(QFileDialog::ExistingFile);
     }
     dialog.setSizeGripEnabled(true);
+    ShowInFrench(dialog);
     if (!proposed.isEmpty())
         dialog.selectFile(proposed);
     if (dialog.exec() != QDialog::Accepted)

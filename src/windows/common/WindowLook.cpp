@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QTableWidget>
 
 namespace ostrelin::ui
@@ -34,6 +35,33 @@ QLabel* NewFileNameField(QWidget* parent, const QString& name)
     palette.setColor(QPalette::WindowText, QColor(0, 128, 0));
     field->setPalette(palette);
     return field;
+}
+
+void LetTableShrink(QWidget& window, QWidget& table, std::initializer_list<QWidget*> asWide)
+{
+    QLayout* layout = window.layout();
+    if (!layout)
+        return;
+    layout->activate(); // the window takes the fixed size of its layout
+    const QSize laidOut = window.size();
+    layout->setSizeConstraint(QLayout::SetDefaultConstraint);
+    // A few lines and columns of the table stay in view.
+    constexpr int SmallestTableWidth = 200;
+    constexpr int SmallestTableHeight = 100;
+    table.setMinimumSize(SmallestTableWidth, SmallestTableHeight);
+    table.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    for (QWidget* w : asWide) {
+        w->setMinimumWidth(0);
+        w->setMaximumWidth(QWIDGETSIZE_MAX);
+        // A wrapping label keeps the sizes it worked out for its old width until told again.
+        if (auto* label = qobject_cast<QLabel*>(w); label && label->wordWrap()) {
+            label->setWordWrap(false);
+            label->setWordWrap(true);
+        }
+    }
+    window.setMinimumSize(0, 0);
+    window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    window.resize(laidOut);
 }
 
 QLabel* NewSummaryField(QWidget* parent, const QString& name, int width)

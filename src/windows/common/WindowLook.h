@@ -47,6 +47,11 @@ QHBoxLayout* NewButtonRow(std::initializer_list<QWidget*> buttons, ButtonsAt at)
 
 // A group box whose caption is bold in its own colour. Its contents inherit both: those that
 // must stay normal set their own weight and colours.
+// Lets a window laid out at a fixed size shrink on a small screen: it opens at the size its
+// layout gave it, but its table (with its own scroll bars) and the controls made as wide as
+// the table may become smaller, down to what the rest of the window needs.
+void LetTableShrink(QWidget& window, QWidget& table, std::initializer_list<QWidget*> asWide);
+
 void SetBoldCaption(QGroupBox& group, const QColor& colour);
 
 // A label filled with its own background and written in its own colour. The palette is only

@@ -11,9 +11,11 @@
 #include "output/ScoreCardPrintout.h"
 
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -57,9 +59,21 @@ TfrmCartesScore::TfrmCartesScore(AppContext& context, QWidget* parent)
                                 EnterKey::Pressed);
     connect(btnFermer, &QPushButton::clicked, this, [this] { close(); });
 
+    // How the targets are scored: FT 1 or 0, HFT 2, 1 or 0.
+    rdoFT = new QRadioButton(QStringLiteral("&FT (1 ou 0)"), this);
+    rdoFT->setObjectName(QStringLiteral("rdoFT"));
+    rdoFT->setChecked(true);
+    rdoHFT = new QRadioButton(QStringLiteral("&HFT (2, 1 ou 0)"), this);
+    rdoHFT->setObjectName(QStringLiteral("rdoHFT"));
+    auto* discipline = new QHBoxLayout;
+    discipline->addWidget(rdoFT);
+    discipline->addWidget(rdoHFT);
+    discipline->addStretch(1);
+
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("&Nom du parcours :"), edtNomParcours);
     form->addRow(QStringLiteral("Nombre de &cartes :"), spnNombreCartes);
+    form->addRow(QStringLiteral("Discipline :"), discipline);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(sttContenu);
@@ -106,7 +120,8 @@ void TfrmCartesScore::showCounts()
 ScoreCardLayout TfrmCartesScore::layout() const
 {
     return LayoutScoreCards(m_rows, spnNombreCartes->value(),
-                            FromQString(PrintoutCourseName(edtNomParcours->text(), m_context)));
+                            FromQString(PrintoutCourseName(edtNomParcours->text(), m_context)),
+                            rdoHFT->isChecked() ? ScoreDiscipline::HFT : ScoreDiscipline::FT);
 }
 
 QString TfrmCartesScore::title() const

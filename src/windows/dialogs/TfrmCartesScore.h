@@ -11,6 +11,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class QSpinBox;
 
 namespace ostrelin::ui
@@ -44,6 +45,8 @@ private:
 
     QLineEdit* edtNomParcours = nullptr;
     QSpinBox* spnNombreCartes = nullptr;
+    QRadioButton* rdoFT = nullptr;
+    QRadioButton* rdoHFT = nullptr;
     QLabel* sttContenu = nullptr;
     QPushButton* btnExporterPdf = nullptr;
     QPushButton* btnImprimer = nullptr;

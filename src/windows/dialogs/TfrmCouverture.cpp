@@ -62,6 +62,7 @@ TfrmCouverture::TfrmCouverture(AppContext& context, QWidget* parent)
     new WindowKeyPreview(*this, {Qt::Key_Escape, Qt::Key_F6}, [this] { close(); });
 
     FormActivate();
+    LetTableShrink(*this, *StringGridCouverture, {sttResume, GroupBoxAPart});
     ApplyAccessibility(*this);
 }
 
@@ -73,7 +74,8 @@ void TfrmCouverture::FormActivate()
     sttFichierStock->setText(stock.lastStockFile.empty()
                                  ? QStringLiteral("-")
                                  : ToQString(FileNamePart(stock.lastStockFile)));
-    const StockCoverage coverage = BuildStockCoverage(m_context.course.inventory, stock);
+    const StockCoverage coverage =
+        BuildStockCoverage(m_context.course.inventory, stock, m_context.setOut);
     StringGridCouverture->showCoverage(coverage);
     showSummary(coverage);
     GroupBoxAPart->showValues(coverage.uncounted);

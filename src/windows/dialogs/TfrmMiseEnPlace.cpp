@@ -80,8 +80,11 @@ TfrmMiseEnPlace::TfrmMiseEnPlace(AppContext& context, QWidget* parent)
                                      "plaque"),
                       this);
     chkRetraitReducteurs->setObjectName(QStringLiteral("chkRetraitReducteurs"));
-    chkRetraitReducteurs->setChecked(SetOutOptions{}.allowReducerRemoval);
-    connect(chkRetraitReducteurs, &QCheckBox::toggled, this, [this] { FormActivate(); });
+    chkRetraitReducteurs->setChecked(m_context.setOut.allowReducerRemoval);
+    connect(chkRetraitReducteurs, &QCheckBox::toggled, this, [this](bool on) {
+        m_context.setOut.allowReducerRemoval = on; // the coverage window follows
+        FormActivate();
+    });
 
     createGrid();
     sttResume = NewSummaryField(this, QStringLiteral("sttResume"), StringGridMiseEnPlace->width());
@@ -113,6 +116,7 @@ TfrmMiseEnPlace::TfrmMiseEnPlace(AppContext& context, QWidget* parent)
     new WindowKeyPreview(*this, {Qt::Key_Escape, Qt::Key_F8}, [this] { close(); });
 
     FormActivate();
+    LetTableShrink(*this, *StringGridMiseEnPlace, {sttResume});
     ApplyAccessibility(*this);
 }
 
@@ -154,9 +158,7 @@ void TfrmMiseEnPlace::FormActivate()
     const QString stockName = StockName(stock);
     sttFichierStock->setText(stockName.isEmpty() ? QStringLiteral("-") : stockName);
 
-    SetOutOptions options;
-    options.allowReducerRemoval = chkRetraitReducteurs->isChecked();
-    m_sheet = BuildSetOutSheet(m_context.course.sheet, stock, options);
+    m_sheet = BuildSetOutSheet(m_context.course.sheet, stock, m_context.setOut);
 
     const std::vector<SetOutCells> rows = SetOutTableRows(m_sheet);
     StringGridMiseEnPlace->setRowCount(static_cast<int>(rows.size()));
@@ -191,10 +193,8 @@ void TfrmMiseEnPlace::FormActivate()
 
 SetOutPrintout TfrmMiseEnPlace::printout() const
 {
-    SetOutOptions options;
-    options.allowReducerRemoval = chkRetraitReducteurs->isChecked();
     return MakeSetOutPrintout(m_sheet, PrintoutCourseName(edtNomParcours->text(), m_context),
-                              StockName(m_context.stock), options, QDate::currentDate());
+                              StockName(m_context.stock), m_context.setOut, QDate::currentDate());
 }
 
 void TfrmMiseEnPlace::btnExporterPdfClick()

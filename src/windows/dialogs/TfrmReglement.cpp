@@ -137,6 +137,7 @@ TfrmReglement::TfrmReglement(AppContext& context, QWidget* parent)
         }
     }
     FormActivate();
+    LetTableShrink(*this, *TreeRegles, {sttNomRegles, sttBilan});
     ApplyAccessibility(*this);
 }
 

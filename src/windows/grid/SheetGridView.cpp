@@ -8,7 +8,11 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QSignalBlocker>
+
+#include <algorithm>
+#include <cmath>
 
 namespace ostrelin::ui
 {
@@ -45,8 +49,8 @@ void SheetGridView::attachSheet()
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setEditTriggers(UserEditTriggers);
     setTabKeyNavigation(true);
-    setShowGrid(true);
-    setGridStyle(Qt::SolidLine);
+    // The view draws its grid lines itself, on whole pixels of the screen (see paintEvent).
+    setShowGrid(false);
     setWordWrap(false);
     setCornerButtonEnabled(false);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
@@ -81,6 +85,50 @@ void SheetGridView::endEdit()
         return;
     m_editOpen = false;
     emit editEnded();
+}
+
+void SheetGridView::paintEvent(QPaintEvent* event)
+{
+    QTableView::paintEvent(event);
+    // Each grid line on the last pixel of its column or line, drawn with a pen measured in the
+    // screen's own pixels: at a fractional scale (1.25, 1.5) every line is as wide as the
+    // others, where a line one unit wide would cover one screen pixel here and two there.
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QColor colour = QColor::fromRgba(
+        static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+    QPen pen(colour, GridLineWidth(devicePixelRatioF()));
+    pen.setCosmetic(true);
+    QPainter painter(viewport());
+    painter.setPen(pen);
+    const QHeaderView* across = horizontalHeader();
+    const QHeaderView* down = verticalHeader();
+    const int right = std::min(viewport()->width(), across->length() - across->offset()) - 1;
+    const int bottom = std::min(viewport()->height(), down->length() - down->offset()) - 1;
+    const auto drawLines = [&](const QHeaderView* header, int extent, bool vertical) {
+        const int first = std::max(0, header->visualIndexAt(0));
+        int last = header->visualIndexAt(extent);
+        if (last < 0)
+            last = header->count() - 1;
+        for (int v = first; v <= last; ++v) {
+            const int section = header->logicalIndex(v);
+            if (header->isSectionHidden(section))
+                continue;
+            const int at =
+                header->sectionViewportPosition(section) + header->sectionSize(section) - 1;
+            if (vertical)
+                painter.drawLine(at, 0, at, bottom);
+            else
+                painter.drawLine(0, at, right, at);
+        }
+    };
+    drawLines(across, viewport()->width(), true);
+    drawLines(down, viewport()->height(), false);
+}
+
+int GridLineWidth(double devicePixelRatio)
+{
+    return std::max(1, static_cast<int>(std::lround(devicePixelRatio)));
 }
 
 void SheetGridView::fixHeadings()

@@ -17,6 +17,10 @@ class SheetCellDelegate;
 // handlers. All coordinates in signals and arguments are sheet coordinates (column 0 up, row 0
 // up). A sheet with a look of its own sets up its headers and sizes in a subclass, then calls
 // attachSheet().
+// The width of the grid lines in pixels of the screen at the given scale: a whole number, the
+// same for every line.
+int GridLineWidth(double devicePixelRatio);
+
 class SheetGridView : public QTableView
 {
     Q_OBJECT
@@ -74,6 +78,7 @@ protected:
 
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

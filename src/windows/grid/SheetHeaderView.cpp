@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "grid/SheetHeaderView.h"
 #include "common/CoreBridge.h"
+#include "grid/SheetGridView.h"
 
 #include "rating/DifficultyClass.h"
 
@@ -19,13 +20,21 @@ void PaintFixedCell(QPainter* painter, const QRect& rect, const QString& text, c
     painter->save();
     painter->fillRect(rect, background);
     // Raised edge inside the grid lines, then the grid lines on the right and at the bottom.
-    painter->setPen(light);
+    // Pens measured in the screen's pixels, so that every line is as wide as the others at a
+    // fractional scale; the grid lines as wide as the sheet's.
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    const auto screenPen = [](const QColor& colour, int width) {
+        QPen pen(colour, width);
+        pen.setCosmetic(true);
+        return pen;
+    };
+    painter->setPen(screenPen(light, 1));
     painter->drawLine(rect.left(), rect.top(), rect.right() - 1, rect.top());
     painter->drawLine(rect.left(), rect.top(), rect.left(), rect.bottom() - 1);
-    painter->setPen(dark);
+    painter->setPen(screenPen(dark, 1));
     painter->drawLine(rect.left() + 1, rect.bottom() - 1, rect.right() - 1, rect.bottom() - 1);
     painter->drawLine(rect.right() - 1, rect.top() + 1, rect.right() - 1, rect.bottom() - 1);
-    painter->setPen(Qt::black);
+    painter->setPen(screenPen(Qt::black, GridLineWidth(ratio)));
     painter->drawLine(rect.left(), rect.bottom(), rect.right(), rect.bottom());
     painter->drawLine(rect.right(), rect.top(), rect.right(), rect.bottom());
 

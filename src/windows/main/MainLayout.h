@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/DesignScale.h"
+#include <vector>
 
 namespace ostrelin::ui
 {
@@ -63,5 +64,26 @@ MainLayout ArrangeForDensity(const MainLayout& laidOut, double r);
 // its bottom edge: every distance to the bottom stays as it was in a client area of
 // designClientHeight pixels.
 MainLayout AnchorToBottom(const MainLayout& design, int designClientHeight, int clientHeight);
+
+// The narrowest client area that holds the window's panels and buttons whole (two rows of
+// panels, the buttons beside the class legend and the statistics), and the lowest one: a
+// sheet of a few lines above the panels. Below these the client area scrolls.
+constexpr int SheetMinimumHeight = 5 * DesignRowHeight + 20; // heading, 3 lines, a scroll bar
+int MinimumClientWidth();
+int MinimumClientHeight();
+
+// The arrangement at 96 pixels per inch in a client area of any size. In the documented client
+// area it is the documented layout. A wider one gives its extra width to the sheet, a taller one
+// its extra height (as AnchorToBottom). A lower one takes the height from the sheet, down to a
+// few lines, then from the margin under the buttons. Too narrow for the row of panels, the panels
+// go on two rows: the class legend, the statistics and the three buttons one above the other on
+// the first; the wind and the results on the second.
+// The columns' widths with `extra` pixels more to share: the narrowest columns that need more
+// than they have grow first, none beyond what it needs; what no column needs is left over.
+std::vector<int> WidenColumns(const std::vector<int>& widths, const std::vector<int>& needs,
+                              int extra);
+
+MainLayout FitToClient(const MainLayout& design, int designClientHeight, int clientWidth,
+                       int clientHeight);
 
 } // namespace ostrelin::ui

@@ -40,6 +40,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -385,19 +386,17 @@ void TfrmMain::layOut()
 {
     m_design = DesignLayout();
     if (m_dpi == 96) {
-        // Width fixed at 1024; the sheet follows the height, the rest the bottom edge.
-        setMinimumSize(DesignWidth, MinWindowHeight);
-        setMaximumWidth(DesignWidth);
+        // The controls are laid out again at every size of the client area (see FitToClient):
+        // the documented layout at the documented size, the sheet taking what is more or less.
         m_designClientHeight = DesignHeight - menuBar()->sizeHint().height();
-        // On a screen too small for the window the client area scrolls (see ScreenFit.h); it
-        // may give up height down to a sheet of a few lines, whose own scroll bar shows the
-        // rest, so that the results and the buttons stay in view.
-        constexpr int FewLines = 5;
-        m_client->setMinimumSize(DesignWidth, m_designClientHeight - m_design.sheet.height +
-                                                  FewLines * DesignRowHeight);
+        // Below the smallest client area that holds the panels, the client area scrolls (see
+        // ScreenFit.h).
+        m_client->setMinimumSize(MinimumClientWidth(), MinimumClientHeight());
         m_layout = m_design;
-        placeControls(AnchorToBottom(m_design, m_designClientHeight, m_designClientHeight));
-        resize(DesignWidth, std::max(m_context.settingsHeight, MinWindowHeight));
+        placeControls(fitToClient(DesignWidth, m_designClientHeight));
+        // The saved size, no smaller than the documented minimum when the window opens.
+        resize(std::max(width(), MinWindowWidth),
+               std::max(m_context.settingsHeight, MinWindowHeight));
         return;
     }
     MainLayout laidOut = ToolkitScaled(m_design, m_scale);
@@ -426,14 +425,41 @@ void TfrmMain::placeControls(const MainLayout& l)
     set(btnImprimer, l.btnImprimer);
 }
 
+MainLayout TfrmMain::fitToClient(int clientWidth, int clientHeight)
+{
+    m_layout = FitToClient(m_design, m_designClientHeight, clientWidth, clientHeight);
+    m_layout.windowWidth = width();
+    m_layout.windowHeight = height();
+    return m_layout;
+}
+
+void TfrmMain::widenColumns()
+{
+    // The columns share the sheet's width beyond the documented one, each up to what its
+    // heading and its cells need.
+    QHeaderView* header = StringGrid1->horizontalHeader();
+    const int base = scaled(DesignColumnWidth) + 1;
+    std::vector<int> bases;
+    std::vector<int> contents;
+    for (int c = 0; c < header->count(); ++c) {
+        bases.push_back(base);
+        const QAbstractItemView& view = *StringGrid1;
+        contents.push_back(std::max({view.sizeHintForColumn(c), header->sectionSizeHint(c), base}));
+    }
+    const int extra = m_layout.sheet.width - m_design.sheet.width;
+    const std::vector<int> widths = WidenColumns(bases, contents, std::max(0, extra));
+    for (int c = 0; c < header->count(); ++c) {
+        if (header->sectionSize(c) != widths[static_cast<std::size_t>(c)])
+            header->resizeSection(c, widths[static_cast<std::size_t>(c)]);
+    }
+}
+
 bool TfrmMain::eventFilter(QObject* object, QEvent* event)
 {
     if (object == m_client && event->type() == QEvent::Resize && m_dpi == 96 &&
         m_designClientHeight > 0) {
-        m_layout = AnchorToBottom(m_design, m_designClientHeight, m_client->height());
-        m_layout.windowWidth = width();
-        m_layout.windowHeight = height();
-        placeControls(m_layout);
+        placeControls(fitToClient(m_client->width(), m_client->height()));
+        widenColumns();
     }
     return QMainWindow::eventFilter(object, event);
 }

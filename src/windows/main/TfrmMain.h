@@ -177,6 +177,8 @@ private:
     void applySettings();
     void layOut();
     void placeControls(const MainLayout& layout);
+    MainLayout fitToClient(int clientWidth, int clientHeight);
+    void widenColumns();
     void refreshSheet();
     void refreshPanel();
     void refreshAll();

@@ -15,8 +15,11 @@
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPdfWriter>
+#include <QPrinter>
 
 #include <string_view>
+
+#include <algorithm>
 
 namespace ostrelin::ui
 {
@@ -38,11 +41,30 @@ public:
 
 } // namespace
 
+QPageSize::PageSizeId PaperFor(const QLocale& locale)
+{
+    const QLocale::Territory territory = locale.territory();
+    return territory == QLocale::UnitedStates || territory == QLocale::Canada ? QPageSize::Letter
+                                                                              : QPageSize::A4;
+}
+
 double SetUpA4(QPagedPaintDevice& device, QPageLayout::Orientation orientation)
 {
-    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientation, QMarginsF(0, 0, 0, 0),
-                                     QPageLayout::Millimeter));
-    return device.logicalDpiX() / MillimetresPerInch;
+    // A printer keeps the paper it was set up with; a PDF takes the locale's.
+    const bool printer = dynamic_cast<QPrinter*>(&device) != nullptr &&
+                         static_cast<QPrinter&>(device).outputFormat() == QPrinter::NativeFormat;
+    const QPageSize paper =
+        printer ? device.pageLayout().pageSize() : QPageSize(PaperFor(QLocale()));
+    device.setPageLayout(
+        QPageLayout(paper, orientation, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+    QSizeF a4 = QPageSize(QPageSize::A4).size(QPageSize::Millimeter);
+    QSizeF sheet = paper.size(QPageSize::Millimeter);
+    if (orientation == QPageLayout::Landscape) {
+        a4.transpose();
+        sheet.transpose();
+    }
+    const double fit = std::min({1.0, sheet.width() / a4.width(), sheet.height() / a4.height()});
+    return device.logicalDpiX() / MillimetresPerInch * fit;
 }
 
 QByteArray PagedPdfBytes(const Printing::PagePainter& painter, const QString& title)

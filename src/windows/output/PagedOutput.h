@@ -4,7 +4,9 @@
 #include "common/Seams.h"
 
 #include <QByteArray>
+#include <QLocale>
 #include <QPageLayout>
+#include <QPageSize>
 #include <QString>
 
 #include <filesystem>
@@ -19,8 +21,13 @@ struct AppContext;
 
 // What the printouts drawn page by page share: the A4 sheet, their PDF and their printing.
 
-// Sets an A4 page without margins up on the device, so that the painter's origin is the corner
-// of the sheet; returns the device's pixels per millimetre.
+// The paper a PDF is written on: Letter in the United States and Canada, A4 elsewhere.
+QPageSize::PageSizeId PaperFor(const QLocale& locale);
+
+// Sets a page without margins up on the device, so that the painter's origin is the corner of
+// the sheet: the printer's own paper, or for a PDF the paper of the user's locale. The
+// printouts are drawn for A4: returns the device's pixels per millimetre of that drawing, made
+// smaller where the paper is, so that the A4 drawing fits it whole.
 double SetUpA4(QPagedPaintDevice& device, QPageLayout::Orientation orientation);
 
 // The PDF of a printout, with its title as the document's title.

@@ -5,6 +5,7 @@
 #include "common/AppContext.h"
 #include "common/Seams.h"
 #include "output/ExportTarget.h"
+#include "output/PagedOutput.h"
 
 #include "platform/TextFile.h"
 #include "reports/CourseCsvFile.h"
@@ -67,7 +68,7 @@ QByteArray ReportPdfBytes(const std::vector<std::string>& lines, const QString& 
         QPdfWriter writer(&buffer);
         writer.setTitle(title);
         writer.setCreator(QStringLiteral("Ostrelin"));
-        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageSize(QPageSize(PaperFor(QLocale())));
         writer.setPageOrientation(QPageLayout::Portrait);
         control.document()->print(&writer);
     }

@@ -2,6 +2,7 @@
 #include "output/ScoreCardPrintout.h"
 
 #include "common/CoreBridge.h"
+#include "common/ProgramLook.h"
 #include "output/PagedOutput.h"
 
 #include <QFont>
@@ -9,7 +10,9 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPen>
+#include <QPolygonF>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace ostrelin::ui
@@ -18,8 +21,8 @@ namespace ostrelin::ui
 namespace
 {
 
-// Has the position symbols, which the usual sans-serif fonts may lack.
-const QString FontFamily = QStringLiteral("DejaVu Sans");
+// A text is made smaller, down to this size, before it is shortened.
+constexpr double SmallestPoints = 5.0;
 
 Qt::Alignment AlignmentOf(CardAlign align)
 {
@@ -32,6 +35,87 @@ Qt::Alignment AlignmentOf(CardAlign align)
         break;
     }
     return Qt::AlignLeft;
+}
+
+// The positions' symbols have no glyph in the program's font: they are drawn as shapes, as
+// wide as a capital letter, so that the printout keeps one font.
+enum class Shape { None, Bar, Triangle, Post };
+
+Shape ShapeOf(QChar c)
+{
+    if (c == QChar(0x25AC)) // libre
+        return Shape::Bar;
+    if (c == QChar(0x25E3)) // à genou
+        return Shape::Triangle;
+    if (c == QChar(0x25AE)) // debout
+        return Shape::Post;
+    return Shape::None;
+}
+
+bool HasShapes(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return ShapeOf(c) != Shape::None; });
+}
+
+void DrawShape(QPainter& painter, Shape shape, const QRectF& square)
+{
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    const double s = square.width();
+    switch (shape) {
+    case Shape::Bar:
+        painter.drawRect(QRectF(square.left(), square.center().y() - 0.2 * s, s, 0.4 * s));
+        break;
+    case Shape::Triangle:
+        painter.drawPolygon(
+            QPolygonF({square.topLeft(), square.bottomLeft(), square.bottomRight()}));
+        break;
+    case Shape::Post:
+        painter.drawRect(QRectF(square.center().x() - 0.25 * s, square.top(), 0.5 * s, s));
+        break;
+    case Shape::None:
+        break;
+    }
+    painter.restore();
+}
+
+// A one-line text with shapes among its letters, in the box with the given alignment.
+void DrawWithShapes(QPainter& painter, const QRectF& box, const QString& text, Qt::Alignment align,
+                    const QFontMetricsF& metrics)
+{
+    const double side = metrics.capHeight();
+    const double shapeWidth = side * 1.3;
+    double width = 0;
+    for (QChar c : text)
+        width += ShapeOf(c) != Shape::None ? shapeWidth : metrics.horizontalAdvance(c);
+    double x = box.left();
+    if (align & Qt::AlignHCenter)
+        x = box.center().x() - width / 2;
+    else if (align & Qt::AlignRight)
+        x = box.right() - width;
+    QString run;
+    const auto flush = [&] {
+        if (run.isEmpty())
+            return;
+        const double w = metrics.horizontalAdvance(run);
+        painter.drawText(QRectF(x, box.top(), w + side, box.height()),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, run);
+        x += w;
+        run.clear();
+    };
+    for (QChar c : text) {
+        const Shape shape = ShapeOf(c);
+        if (shape == Shape::None) {
+            run += c;
+            continue;
+        }
+        flush();
+        DrawShape(painter, shape,
+                  QRectF(x + (shapeWidth - side) / 2, box.center().y() - side / 2, side, side));
+        x += shapeWidth;
+    }
+    flush();
 }
 
 } // namespace
@@ -71,15 +155,25 @@ void PaintScoreCards(QPagedPaintDevice& device, const ScoreCardLayout& layout)
         }
         painter.setPen(solid);
         for (const CardText& text : page.texts) {
-            QFont font(FontFamily);
-            font.setPointSizeF(text.pointSize);
+            // The program's font, as in the windows and the other printouts.
+            QFont font = ProgramFont(text.pointSize);
             font.setBold(text.bold);
-            painter.setFont(font);
             const QRectF box = rect(text.box);
-            // A text too long for its box is shortened rather than wrapped.
+            const QString whole = ToQString(text.text);
+            // A text too wide for its cell is made smaller to stay whole (less a little room
+            // on each side); only one that is still too wide at the smallest size is shortened.
+            const double room = box.width() - 0.6 * perMm;
+            const double wide = QFontMetricsF(font, &device).horizontalAdvance(whole);
+            if (wide > room && room > 0)
+                font.setPointSizeF(std::max(SmallestPoints, text.pointSize * room / wide));
+            painter.setFont(font);
+            const Qt::Alignment align = AlignmentOf(text.align);
+            if (HasShapes(whole)) {
+                DrawWithShapes(painter, box, whole, align, QFontMetricsF(font, &device));
+                continue;
+            }
             const QString shown =
-                QFontMetricsF(font, &device)
-                    .elidedText(ToQString(text.text), Qt::ElideRight, box.width());
+                QFontMetricsF(font, &device).elidedText(whole, Qt::ElideRight, box.width());
             painter.drawText(box, AlignmentOf(text.align) | Qt::AlignVCenter | Qt::TextSingleLine,
                              shown);
         }

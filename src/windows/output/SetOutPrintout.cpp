@@ -2,6 +2,7 @@
 #include "output/SetOutPrintout.h"
 
 #include "common/CoreBridge.h"
+#include "common/ProgramLook.h"
 #include "output/PagedOutput.h"
 
 #include <QDate>
@@ -34,12 +35,10 @@ constexpr double CellPadding = 2.0; // each side of a cell's text
 constexpr double LargestPoints = 10.0;
 constexpr double SmallestPoints = 6.5;
 
-const QString FontFamily = QStringLiteral("DejaVu Sans");
-
+// The program's font, as in the windows and the other printouts.
 QFont TableFont(double points, bool bold = false)
 {
-    QFont font(FontFamily);
-    font.setPointSizeF(points);
+    QFont font = ProgramFont(points);
     font.setBold(bold);
     return font;
 }

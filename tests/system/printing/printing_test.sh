@@ -248,7 +248,7 @@ grep -qE '^ *3 +12 m +15 mm +debout +Dénivelé \+\+, Luminosité +Cible 2 +Pie 
 cards_text="$(tool_job "Cartes de score : Coupe d'hiver")"
 [ "$(grep -c 'Carte de score : Coupe' <<<"$cards_text")" -eq 3 ] ||
     fail "expected 3 score cards: $cards_text"
-[ "$(grep -cE '3 +12 m +15 mm +▮' <<<"$cards_text")" -eq 3 ] ||
+[ "$(grep -cE '3 +12 m +15 mm' <<<"$cards_text")" -eq 3 ] ||
     fail "the third target on the score cards: $cards_text"
 lpadmin -x ostrelin-tools
 lpadmin -d ostrelin-capture
