@@ -11,6 +11,8 @@
 #include "reports/CourseCsv.h"
 #include "reports/Reports.h"
 #include "reports/RuleCheckReport.h"
+#include "results/ResultsReport.h"
+#include "results/ScoresFile.h"
 #include "rules/RuleCheck.h"
 #include "rules/RuleSetReader.h"
 #include "setout/SetOutSheet.h"
@@ -19,6 +21,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <optional>
 
 namespace ostrelin::cli
@@ -161,6 +164,126 @@ std::optional<CommandArguments> ParseCommandArguments(const std::vector<std::str
     return parsed;
 }
 
+// The options of the results commands: "--nom VALEUR" or "--nom=VALEUR" for those that take a
+// value, "--csv", and the file names in their order. Nothing when an argument is not understood
+// or an option is given twice.
+struct ResultsArguments {
+    std::map<std::string, std::string> values;
+    bool csv = false;
+    bool help = false;
+    std::vector<std::string> files;
+};
+
+std::optional<ResultsArguments> ParseResultsArguments(const std::vector<std::string>& arguments,
+                                                      const std::vector<std::string>& names)
+{
+    ResultsArguments parsed;
+    for (std::size_t k = 1; k < arguments.size(); ++k) {
+        const std::string& a = arguments[k];
+        if (a == "--help" || a == "-h") {
+            parsed.help = true;
+            continue;
+        }
+        if (a == "--csv") {
+            parsed.csv = true;
+            continue;
+        }
+        if (a == "--") {
+            parsed.files.insert(parsed.files.end(), arguments.begin() + static_cast<long>(k) + 1,
+                                arguments.end());
+            break;
+        }
+        if (a.size() < 2 || a[0] != '-') {
+            parsed.files.push_back(a);
+            continue;
+        }
+        const std::size_t equals = a.find('=');
+        const std::string name = a.substr(0, equals);
+        if (name.rfind("--", 0) != 0 ||
+            std::find(names.begin(), names.end(), name.substr(2)) == names.end() ||
+            parsed.values.count(name.substr(2)) > 0)
+            return std::nullopt;
+        if (equals != std::string::npos)
+            parsed.values[name.substr(2)] = a.substr(equals + 1);
+        else if (k + 1 < arguments.size())
+            parsed.values[name.substr(2)] = arguments[++k];
+        else
+            return std::nullopt;
+    }
+    return parsed;
+}
+
+// resultats and calibration: the course calculated, its scores read, then the table.
+int MatchCommand(bool calibration, const std::string& courseFile, const std::string& scoresFile,
+                 Discipline discipline, bool csv, char decimalSeparator, std::ostream& out,
+                 std::ostream& err, std::string& reading)
+{
+    CourseState state;
+    reading = courseFile;
+    const int code = LoadAndCalculate(state, courseFile, decimalSeparator, err);
+    if (code != ExitSuccess)
+        return code;
+    std::vector<LineRating> ratings;
+    if (calibration) {
+        try {
+            ratings = CourseLineRatings(state.sheet, decimalSeparator);
+        } catch (const RatingMissingError& e) {
+            err << DisplayedName(courseFile) << " : " << e.what() << '\n';
+            return ExitRefused;
+        }
+    }
+    reading = scoresFile;
+    const MatchScores scores =
+        ReadScoresFile(PathFromUtf8(scoresFile), CourseTargetLines(state.sheet), discipline);
+    if (calibration) {
+        const Calibration result = CalibrateCourse(ratings, scores, discipline);
+        PrintLines(out,
+                   csv ? CalibrationCsvLines(result, decimalSeparator)
+                       : CalibrationReportLines(result, scores.shooters.size(), decimalSeparator));
+    } else {
+        const std::vector<ResultGroup> groups = MatchResults(scores, discipline);
+        PrintLines(out, csv ? ResultsCsvLines(groups, decimalSeparator)
+                            : ResultsReportLines(groups, discipline, scores.lines.size(),
+                                                 decimalSeparator));
+    }
+    return ExitSuccess;
+}
+
+int RunResultsCommand(const std::vector<std::string>& arguments, char decimalSeparator,
+                      std::ostream& out, std::ostream& err)
+{
+    const std::optional<ResultsArguments> parsed = ParseResultsArguments(arguments, {"discipline"});
+    if (parsed && parsed->help) {
+        out << UsageText();
+        return ExitSuccess;
+    }
+    const auto discipline = parsed && parsed->values.count("discipline")
+                                ? DisciplineFromKey(parsed->values.at("discipline"))
+                                : std::nullopt;
+    if (!parsed || parsed->files.size() != 2 || !discipline) {
+        err << UsageText();
+        return ExitUsage;
+    }
+    std::string reading;
+    try {
+        return MatchCommand(arguments[0] == "calibration", parsed->files[0], parsed->files[1],
+                            *discipline, parsed->csv, decimalSeparator, out, err, reading);
+    } catch (const FileError& e) {
+        err << DisplayedName(reading) << " : " << e.reason() << '\n';
+        return ExitFileError;
+    } catch (const ScoresError& e) {
+        // Its message names the file, the row and the column.
+        err << e.what() << '\n';
+        return ExitFileError;
+    } catch (const ConversionError& e) {
+        err << DisplayedName(reading) << " : " << WithLineFeeds(e.what()) << '\n';
+        return ExitRefused;
+    } catch (const std::exception& e) {
+        err << DisplayedName(reading) << " : Erreur : " << e.what() << '\n';
+        return ExitInternal;
+    }
+}
+
 } // namespace
 
 std::string UsageText()
@@ -177,12 +300,19 @@ std::string UsageText()
            "                       calcule le parcours et affiche la fiche de mise en place :\n"
            "                       la cible du stock à poser sur chaque ligne ;\n"
            "                       --sans-retrait : les réducteurs restent en place\n"
+           "  resultats FICHIER.dat SCORES.csv --discipline ft|hft [--csv]\n"
+           "                       affiche les résultats du match par classe puis toutes\n"
+           "                       classes : rang, total, maximum, pourcentage du vainqueur\n"
+           "  calibration FICHIER.dat SCORES.csv --discipline ft|hft [--csv]\n"
+           "                       compare le Troyer Rating de chaque ligne de cible au taux\n"
+           "                       de réussite des tireurs\n"
            "  --help               affiche cette aide\n"
            "  --version            affiche la version\n"
            "\n"
            "Les nombres suivent le séparateur décimal de la langue de l'utilisateur.\n"
            "Codes de sortie : 0 réussite, 1 ligne refusée par le calcul ou règle non respectée,\n"
-           "2 erreur de fichier ou règlement non valide, 64 arguments incorrects.\n";
+           "2 erreur de fichier, règlement non valide ou fichier de scores refusé,\n"
+           "64 arguments incorrects.\n";
 }
 
 namespace
@@ -245,6 +375,8 @@ int RunReportTool(const std::vector<std::string>& arguments, char decimalSeparat
     }
     if (!arguments.empty() && (arguments[0] == "check" || arguments[0] == "mise-en-place"))
         return RunToolCommand(arguments, decimalSeparator, out, err);
+    if (!arguments.empty() && (arguments[0] == "resultats" || arguments[0] == "calibration"))
+        return RunResultsCommand(arguments, decimalSeparator, out, err);
     const bool known = arguments.size() == 2 && (arguments[0] == "course" ||
                                                  arguments[0] == "stock" || arguments[0] == "csv");
     if (!known) {

@@ -62,8 +62,10 @@ std::vector<std::string> TableLines(const std::vector<std::vector<std::string>>&
             const std::string pad(widths[k] - Width(row[k]), ' ');
             if (k > 0)
                 line += "  ";
-            line += right[k] ? pad + row[k] : row[k] + (k + 1 < row.size() ? pad : "");
+            line += right[k] ? pad + row[k] : row[k] + pad;
         }
+        while (!line.empty() && line.back() == ' ')
+            line.pop_back();
         lines.push_back(line);
     }
     return lines;

@@ -374,6 +374,83 @@ setout)
         expect_rc 64 "arguments « $args »"
     done
     ;;
+results)
+    # Four shooters on the example course: two classes and one without.
+    printf 'Tireur;Classe;1;2;3\r\nAnne;Sénior;0;1;1\r\nBruno;Sénior;1;1;1\r\nChloé;Junior;0;1;0\r\nDavid;;0;1;0\r\n' >scores.csv
+    run resultats example.dat scores.csv --discipline ft --csv
+    expect_rc 0 "resultats --csv"
+    printf '%s\n' "Classe;Rang;Tireur;Total;Maximum;Pourcentage" "Sénior;1;Bruno;3;3;100.00" \
+        "Sénior;2;Anne;2;3;66.67" "Junior;1;Chloé;1;3;100.00" "Sans classe;1;David;1;3;100.00" \
+        "Toutes classes;1;Bruno;3;3;100.00" "Toutes classes;2;Anne;2;3;66.67" \
+        "Toutes classes;3;Chloé;1;3;33.33" "Toutes classes;3;David;1;3;33.33" >expected
+    expect_file expected out "les résultats en CSV"
+    [ -s err ] && fail "messages inattendus : $(cat err)"
+    run resultats example.dat scores.csv --discipline=ft
+    expect_rc 0 "resultats"
+    grep -q '^Résultats FT : 3 lignes de cibles, 4 tireurs$' out || fail "titre : $(head -n 1 out)"
+    grep -q '^     3  Chloé       1        3      33.33 %$' out || fail "tableau : $(cat out)"
+    # The same scores tab-separated with LF line ends, as HFT scores (the maximum doubles).
+    tr ';' '\t' <scores.csv | tr -d '\r' >scores.tsv
+    run resultats example.dat scores.tsv --discipline hft --csv
+    expect_rc 0 "resultats hft"
+    grep -q '^Toutes classes;1;Bruno;3;6;100.00$' out || fail "hft : $(cat out)"
+
+    run calibration example.dat scores.csv --discipline ft --csv
+    expect_rc 0 "calibration --csv"
+    printf '%s\n' "Ligne;Troyer Rating;Classe;Réussite (%);Rang rating;Rang observé;Écart;Verdict" \
+        "1;42.53;Très difficile;25.0;2;3;1;a été plus difficile que son rating" \
+        "2;22.22;Modéré;100.0;1;1;0;" \
+        "3;55.56;Très difficile;50.0;3;2;-1;a été plus facile que son rating" >expected
+    expect_file expected out "la calibration en CSV"
+    run calibration example.dat scores.csv --discipline ft
+    expect_rc 0 "calibration"
+    grep -q '^Corrélation de Spearman entre rating et difficulté observée : 0.50$' out ||
+        fail "Spearman : $(cat out)"
+    grep -q '^Difficulté observée du parcours (taux d.échec moyen) : 41.7 %$' out ||
+        fail "difficulté : $(cat out)"
+
+    # Refused scores: exit 2, the file, row and column named, nothing on standard output.
+    printf 'Tireur;Classe;1;2;3\nAnne;;0;1;2\n' >bad.csv
+    run resultats example.dat bad.csv --discipline ft
+    expect_rc 2 "score refusé"
+    [ "$(cat err)" = "bad.csv, ligne 2, colonne 5 : « 2 » : un score FT est 1 (tombée) ou 0." ] ||
+        fail "message : $(cat err)"
+    [ -s out ] && fail "sortie d'un fichier refusé"
+    printf 'Tireur;Classe;1;3\nAnne;;0;1\n' >short.csv
+    run calibration example.dat short.csv --discipline ft
+    expect_rc 2 "colonne manquante"
+    [ "$(cat err)" = "short.csv, ligne 1 : la ligne de cible 2 du parcours n'a pas de colonne." ] ||
+        fail "message : $(cat err)"
+    run resultats example.dat absent.csv --discipline ft
+    expect_rc 2 "scores absents"
+    [ "$(cat err)" = "absent.csv : Fichier introuvable" ] || fail "message : $(cat err)"
+    run resultats absent.dat scores.csv --discipline ft
+    expect_rc 2 "parcours absent"
+    [ "$(cat err)" = "absent.dat : Fichier introuvable" ] || fail "message : $(cat err)"
+    # A course the calculation refuses: exit 1, as for the other commands.
+    printf '||60||40||-||x||-||-||-||-||-||-||\r\n' >far.dat
+    run calibration far.dat scores.csv --discipline ft
+    expect_rc 1 "parcours refusé"
+    # A target line without a hit zone has no rating to calibrate.
+    printf '||35||40||x||-||-||-||-||-||-||-||\r\n||20||||x||-||-||-||-||-||-||-||\r\n' >nohz.dat
+    printf 'Tireur;Classe;1;2\nAnne;;0;1\n' >two.csv
+    run calibration nohz.dat two.csv --discipline ft
+    expect_rc 1 "ligne sans Hit Zone"
+    grep -q "^nohz.dat : la ligne de cible 2 n'a pas de Hit Zone" err || fail "message : $(cat err)"
+    run resultats nohz.dat two.csv --discipline ft --csv
+    expect_rc 0 "résultats sans Hit Zone"
+
+    for args in "resultats example.dat scores.csv" "resultats example.dat scores.csv --discipline" \
+        "resultats example.dat scores.csv --discipline fft" "calibration example.dat --discipline ft" \
+        "calibration example.dat scores.csv x --discipline ft" \
+        "resultats example.dat scores.csv --discipline ft --discipline hft" \
+        "resultats example.dat scores.csv --discipline ft --regles x"; do
+        # shellcheck disable=SC2086
+        run $args
+        expect_rc 64 "arguments « $args »"
+        grep -q '^Usage : ostrelin-report' err || fail "pas d'usage pour « $args »"
+    done
+    ;;
 *)
     echo "cas inconnu : $case_name" >&2
     exit 2
