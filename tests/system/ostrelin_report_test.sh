@@ -451,6 +451,67 @@ results)
         grep -q '^Usage : ostrelin-report' err || fail "pas d'usage pour « $args »"
     done
     ;;
+base)
+    # A season of three matches on the example course, then the league of their best two.
+    printf 'Tireur;Classe;1;2;3\nAnne;Sénior;1;1;1\nBruno;Sénior;0;1;1\nChloé;Junior;0;1;0\n' >m1.csv
+    printf 'Tireur;Classe;1;2;3\nAnne;Sénior;0;0;0\nBruno;Sénior;1;1;1\n' >m2.csv
+    printf 'Tireur;Classe;1;2;3\nAnne;Sénior;1;0;1\nBruno;Sénior;1;0;1\nChloé;Junior;1;1;1\n' >m3.csv
+    n=0
+    for m in m2 m1 m3; do
+        n=$((n + 1))
+        run importer club.sqlite example.dat "$m.csv" --discipline ft --match "Match $m" \
+            --date "2026-0$n-01" --saison 2026
+        expect_rc 0 "importer $m"
+    done
+    grep -q '^Match « Match m3 » du 2026-03-01 (saison « 2026 ») ajouté à la base : 3 tireurs, 3 lignes de cibles\.$' out ||
+        fail "message de l'import : $(cat out)"
+    # Later edits of the course file change nothing in the base.
+    printf '||60||40||-||x||-||-||-||-||-||-||\r\n' >example.dat
+    run classement club.sqlite --saison 2026 --meilleures 2 --csv
+    expect_rc 0 "classement"
+    # Anne: 100, 0, 100; Bruno: 66.67, 100, 100; Chloé: 100, 100.
+    printf '%s\n' "Classe;Rang;Tireur;Points;Matchs retenus" "Sénior;1;Anne;200.00;2" \
+        "Sénior;1;Bruno;200.00;2" "Junior;1;Chloé;200.00;2" >expected
+    expect_file expected out "le classement en CSV"
+    run classement club.sqlite --saison 2026 --meilleures=3
+    expect_rc 0 "classement sur 3"
+    grep -q '^     1  Bruno   266.67         3 sur 3$' out || fail "classement : $(cat out)"
+
+    # The same match twice: refused, the base unchanged.
+    printf '||35||40||-||x||-||x||-||-||-||-||\r\n||20||25||x||-||-||-||-||-||-||-||\r\n||12||15||-||-||x||-||-||-||x||x||\r\n' >example.dat
+    run importer club.sqlite example.dat m1.csv --discipline ft --match "Match m1" --date 2026-05-01 \
+        --saison 2026
+    expect_rc 1 "match en double"
+    [ "$(cat err)" = "club.sqlite : Le match « Match m1 » de la saison « 2026 » est déjà dans la base." ] ||
+        fail "message : $(cat err)"
+    # Refused scores: nothing is added.
+    printf 'Tireur;Classe;1;2;3\nAnne;;1;1;5\n' >bad.csv
+    run importer club.sqlite example.dat bad.csv --discipline ft --match "Mauvais" --date 2026-05-01 \
+        --saison 2026
+    expect_rc 2 "scores refusés"
+    run classement club.sqlite --saison 2026 --meilleures 5 --csv
+    [ "$(wc -l <out)" -eq 4 ] || fail "la base a changé : $(cat out)"
+    # A file that is not a base is refused and left as it is; a missing base is not created.
+    cp example.dat notabase.sqlite
+    run classement notabase.sqlite --saison 2026 --meilleures 2
+    expect_rc 2 "pas une base"
+    grep -q "^notabase.sqlite : ce n'est pas une base de résultats" err || fail "message : $(cat err)"
+    cmp -s example.dat notabase.sqlite || fail "le fichier a été modifié"
+    run classement absent.sqlite --saison 2026 --meilleures 2
+    expect_rc 2 "base absente"
+    [ -e absent.sqlite ] && fail "base créée par classement"
+
+    for args in "importer club.sqlite example.dat m1.csv --discipline ft --match X --saison 2026" \
+        "importer club.sqlite example.dat m1.csv --discipline ft --match X --date 2026-02-30 --saison S" \
+        "importer club.sqlite example.dat --discipline ft --match X --date 2026-02-01 --saison S" \
+        "classement club.sqlite --saison 2026" "classement club.sqlite --saison 2026 --meilleures 0" \
+        "classement club.sqlite --saison 2026 --meilleures deux"; do
+        # shellcheck disable=SC2086
+        run $args
+        expect_rc 64 "arguments « $args »"
+        [ -s out ] && fail "sortie pour « $args »"
+    done
+    ;;
 *)
     echo "cas inconnu : $case_name" >&2
     exit 2
