@@ -221,6 +221,52 @@ void CheckMatchText(std::string_view text, const std::string& what)
         throw MatchRefusedError(what + " est vide ou contient un caractère de contrôle.");
 }
 
+// Writes the shooters of `scores` into match `id`, from entry position `first` on, each with
+// its scores; a shooter already known (by name) is found again and takes the new class.
+void InsertShooters(sqlite3* db, const std::string& name, long long id, const MatchScores& scores,
+                    long long first, const std::function<void(std::size_t)>& afterShooter)
+{
+    Statement findShooter(db, "SELECT id FROM shooters WHERE name = ?1 AND club = ''", name);
+    Statement insertShooter(db, "INSERT INTO shooters (name, class) VALUES (?1, ?2)", name);
+    Statement updateClass(db, "UPDATE shooters SET class = ?2 WHERE id = ?1", name);
+    Statement insertEntry(
+        db, "INSERT INTO entries (match_id, shooter_id, position, class) VALUES (?1, ?2, ?3, ?4)",
+        name);
+    Statement insertScore(
+        db, "INSERT INTO scores (match_id, shooter_id, line, score) VALUES (?1, ?2, ?3, ?4)", name);
+    for (std::size_t k = 0; k < scores.shooters.size(); ++k) {
+        const ShooterScores& s = scores.shooters[k];
+        CheckMatchText(s.name, "Le nom du tireur");
+        findShooter.reset();
+        findShooter.bind(1, s.name);
+        long long shooterId = 0;
+        if (findShooter.step()) {
+            shooterId = findShooter.integer(0);
+            updateClass.reset();
+            updateClass.bind(1, shooterId).bind(2, s.className).run();
+        } else {
+            insertShooter.reset();
+            insertShooter.bind(1, s.name).bind(2, s.className).run();
+            shooterId = sqlite3_last_insert_rowid(db);
+        }
+        insertEntry.reset();
+        insertEntry.bind(1, id).bind(2, shooterId).bind(3, first + static_cast<long long>(k));
+        insertEntry.bind(4, s.className).run();
+        for (std::size_t j = 0; j < scores.lines.size(); ++j) {
+            insertScore.reset();
+            insertScore.bind(1, id).bind(2, shooterId).bind(3, scores.lines[j]);
+            insertScore.bind(4, s.scores[j]).run();
+        }
+        if (afterShooter)
+            afterShooter(k);
+    }
+}
+
+void RemoveUnusedShooters(sqlite3* db, const std::string& name)
+{
+    Execute(db, "DELETE FROM shooters WHERE id NOT IN (SELECT shooter_id FROM entries)", name);
+}
+
 } // namespace
 
 ResultsBase::ResultsBase(const std::filesystem::path& file, Opening opening)
@@ -307,42 +353,7 @@ long long ResultsBase::importMatch(const NewMatch& match, const MatchScores& sco
             insertLine.reset();
             insertLine.bind(1, id).bind(2, line).run();
         }
-        Statement findShooter(m_db, "SELECT id FROM shooters WHERE name = ?1 AND club = ''",
-                              m_name);
-        Statement insertShooter(m_db, "INSERT INTO shooters (name, class) VALUES (?1, ?2)", m_name);
-        Statement updateClass(m_db, "UPDATE shooters SET class = ?2 WHERE id = ?1", m_name);
-        Statement insertEntry(
-            m_db,
-            "INSERT INTO entries (match_id, shooter_id, position, class) VALUES (?1, ?2, ?3, ?4)",
-            m_name);
-        Statement insertScore(
-            m_db, "INSERT INTO scores (match_id, shooter_id, line, score) VALUES (?1, ?2, ?3, ?4)",
-            m_name);
-        for (std::size_t k = 0; k < scores.shooters.size(); ++k) {
-            const ShooterScores& s = scores.shooters[k];
-            findShooter.reset();
-            findShooter.bind(1, s.name);
-            long long shooterId = 0;
-            if (findShooter.step()) {
-                shooterId = findShooter.integer(0);
-                updateClass.reset();
-                updateClass.bind(1, shooterId).bind(2, s.className).run();
-            } else {
-                insertShooter.reset();
-                insertShooter.bind(1, s.name).bind(2, s.className).run();
-                shooterId = sqlite3_last_insert_rowid(m_db);
-            }
-            insertEntry.reset();
-            insertEntry.bind(1, id).bind(2, shooterId).bind(3, static_cast<long long>(k));
-            insertEntry.bind(4, s.className).run();
-            for (std::size_t j = 0; j < scores.lines.size(); ++j) {
-                insertScore.reset();
-                insertScore.bind(1, id).bind(2, shooterId).bind(3, scores.lines[j]);
-                insertScore.bind(4, s.scores[j]).run();
-            }
-            if (afterShooter)
-                afterShooter(k);
-        }
+        InsertShooters(m_db, m_name, id, scores, 0, afterShooter);
         return id;
     });
 }
@@ -427,6 +438,74 @@ void ResultsBase::setScore(long long matchId, std::string_view shooter, int line
         update.bind(1, matchId).bind(2, shooter).bind(3, line).bind(4, score).run();
         if (sqlite3_changes(m_db) != 1)
             throw ResultsBaseError(m_name + " : le score à changer n'est pas dans la base.");
+    });
+}
+
+void ResultsBase::addShooter(long long matchId, std::string_view shooter,
+                             std::string_view className)
+{
+    CheckMatchText(shooter, "Le nom du tireur");
+    const MatchScores current = scores(matchId);
+    for (const ShooterScores& s : current.shooters)
+        if (s.name == shooter)
+            throw MatchRefusedError("Le tireur « " + std::string(shooter) +
+                                    " » est déjà dans ce match.");
+    MatchScores added{current.lines,
+                      {{std::string(shooter),
+                        className.empty() ? std::string(NoClassName) : std::string(className),
+                        std::vector<int>(current.lines.size(), 0)}}};
+    InTransaction(m_db, m_name, [&] {
+        Statement last(m_db, "SELECT coalesce(max(position), -1) FROM entries WHERE match_id = ?1",
+                       m_name);
+        last.bind(1, matchId);
+        const long long position = last.step() ? last.integer(0) + 1 : 0;
+        InsertShooters(m_db, m_name, matchId, added, position, {});
+    });
+}
+
+void ResultsBase::setShooterClass(long long matchId, std::string_view shooter,
+                                  std::string_view className)
+{
+    const std::string cls = className.empty() ? std::string(NoClassName) : std::string(className);
+    CheckMatchText(cls, "Le nom de la classe");
+    InTransaction(m_db, m_name, [&] {
+        Statement update(m_db,
+                         "UPDATE entries SET class = ?3 WHERE match_id = ?1 AND shooter_id = "
+                         "(SELECT id FROM shooters WHERE name = ?2 AND club = '')",
+                         m_name);
+        update.bind(1, matchId).bind(2, shooter).bind(3, cls).run();
+        if (sqlite3_changes(m_db) != 1)
+            throw ResultsBaseError(m_name + " : ce tireur n'est pas dans le match.");
+    });
+}
+
+void ResultsBase::removeShooter(long long matchId, std::string_view shooter)
+{
+    InTransaction(m_db, m_name, [&] {
+        Statement remove(m_db,
+                         "DELETE FROM entries WHERE match_id = ?1 AND shooter_id = "
+                         "(SELECT id FROM shooters WHERE name = ?2 AND club = '')",
+                         m_name);
+        remove.bind(1, matchId).bind(2, shooter).run();
+        RemoveUnusedShooters(m_db, m_name);
+    });
+}
+
+void ResultsBase::replaceShooters(long long matchId, const MatchScores& replacement)
+{
+    InTransaction(m_db, m_name, [&] {
+        Statement lines(m_db, "SELECT line FROM match_lines WHERE match_id = ?1 ORDER BY line",
+                        m_name);
+        lines.bind(1, matchId);
+        std::vector<int> matchLines;
+        while (lines.step())
+            matchLines.push_back(static_cast<int>(lines.integer(0)));
+        if (matchLines != replacement.lines)
+            throw MatchRefusedError("Les lignes de cible des scores ne sont pas celles du match.");
+        Statement remove(m_db, "DELETE FROM entries WHERE match_id = ?1", m_name);
+        remove.bind(1, matchId).run();
+        InsertShooters(m_db, m_name, matchId, replacement, 0, {});
+        RemoveUnusedShooters(m_db, m_name);
     });
 }
 

@@ -89,6 +89,14 @@ public:
     std::string courseBytes(long long matchId) const;
     // Sets one score of a shooter of a match (one transaction).
     void setScore(long long matchId, std::string_view shooter, int line, int score);
+    // Adds a shooter at the end of a match, every score 0. Throws MatchRefusedError when the
+    // name is empty, holds a control character or is already in the match.
+    void addShooter(long long matchId, std::string_view shooter, std::string_view className);
+    void setShooterClass(long long matchId, std::string_view shooter, std::string_view className);
+    void removeShooter(long long matchId, std::string_view shooter);
+    // Replaces every shooter of a match with those of `scores` (whose lines must be the
+    // match's), in one transaction.
+    void replaceShooters(long long matchId, const MatchScores& scores);
     // Removes a match with its scores; shooters who shot nothing else go too.
     void deleteMatch(long long matchId);
 

@@ -74,6 +74,35 @@ TEST(ResultsBase, ImportedMatchReadsBackWithItsCourseBytes)
     EXPECT_EQ(Count(file, "SELECT count(*) FROM shooters"), 0);
 }
 
+TEST(ResultsBase, ShootersTypedIntoAMatch)
+{
+    testing::TempDir dir;
+    ResultsBase base(dir / "base.sqlite");
+    const long long id =
+        base.importMatch(Match("Printemps", "2026-04-12"), MatchScores{{1, 3, 4}, {}});
+    base.addShooter(id, "Anne", "Sénior");
+    base.addShooter(id, "Bruno", "");
+    base.setScore(id, "Bruno", 4, 1);
+    EXPECT_THROW(base.addShooter(id, "Anne", "Junior"), MatchRefusedError);
+    EXPECT_THROW(base.addShooter(id, "", "Junior"), MatchRefusedError);
+    base.setShooterClass(id, "Anne", "Junior");
+    EXPECT_EQ(base.scores(id), (MatchScores{{1, 3, 4},
+                                            {{"Anne", "Junior", {0, 0, 0}},
+                                             {"Bruno", std::string(NoClassName), {0, 0, 1}}}}));
+    base.removeShooter(id, "Anne");
+    base.addShooter(id, "Chloé", "Junior"); // after Bruno
+    EXPECT_EQ(base.scores(id).shooters[1].name, "Chloé");
+
+    const MatchScores imported = Scores({{"Zoé", {1, 1, 1}}, {"Bruno", {0, 1, 0}}});
+    base.replaceShooters(id, imported);
+    EXPECT_EQ(base.scores(id), imported);
+    EXPECT_EQ(Count(dir / "base.sqlite", "SELECT count(*) FROM shooters"), 2);
+    // Scores of other lines than the match's are refused, the match unchanged.
+    EXPECT_THROW(base.replaceShooters(id, MatchScores{{1, 2}, {{"X", "", {1, 1}}}}),
+                 MatchRefusedError);
+    EXPECT_EQ(base.scores(id), imported);
+}
+
 TEST(ResultsBase, RefusedMatchesLeaveTheBaseAsItWas)
 {
     testing::TempDir dir;
