@@ -14,6 +14,7 @@
 #include "dialogs/TfrmMiseEnPlace.h"
 #include "dialogs/TfrmProfil.h"
 #include "dialogs/TfrmReglement.h"
+#include "dialogs/TfrmResultats.h"
 #include "dialogs/TfrmStock.h"
 #include "dialogs/TfrmTestCible.h"
 #include "files/CommandLine.h"
@@ -126,11 +127,11 @@ void OstrelinWindows::createSecondaryWindows()
     m_aide = std::make_unique<TfrmAide>(m_context, m_main.get());
     m_about = std::make_unique<TfrmAbout>(m_context, m_main.get());
     m_stock = std::make_unique<TfrmStock>(m_context, m_main.get());
-    m_main->setSecondaryWindows({m_hitZone.get(), m_testCible.get(), m_aide.get(), m_about.get(),
-                                 m_stock.get(), [this] { return &profil(); },
-                                 [this] { return &couverture(); }, [this] { return &reglement(); },
-                                 [this] { return &miseEnPlace(); },
-                                 [this] { return &cartesScore(); }});
+    m_main->setSecondaryWindows(
+        {m_hitZone.get(), m_testCible.get(), m_aide.get(), m_about.get(), m_stock.get(),
+         [this] { return &profil(); }, [this] { return &couverture(); },
+         [this] { return &reglement(); }, [this] { return &miseEnPlace(); },
+         [this] { return &cartesScore(); }, [this] { return &resultats(); }});
 }
 
 TfrmProfil& OstrelinWindows::profil()
@@ -173,9 +174,18 @@ TfrmCartesScore& OstrelinWindows::cartesScore()
     return *m_cartesScore;
 }
 
+TfrmResultats& OstrelinWindows::resultats()
+{
+    createSecondaryWindows();
+    if (!m_resultats)
+        m_resultats = std::make_unique<TfrmResultats>(m_context, m_main.get());
+    return *m_resultats;
+}
+
 OstrelinWindows::~OstrelinWindows()
 {
     m_main->setSecondaryWindows({});
+    m_resultats.reset();
     m_cartesScore.reset();
     m_miseEnPlace.reset();
     m_reglement.reset();

@@ -28,6 +28,7 @@ class TfrmCouverture;
 class TfrmReglement;
 class TfrmMiseEnPlace;
 class TfrmCartesScore;
+class TfrmResultats;
 
 // The program's six windows, each created once, in this order: main window, inventory, tester,
 // help, about, stock. They are destroyed in the reverse order: the stock window first, which
@@ -65,6 +66,7 @@ public:
     TfrmReglement& reglement();
     TfrmMiseEnPlace& miseEnPlace();
     TfrmCartesScore& cartesScore();
+    TfrmResultats& resultats();
     bool hasProfil() const { return m_profil != nullptr; }
     bool hasCouverture() const { return m_couverture != nullptr; }
     bool hasReglement() const { return m_reglement != nullptr; }
@@ -84,6 +86,7 @@ private:
     std::unique_ptr<TfrmReglement> m_reglement;
     std::unique_ptr<TfrmMiseEnPlace> m_miseEnPlace;
     std::unique_ptr<TfrmCartesScore> m_cartesScore;
+    std::unique_ptr<TfrmResultats> m_resultats;
     AppContext& m_context;
     bool m_secondaryBegun = false; // createSecondaryWindows() has started its work
 };

@@ -309,6 +309,8 @@ void TfrmMain::createToolsMenu()
             &TfrmMain::mnuMiseEnPlaceClick);
     addItem(outils, "mnuCartesScore", "Cartes de score...", QKeySequence(),
             &TfrmMain::mnuCartesScoreClick);
+    addItem(outils, "mnuResultats", "Résultats du match...", QKeySequence(Qt::Key_F9),
+            &TfrmMain::mnuResultatsClick);
     outils->addSeparator();
     mnuExporterParcoursPdf =
         addItem(outils, "mnuExporterParcoursPdf", "Exporter le parcours en PDF...", QKeySequence(),
@@ -707,6 +709,12 @@ void TfrmMain::mnuReglementClick()
 {
     if (m_windows.reglement)
         m_windows.reglement()->showAndActivate();
+}
+
+void TfrmMain::mnuResultatsClick()
+{
+    if (m_windows.resultats)
+        m_windows.resultats()->showAndActivate();
 }
 
 void TfrmMain::mnuMiseEnPlaceClick()

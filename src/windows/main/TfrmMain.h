@@ -52,7 +52,7 @@ struct SecondaryWindows {
     TfrmStock* stock = nullptr;
     std::function<TfrmProfil*()> profil;
     std::function<TfrmCouverture*()> couverture;
-    std::function<ActivatingDialog*()> reglement, miseEnPlace, cartesScore;
+    std::function<ActivatingDialog*()> reglement, miseEnPlace, cartesScore, resultats;
 };
 
 // The main window: the course sheet, the results panel, the legend, the wind buttons, the
@@ -116,6 +116,7 @@ public slots:
     void mnuCouvertureClick();
     void mnuReglementClick();
     void mnuMiseEnPlaceClick();
+    void mnuResultatsClick();
     void mnuCartesScoreClick();
     void mnuExporterParcoursPdfClick();
     void mnuExporterStockPdfClick();
