@@ -14,8 +14,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextDocument>
 
 #include <csignal>
 #include <sys/wait.h>
@@ -137,6 +139,22 @@ private slots:
                  toQColor(ClassBackground(TDifficultyClass::Modere)));
         QCOMPARE(grid->item(0, 7)->text(), QStringLiteral("a été plus difficile que son rating"));
         QVERIFY(window.calibrationLines().back().find("41.7 %") != std::string::npos);
+
+        // The PDF holds the table, its columns in a fixed-width font; the printout the same.
+        const auto pdf = m_test->file("calibration.pdf");
+        FileDialogs::setNextFileName(QString::fromStdString(pdf.string()));
+        findControl<QPushButton>(window, "btnPdfCalibration")->click();
+        QVERIFY(std::filesystem::file_size(pdf) > 1000);
+        QCOMPARE(readFile(pdf).substr(0, 5), std::string("%PDF-"));
+        QString printed;
+        Printing::setSink([&](const QTextDocument& document, const QString& title) {
+            printed = title + QLatin1Char('\n') + document.toPlainText();
+        });
+        MessageBoxes::setNextAnswer(QMessageBox::Yes);
+        findControl<QPushButton>(window, "btnImprimerResultats")->click();
+        Printing::setSink({});
+        QVERIFY(printed.startsWith(QStringLiteral("Résultats du match\nRésultats FT : 3 lignes")));
+        QVERIFY(printed.contains(QStringLiteral("Toutes classes")));
     }
 
     void baseReopenedAfterAKillHoldsNoHalfMatch()

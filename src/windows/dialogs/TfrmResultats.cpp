@@ -8,8 +8,6 @@
 #include "common/WindowLook.h"
 #include "dialogs/WindowKeyPreview.h"
 #include "output/ExportTarget.h"
-#include "output/PdfExport.h"
-#include "output/PrintTextReport.h"
 
 #include "files/CourseFile.h"
 #include "files/FileError.h"
@@ -23,6 +21,7 @@
 #include "sheet/CourseState.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDate>
@@ -36,10 +35,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -132,6 +133,40 @@ const DialogText BaseDialog{"Désignez la base de résultats",
 const DialogText ResultsPdfDialog{"Exporter les résultats en PDF", "Document PDF (*.pdf)|*.pdf"};
 const DialogText CalibrationPdfDialog{"Exporter la calibration en PDF",
                                       "Document PDF (*.pdf)|*.pdf"};
+
+// The report lines as a document in a fixed-width font, so that their columns stand aligned on
+// paper as on screen; the wide calibration table goes on landscape pages.
+void FillReportDocument(QTextDocument& document, const std::vector<std::string>& lines)
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPointSize(9);
+    document.setDefaultFont(font);
+    QStringList text;
+    for (const std::string& line : lines)
+        text << ToQString(line);
+    document.setPlainText(text.join(QLatin1Char('\n')));
+}
+
+void WriteReportDocumentPdf(const std::vector<std::string>& lines, const QString& title,
+                            bool landscape, const std::filesystem::path& file)
+{
+    QTextDocument document;
+    FillReportDocument(document, lines);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setTitle(title);
+        writer.setCreator(QStringLiteral("Ostrelin"));
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+        document.print(&writer);
+    }
+    buffer.close();
+    WriteFileAtomically(
+        file, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
 
 } // namespace
 
@@ -294,9 +329,6 @@ TfrmResultats::TfrmResultats(AppContext& context, QWidget* parent, std::filesyst
     auto* btnFermer = NewWindowButton(this, QStringLiteral("Fermer"), QStringLiteral("btnFermer"),
                                       EnterKey::NotTaken);
     connect(btnFermer, &QPushButton::clicked, this, [this] { close(); });
-
-    hiddenRichEdit = new QTextEdit(this);
-    hiddenRichEdit->hide();
 
     m_matchCommands = {btnSupprimerMatch,      tabs,
                        btnImprimerResultats,   btnPdfResultats,
@@ -658,8 +690,8 @@ void TfrmResultats::importScores(const std::optional<std::filesystem::path>& cho
             return;
         const MatchScores read = ReadScoresFile(*file, m_scores.lines, m_discipline);
         if (!m_scores.shooters.empty() && !chosen &&
-            !MessageBoxes::question(this, QStringLiteral("Remplacer les %1 tireurs de ce match "
-                                                         "par les %2 du fichier ?")
+            !MessageBoxes::question(this, QStringLiteral("Remplacer les tireurs de ce match (%1) "
+                                                         "par ceux du fichier (%2) ?")
                                               .arg(m_scores.shooters.size())
                                               .arg(read.shooters.size())))
             return;
@@ -781,7 +813,10 @@ void TfrmResultats::exportPdf(bool calibration)
             [](const std::filesystem::path& p) { return WithExtensionAdded(p, ".pdf"); },
             PathFromUtf8(calibration ? "calibration.pdf" : "resultats.pdf"));
         if (file)
-            WriteReportPdf(lines, windowTitle(), *file);
+            WriteReportDocumentPdf(lines,
+                                   calibration ? QStringLiteral("Calibration du parcours")
+                                               : QStringLiteral("Résultats du match"),
+                                   calibration, *file);
     });
 }
 
@@ -794,10 +829,10 @@ void TfrmResultats::print(bool calibration)
                                                  : "Pas de résultats à imprimer.");
         if (!MessageBoxes::confirmPrinting(this))
             return;
-        PrintTextReport(*hiddenRichEdit, lines,
-                        calibration ? QStringLiteral("Calibration du parcours")
-                                    : QStringLiteral("Résultats du match"),
-                        m_context.appDir);
+        QTextDocument document;
+        FillReportDocument(document, lines);
+        Printing::printDocument(document, calibration ? QStringLiteral("Calibration du parcours")
+                                                      : QStringLiteral("Résultats du match"));
     });
 }
 

@@ -17,7 +17,6 @@ class QLabel;
 class QPlainTextEdit;
 class QTabWidget;
 class QTableWidget;
-class QTextEdit;
 
 namespace ostrelin::ui
 {
@@ -99,7 +98,6 @@ private:
     QTableWidget* StringGridCalibration = nullptr;
     QLabel* sttCalibration = nullptr;
     CalibrationChart* chart = nullptr;
-    QTextEdit* hiddenRichEdit = nullptr;
     std::vector<QWidget*> m_matchCommands;
 };
 
