@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -155,6 +156,32 @@ private slots:
         Printing::setSink({});
         QVERIFY(printed.startsWith(QStringLiteral("Résultats du match\nRésultats FT : 3 lignes")));
         QVERIFY(printed.contains(QStringLiteral("Toutes classes")));
+    }
+
+    void seasonLeagueOfTheBestMatches()
+    {
+        TfrmResultats window(m_test->context, nullptr, base());
+        const char* matches[][2] = {{"Un", "A\tS\t1\t1\t1\nB\tS\t0\t1\t1\n"},
+                                    {"Deux", "A\tS\t0\t0\t0\nB\tS\t1\t1\t1\n"},
+                                    {"Trois", "A\tS\t1\t0\t1\nB\tS\t1\t0\t1\n"}};
+        int day = 1;
+        for (const auto& m : matches) {
+            window.newMatchFromCourseInUse(TfrmResultats::MatchAnswers{
+                m[0], "2026-05-0" + std::to_string(day++), "2026", Discipline::FT});
+            window.pasteScores(QString::fromUtf8(m[1]));
+        }
+        // A: 100, 0, 100; B: 66.67, 100, 100.
+        window.showLeague(QStringLiteral("2026"), 2);
+        const std::vector<std::string> two = window.leagueLines();
+        QVERIFY(std::find(two.begin(), two.end(), "     1  A       200.00         2 sur 3") !=
+                two.end());
+        QVERIFY(std::find(two.begin(), two.end(), "     1  B       200.00         2 sur 3") !=
+                two.end());
+        window.showLeague(QStringLiteral("2026"), 3);
+        QCOMPARE(QString::fromStdString(window.leagueLines()[3]),
+                 QStringLiteral("  Rang  Tireur  Points  Matchs retenus"));
+        QCOMPARE(QString::fromStdString(window.leagueLines()[4]),
+                 QStringLiteral("     1  B       266.67         3 sur 3"));
     }
 
     void baseReopenedAfterAKillHoldsNoHalfMatch()

@@ -38,6 +38,7 @@
 #include <QPdfWriter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextDocument>
@@ -311,6 +312,41 @@ TfrmResultats::TfrmResultats(AppContext& context, QWidget* parent, std::filesyst
     calibrationLayout->addWidget(chart, 2);
     tabs->addTab(calibrationPage, QStringLiteral("&Calibration"));
 
+    // The season's league: each shooter's best match percentages summed, per class.
+    auto* leaguePage = new QWidget(tabs);
+    auto* lblSaison = new QLabel(QStringLiteral("Sais&on :"), leaguePage);
+    cboSaison = new QComboBox(leaguePage);
+    cboSaison->setObjectName(QStringLiteral("cboSaison"));
+    cboSaison->setMinimumWidth(160);
+    lblSaison->setBuddy(cboSaison);
+    auto* lblMeilleures = new QLabel(QStringLiteral("Meill&eurs matchs retenus :"), leaguePage);
+    spnMeilleures = new QSpinBox(leaguePage);
+    spnMeilleures->setObjectName(QStringLiteral("spnMeilleures"));
+    spnMeilleures->setRange(1, 99);
+    spnMeilleures->setValue(3);
+    lblMeilleures->setBuddy(spnMeilleures);
+    memClassement = new QPlainTextEdit(leaguePage);
+    memClassement->setObjectName(QStringLiteral("memClassement"));
+    memClassement->setReadOnly(true);
+    memClassement->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    connect(cboSaison, &QComboBox::currentIndexChanged, this, [this] {
+        if (!m_filling)
+            RunGuarded(this, [this] { fillLeague(); });
+    });
+    connect(spnMeilleures, &QSpinBox::valueChanged, this,
+            [this] { RunGuarded(this, [this] { fillLeague(); }); });
+    auto* leagueRow = new QHBoxLayout;
+    leagueRow->addWidget(lblSaison);
+    leagueRow->addWidget(cboSaison);
+    leagueRow->addSpacing(20);
+    leagueRow->addWidget(lblMeilleures);
+    leagueRow->addWidget(spnMeilleures);
+    leagueRow->addStretch(1);
+    auto* leagueLayout = new QVBoxLayout(leaguePage);
+    leagueLayout->addLayout(leagueRow);
+    leagueLayout->addWidget(memClassement);
+    tabs->addTab(leaguePage, QStringLiteral("C&lassement"));
+
     auto* btnImprimerResultats =
         NewWindowButton(this, QStringLiteral("Imprimer les résultats"),
                         QStringLiteral("btnImprimerResultats"), EnterKey::NotTaken);
@@ -405,6 +441,15 @@ void TfrmResultats::fillMatchList()
     if (current < 0 && !m_matches.empty())
         current = static_cast<int>(m_matches.size()) - 1;
     cboMatch->setCurrentIndex(current);
+    const QString season = cboSaison->currentText();
+    cboSaison->clear();
+    for (const MatchRecord& m : m_matches)
+        if (cboSaison->findText(ToQString(m.season)) < 0)
+            cboSaison->addItem(ToQString(m.season));
+    if (cboSaison->findText(season) >= 0)
+        cboSaison->setCurrentText(season);
+    else if (current >= 0)
+        cboSaison->setCurrentText(ToQString(m_matches[static_cast<std::size_t>(current)].season));
     m_filling = false;
     m_matchId = current >= 0 ? m_matches[static_cast<std::size_t>(current)].id : 0;
     loadMatch();
@@ -445,7 +490,32 @@ void TfrmResultats::loadMatch()
     }
     fillGrid();
     refreshFigures();
+    fillLeague();
     updateCommands();
+}
+
+std::vector<std::string> TfrmResultats::leagueLines() const
+{
+    if (!m_base || cboSaison->currentIndex() < 0)
+        return {};
+    const std::string season = FromQString(cboSaison->currentText());
+    return LeagueReportLines(m_base->league(season, spnMeilleures->value()), season,
+                             spnMeilleures->value(), DecimalSeparator());
+}
+
+void TfrmResultats::fillLeague()
+{
+    QStringList text;
+    for (const std::string& line : leagueLines())
+        text << ToQString(line);
+    memClassement->setPlainText(text.join(QLatin1Char('\n')));
+}
+
+void TfrmResultats::showLeague(const QString& season, int best)
+{
+    cboSaison->setCurrentText(season);
+    spnMeilleures->setValue(best);
+    fillLeague();
 }
 
 void TfrmResultats::fillGrid()

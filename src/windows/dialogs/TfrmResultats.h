@@ -15,6 +15,7 @@
 class QComboBox;
 class QLabel;
 class QPlainTextEdit;
+class QSpinBox;
 class QTabWidget;
 class QTableWidget;
 
@@ -58,6 +59,9 @@ public:
 
     std::vector<std::string> resultsLines() const;
     std::vector<std::string> calibrationLines() const;
+    // The league of the season chosen on the Classement tab.
+    std::vector<std::string> leagueLines() const;
+    void showLeague(const QString& season, int best);
     const MatchScores& scores() const { return m_scores; }
     const std::optional<Calibration>& calibration() const { return m_calibration; }
     long long currentMatch() const { return m_matchId; }
@@ -77,6 +81,7 @@ private:
     void exportPdf(bool calibration);
     void print(bool calibration);
     void updateCommands();
+    void fillLeague();
 
     AppContext& m_context;
     std::filesystem::path m_baseFile;
@@ -98,6 +103,9 @@ private:
     QTableWidget* StringGridCalibration = nullptr;
     QLabel* sttCalibration = nullptr;
     CalibrationChart* chart = nullptr;
+    QComboBox* cboSaison = nullptr;
+    QSpinBox* spnMeilleures = nullptr;
+    QPlainTextEdit* memClassement = nullptr;
     std::vector<QWidget*> m_matchCommands;
 };
 
