@@ -5,11 +5,14 @@
 // the middle of an import.
 
 #include "app/Seams.h"
+#include "app/StartUp.h"
+#include "dialogs/TfrmCartesScore.h"
 #include "dialogs/TfrmResultats.h"
 #include "support/WindowTestSupport.h"
 
 #include "rating/DifficultyClass.h"
 #include "results/ResultsBase.h"
+#include "sheet/CourseCalculation.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -18,6 +21,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTextDocument>
+#include <QTimer>
 
 #include <algorithm>
 #include <csignal>
@@ -182,6 +186,38 @@ private slots:
                  QStringLiteral("  Rang  Tireur  Points  Matchs retenus"));
         QCOMPARE(QString::fromStdString(window.leagueLines()[4]),
                  QStringLiteral("     1  B       266.67         3 sur 3"));
+    }
+
+    void scoreCardsStartAMatchOnTheSameCourse()
+    {
+        // The default base, in the user's data folder: here the test's own folder.
+        const QByteArray saved = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QByteArray::fromStdString(m_test->file("data").string()));
+        {
+            OstrelinWindows windows(m_test->context, OstrelinWindows::Secondary::Now);
+            // The cards come from the calculated course.
+            CalculateCourse(m_test->context.course, '.');
+            TfrmCartesScore& cards = windows.cartesScore();
+            cards.FormActivate();
+            QTimer::singleShot(0, [] {
+                QWidget* dialog = QApplication::activeModalWidget();
+                QVERIFY(dialog != nullptr);
+                findControl<QLineEdit>(*dialog, "edtNomMatch")->setText(QStringLiteral("Été"));
+                static_cast<QDialog*>(dialog)->accept();
+            });
+            findControl<QPushButton>(cards, "btnCommencerMatch")->click();
+            TfrmResultats& results = windows.resultats();
+            QVERIFY(results.isVisible());
+            QVERIFY(results.currentMatch() != 0);
+            QCOMPARE(results.scores().lines, (std::vector<int>{1, 2, 3}));
+        }
+        ResultsBase stored(m_test->file("data") / "ostrelin" / "resultats.sqlite",
+                           ResultsBase::Opening::ExistingOnly);
+        QCOMPARE(stored.matches().at(0).name, std::string("Été"));
+        if (saved.isNull())
+            qunsetenv("XDG_DATA_HOME");
+        else
+            qputenv("XDG_DATA_HOME", saved);
     }
 
     void baseReopenedAfterAKillHoldsNoHalfMatch()

@@ -169,8 +169,15 @@ TfrmMiseEnPlace& OstrelinWindows::miseEnPlace()
 TfrmCartesScore& OstrelinWindows::cartesScore()
 {
     createSecondaryWindows();
-    if (!m_cartesScore)
+    if (!m_cartesScore) {
         m_cartesScore = std::make_unique<TfrmCartesScore>(m_context, m_main.get());
+        // The cards printed, the match on the same course starts in the results window.
+        m_cartesScore->setStartMatch([this] {
+            TfrmResultats& results = resultats();
+            results.showAndActivate();
+            results.newMatchFromCourseInUse();
+        });
+    }
     return *m_cartesScore;
 }
 

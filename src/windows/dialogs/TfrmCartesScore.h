@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
+
 #include "dialogs/ActivatingDialog.h"
 #include "reports/ScoreCardLayout.h"
 
@@ -32,6 +34,9 @@ public:
     ScoreCardLayout layout() const;
     QString title() const;
 
+    // Offers "Commencer le match..." to start a match on the same course in the results base.
+    void setStartMatch(std::function<void()> startMatch);
+
 private:
     void btnExporterPdfClick();
     void btnImprimerClick();
@@ -39,6 +44,7 @@ private:
 
     AppContext& m_context;
     std::vector<ScoreCardRow> m_rows;
+    std::function<void()> m_startMatch;
 
     QLineEdit* edtNomParcours = nullptr;
     QSpinBox* spnNombreCartes = nullptr;
@@ -46,6 +52,7 @@ private:
     QPushButton* btnExporterPdf = nullptr;
     QPushButton* btnImprimer = nullptr;
     QPushButton* btnFermer = nullptr;
+    QPushButton* btnCommencerMatch = nullptr;
 };
 
 inline constexpr const char* ScoreCardWindowTitle = "Cartes de score";
