@@ -13,7 +13,8 @@
 #   rtf       the help document's reader
 #   setout    the stock set against the course
 #   reports   report lines and CSV
-set(OSTRELIN_CORE_FLOORS text platform rating sheet files rules rtf setout reports)
+#   results   after the match: scores files, results, calibration, league, the results base
+set(OSTRELIN_CORE_FLOORS text platform rating sheet files rules rtf setout reports results)
 # The programs, above the whole core: the command-line tool and the windows.
 set(OSTRELIN_PROGRAM_FOLDERS cli windows)
 # The folders of src/windows, from the ground up, in the same sense.

@@ -5,10 +5,16 @@
 #include "files/Settings.h"
 #include "files/StockFile.h"
 #include "platform/FileError.h"
+#include "platform/TextFile.h"
 #include "rating/Conversion.h"
 #include "reports/CourseCsv.h"
 #include "reports/Reports.h"
 #include "reports/RuleCheckReport.h"
+#include "results/ResultsReport.h"
+#ifdef OSTRELIN_HAVE_RESULTS_BASE
+#include "results/ResultsBase.h"
+#endif
+#include "results/ScoresFile.h"
 #include "rules/RuleCheck.h"
 #include "rules/RuleSetReader.h"
 #include "setout/SetOutSheet.h"
@@ -20,6 +26,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <optional>
 
 namespace ostrelin::cli
@@ -162,6 +169,251 @@ std::optional<CommandArguments> ParseCommandArguments(const std::vector<std::str
     return parsed;
 }
 
+// The options of the results commands: "--nom VALEUR" or "--nom=VALEUR" for those that take a
+// value, "--csv", and the file names in their order. Nothing when an argument is not understood
+// or an option is given twice.
+struct ResultsArguments {
+    std::map<std::string, std::string> values;
+    bool csv = false;
+    bool help = false;
+    std::vector<std::string> files;
+};
+
+std::optional<ResultsArguments> ParseResultsArguments(const std::vector<std::string>& arguments,
+                                                      const std::vector<std::string>& names)
+{
+    ResultsArguments parsed;
+    for (std::size_t k = 1; k < arguments.size(); ++k) {
+        const std::string& a = arguments[k];
+        if (a == "--help" || a == "-h") {
+            parsed.help = true;
+            continue;
+        }
+        if (a == "--csv") {
+            parsed.csv = true;
+            continue;
+        }
+        if (a == "--") {
+            parsed.files.insert(parsed.files.end(), arguments.begin() + static_cast<long>(k) + 1,
+                                arguments.end());
+            break;
+        }
+        if (a.size() < 2 || a[0] != '-') {
+            parsed.files.push_back(a);
+            continue;
+        }
+        const std::size_t equals = a.find('=');
+        const std::string name = a.substr(0, equals);
+        if (name.rfind("--", 0) != 0 ||
+            std::find(names.begin(), names.end(), name.substr(2)) == names.end() ||
+            parsed.values.count(name.substr(2)) > 0)
+            return std::nullopt;
+        if (equals != std::string::npos)
+            parsed.values[name.substr(2)] = a.substr(equals + 1);
+        else if (k + 1 < arguments.size())
+            parsed.values[name.substr(2)] = arguments[++k];
+        else
+            return std::nullopt;
+    }
+    return parsed;
+}
+
+// resultats and calibration: the course calculated, its scores read, then the table.
+int MatchCommand(bool calibration, const std::string& courseFile, const std::string& scoresFile,
+                 Discipline discipline, bool csv, char decimalSeparator, std::ostream& out,
+                 std::ostream& err, std::string& reading)
+{
+    CourseState state;
+    reading = courseFile;
+    const int code = LoadAndCalculate(state, courseFile, decimalSeparator, err);
+    if (code != ExitSuccess)
+        return code;
+    std::vector<LineRating> ratings;
+    if (calibration) {
+        try {
+            ratings = CourseLineRatings(state.sheet, decimalSeparator);
+        } catch (const RatingMissingError& e) {
+            err << DisplayedName(courseFile) << " : " << e.what() << '\n';
+            return ExitRefused;
+        }
+    }
+    reading = scoresFile;
+    const MatchScores scores =
+        ReadScoresFile(PathFromUtf8(scoresFile), CourseTargetLines(state.sheet), discipline);
+    if (calibration) {
+        const Calibration result = CalibrateCourse(ratings, scores, discipline);
+        PrintLines(out,
+                   csv ? CalibrationCsvLines(result, decimalSeparator)
+                       : CalibrationReportLines(result, scores.shooters.size(), decimalSeparator));
+    } else {
+        const std::vector<ResultGroup> groups = MatchResults(scores, discipline);
+        PrintLines(out, csv ? ResultsCsvLines(groups, decimalSeparator)
+                            : ResultsReportLines(groups, discipline, scores.lines.size(),
+                                                 decimalSeparator));
+    }
+    return ExitSuccess;
+}
+
+int RunResultsCommand(const std::vector<std::string>& arguments, char decimalSeparator,
+                      std::ostream& out, std::ostream& err)
+{
+    const std::optional<ResultsArguments> parsed = ParseResultsArguments(arguments, {"discipline"});
+    if (parsed && parsed->help) {
+        out << UsageText();
+        return ExitSuccess;
+    }
+    const auto discipline = parsed && parsed->values.count("discipline")
+                                ? DisciplineFromKey(parsed->values.at("discipline"))
+                                : std::nullopt;
+    if (!parsed || parsed->files.size() != 2 || !discipline) {
+        err << UsageText();
+        return ExitUsage;
+    }
+    std::string reading;
+    try {
+        return MatchCommand(arguments[0] == "calibration", parsed->files[0], parsed->files[1],
+                            *discipline, parsed->csv, decimalSeparator, out, err, reading);
+    } catch (const FileError& e) {
+        err << DisplayedName(reading) << " : " << e.reason() << '\n';
+        return ExitFileError;
+    } catch (const ScoresError& e) {
+        // Its message names the file, the row and the column.
+        err << e.what() << '\n';
+        return ExitFileError;
+    } catch (const ConversionError& e) {
+        err << DisplayedName(reading) << " : " << WithLineFeeds(e.what()) << '\n';
+        return ExitRefused;
+    } catch (const std::exception& e) {
+        err << DisplayedName(reading) << " : Erreur : " << e.what() << '\n';
+        return ExitInternal;
+    }
+}
+
+#ifdef OSTRELIN_HAVE_RESULTS_BASE
+// The largest course file kept in the base: a course of 50 lines is a few kilobytes.
+constexpr std::size_t CourseFileMaxBytes = 1024 * 1024;
+
+// importer: the course calculated and its scores read as for resultats, then the match added
+// to the base with the course file's bytes.
+int ImportCommand(const ResultsArguments& parsed, Discipline discipline, char decimalSeparator,
+                  std::ostream& out, std::ostream& err, std::string& reading)
+{
+    const std::string& baseFile = parsed.files[0];
+    const std::string& courseFile = parsed.files[1];
+    const std::string& scoresFile = parsed.files[2];
+    NewMatch match{parsed.values.at("match"),
+                   parsed.values.at("date"),
+                   parsed.values.at("saison"),
+                   discipline,
+                   {}};
+    reading = courseFile;
+    const std::optional<std::string> bytes =
+        ReadFileBytes(PathFromUtf8(courseFile), CourseFileMaxBytes);
+    if (!bytes)
+        ThrowFileError(ErrorFileTooLarge);
+    match.courseBytes = *bytes;
+    CourseState state;
+    const int code = LoadAndCalculate(state, courseFile, decimalSeparator, err);
+    if (code != ExitSuccess)
+        return code;
+    reading = scoresFile;
+    const MatchScores scores =
+        ReadScoresFile(PathFromUtf8(scoresFile), CourseTargetLines(state.sheet), discipline);
+    reading = baseFile;
+    ResultsBase base(PathFromUtf8(baseFile));
+    base.importMatch(match, scores);
+    out << "Match « " << DisplayedText(match.name) << " » du " << match.date << " (saison « "
+        << DisplayedText(match.season) << " ») ajouté à la base : " << scores.shooters.size()
+        << (scores.shooters.size() == 1 ? " tireur, " : " tireurs, ") << scores.lines.size()
+        << (scores.lines.size() == 1 ? " ligne de cible.\n" : " lignes de cibles.\n");
+    return ExitSuccess;
+}
+
+// The number of best matches: a whole number from 1 on.
+std::optional<int> BestCount(const std::string& text)
+{
+    if (text.empty() || text.size() > 4 ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    const int n = std::stoi(text);
+    return n >= 1 ? std::optional<int>(n) : std::nullopt;
+}
+#endif
+
+// importer and classement: the results base's commands.
+int RunBaseCommand(const std::vector<std::string>& arguments, char decimalSeparator,
+                   std::ostream& out, std::ostream& err)
+{
+    const bool import = arguments[0] == "importer";
+    const std::optional<ResultsArguments> parsed =
+        import ? ParseResultsArguments(arguments, {"discipline", "match", "date", "saison"})
+               : ParseResultsArguments(arguments, {"saison", "meilleures"});
+    if (parsed && parsed->help) {
+        out << UsageText();
+        return ExitSuccess;
+    }
+    const auto has = [&](const char* name) { return parsed->values.count(name) > 0; };
+    const bool complete =
+        parsed &&
+        (import ? parsed->files.size() == 3 && has("discipline") && has("match") && has("date") &&
+                      has("saison") && DisciplineFromKey(parsed->values.at("discipline"))
+                : parsed->files.size() == 1 && has("saison") && has("meilleures"));
+    if (!complete || (import && parsed->csv)) {
+        err << UsageText();
+        return ExitUsage;
+    }
+#ifdef OSTRELIN_HAVE_RESULTS_BASE
+    if (import && !IsMatchDate(parsed->values.at("date"))) {
+        err << "« " << DisplayedText(parsed->values.at("date"))
+            << " » n'est pas une date AAAA-MM-JJ (par exemple 2026-04-12).\n";
+        return ExitUsage;
+    }
+    const std::optional<int> best = import ? 1 : BestCount(parsed->values.at("meilleures"));
+    if (!best) {
+        err << "--meilleures : « " << DisplayedText(parsed->values.at("meilleures"))
+            << " » n'est pas un nombre entier de matchs (1 ou plus).\n";
+        return ExitUsage;
+    }
+    std::string reading = parsed->files[0];
+    try {
+        if (import)
+            return ImportCommand(*parsed, *DisciplineFromKey(parsed->values.at("discipline")),
+                                 decimalSeparator, out, err, reading);
+        const ResultsBase base(PathFromUtf8(parsed->files[0]), ResultsBase::Opening::ExistingOnly);
+        const std::string& season = parsed->values.at("saison");
+        const std::vector<LeagueGroup> league = base.league(season, *best);
+        PrintLines(out, parsed->csv ? LeagueCsvLines(league, decimalSeparator)
+                                    : LeagueReportLines(league, DisplayedText(season), *best,
+                                                        decimalSeparator));
+        return ExitSuccess;
+    } catch (const FileError& e) {
+        err << DisplayedName(reading) << " : " << e.reason() << '\n';
+        return ExitFileError;
+    } catch (const ScoresError& e) {
+        err << e.what() << '\n';
+        return ExitFileError;
+    } catch (const MatchRefusedError& e) {
+        err << DisplayedName(parsed->files[0]) << " : " << e.what() << '\n';
+        return ExitRefused;
+    } catch (const ResultsBaseError& e) {
+        // Its message names the base.
+        err << e.what() << '\n';
+        return ExitFileError;
+    } catch (const ConversionError& e) {
+        err << DisplayedName(reading) << " : " << WithLineFeeds(e.what()) << '\n';
+        return ExitRefused;
+    } catch (const std::exception& e) {
+        err << DisplayedName(reading) << " : Erreur : " << e.what() << '\n';
+        return ExitInternal;
+    }
+#else
+    (void)decimalSeparator;
+    err << arguments[0] << " : la base de résultats n'existe pas dans cette version du "
+        << "programme.\n";
+    return ExitUsage;
+#endif
+}
+
 } // namespace
 
 std::string UsageText()
@@ -178,12 +430,26 @@ std::string UsageText()
            "                       calcule le parcours et affiche la fiche de mise en place :\n"
            "                       la cible du stock à poser sur chaque ligne ;\n"
            "                       --sans-retrait : les réducteurs restent en place\n"
+           "  resultats FICHIER.dat SCORES.csv --discipline ft|hft [--csv]\n"
+           "                       affiche les résultats du match par classe puis toutes\n"
+           "                       classes : rang, total, maximum, pourcentage du vainqueur\n"
+           "  calibration FICHIER.dat SCORES.csv --discipline ft|hft [--csv]\n"
+           "                       compare le Troyer Rating de chaque ligne de cible au taux\n"
+           "                       de réussite des tireurs\n"
+           "  importer BASE.sqlite FICHIER.dat SCORES.csv --discipline ft|hft\n"
+           "           --match NOM --date AAAA-MM-JJ --saison NOM\n"
+           "                       ajoute le match, son parcours et ses scores à la base de\n"
+           "                       résultats (créée si elle n'existe pas)\n"
+           "  classement BASE.sqlite --saison NOM --meilleures N [--csv]\n"
+           "                       classement de la saison par classe : la somme des N\n"
+           "                       meilleurs pourcentages de chaque tireur\n"
            "  --help               affiche cette aide\n"
            "  --version            affiche la version\n"
            "\n"
            "Les nombres suivent le séparateur décimal de la langue de l'utilisateur.\n"
-           "Codes de sortie : 0 réussite, 1 ligne refusée par le calcul ou règle non respectée,\n"
-           "2 erreur de fichier ou règlement non valide, 64 arguments incorrects.\n";
+           "Codes de sortie : 0 réussite, 1 ligne refusée par le calcul, règle non respectée\n"
+           "ou match déjà dans la base, 2 erreur de fichier, règlement non valide ou fichier\n"
+           "de scores refusé, 64 arguments incorrects.\n";
 }
 
 namespace
@@ -246,6 +512,10 @@ int RunReportTool(const std::vector<std::string>& arguments, char decimalSeparat
     }
     if (!arguments.empty() && (arguments[0] == "check" || arguments[0] == "mise-en-place"))
         return RunToolCommand(arguments, decimalSeparator, out, err);
+    if (!arguments.empty() && (arguments[0] == "resultats" || arguments[0] == "calibration"))
+        return RunResultsCommand(arguments, decimalSeparator, out, err);
+    if (!arguments.empty() && (arguments[0] == "importer" || arguments[0] == "classement"))
+        return RunBaseCommand(arguments, decimalSeparator, out, err);
     const bool known = arguments.size() == 2 && (arguments[0] == "course" ||
                                                  arguments[0] == "stock" || arguments[0] == "csv");
     if (!known) {

@@ -374,6 +374,144 @@ setout)
         expect_rc 64 "arguments « $args »"
     done
     ;;
+results)
+    # Four shooters on the example course: two classes and one without.
+    printf 'Tireur;Classe;1;2;3\r\nAnne;Sénior;0;1;1\r\nBruno;Sénior;1;1;1\r\nChloé;Junior;0;1;0\r\nDavid;;0;1;0\r\n' >scores.csv
+    run resultats example.dat scores.csv --discipline ft --csv
+    expect_rc 0 "resultats --csv"
+    printf '%s\n' "Classe;Rang;Tireur;Total;Maximum;Pourcentage" "Sénior;1;Bruno;3;3;100.00" \
+        "Sénior;2;Anne;2;3;66.67" "Junior;1;Chloé;1;3;100.00" "Sans classe;1;David;1;3;100.00" \
+        "Toutes classes;1;Bruno;3;3;100.00" "Toutes classes;2;Anne;2;3;66.67" \
+        "Toutes classes;3;Chloé;1;3;33.33" "Toutes classes;3;David;1;3;33.33" >expected
+    expect_file expected out "les résultats en CSV"
+    [ -s err ] && fail "messages inattendus : $(cat err)"
+    run resultats example.dat scores.csv --discipline=ft
+    expect_rc 0 "resultats"
+    grep -q '^Résultats FT : 3 lignes de cibles, 4 tireurs$' out || fail "titre : $(head -n 1 out)"
+    grep -q '^     3  Chloé       1        3      33.33 %$' out || fail "tableau : $(cat out)"
+    # The same scores tab-separated with LF line ends, as HFT scores (the maximum doubles).
+    tr ';' '\t' <scores.csv | tr -d '\r' >scores.tsv
+    run resultats example.dat scores.tsv --discipline hft --csv
+    expect_rc 0 "resultats hft"
+    grep -q '^Toutes classes;1;Bruno;3;6;100.00$' out || fail "hft : $(cat out)"
+
+    run calibration example.dat scores.csv --discipline ft --csv
+    expect_rc 0 "calibration --csv"
+    printf '%s\n' "Ligne;Troyer Rating;Classe;Réussite (%);Rang rating;Rang observé;Écart;Verdict" \
+        "1;42.53;Très difficile;25.0;2;3;1;a été plus difficile que son rating" \
+        "2;22.22;Modéré;100.0;1;1;0;" \
+        "3;55.56;Très difficile;50.0;3;2;-1;a été plus facile que son rating" >expected
+    expect_file expected out "la calibration en CSV"
+    run calibration example.dat scores.csv --discipline ft
+    expect_rc 0 "calibration"
+    grep -q '^Corrélation de Spearman entre rating et difficulté observée : 0.50$' out ||
+        fail "Spearman : $(cat out)"
+    grep -q '^Difficulté observée du parcours (taux d.échec moyen) : 41.7 %$' out ||
+        fail "difficulté : $(cat out)"
+
+    # Refused scores: exit 2, the file, row and column named, nothing on standard output.
+    printf 'Tireur;Classe;1;2;3\nAnne;;0;1;2\n' >bad.csv
+    run resultats example.dat bad.csv --discipline ft
+    expect_rc 2 "score refusé"
+    [ "$(cat err)" = "bad.csv, ligne 2, colonne 5 : « 2 » : un score FT est 1 (tombée) ou 0." ] ||
+        fail "message : $(cat err)"
+    [ -s out ] && fail "sortie d'un fichier refusé"
+    printf 'Tireur;Classe;1;3\nAnne;;0;1\n' >short.csv
+    run calibration example.dat short.csv --discipline ft
+    expect_rc 2 "colonne manquante"
+    [ "$(cat err)" = "short.csv, ligne 1 : la ligne de cible 2 du parcours n'a pas de colonne." ] ||
+        fail "message : $(cat err)"
+    run resultats example.dat absent.csv --discipline ft
+    expect_rc 2 "scores absents"
+    [ "$(cat err)" = "absent.csv : Fichier introuvable" ] || fail "message : $(cat err)"
+    run resultats absent.dat scores.csv --discipline ft
+    expect_rc 2 "parcours absent"
+    [ "$(cat err)" = "absent.dat : Fichier introuvable" ] || fail "message : $(cat err)"
+    # A course the calculation refuses: exit 1, as for the other commands.
+    printf '||60||40||-||x||-||-||-||-||-||-||\r\n' >far.dat
+    run calibration far.dat scores.csv --discipline ft
+    expect_rc 1 "parcours refusé"
+    # A target line without a hit zone has no rating to calibrate.
+    printf '||35||40||x||-||-||-||-||-||-||-||\r\n||20||||x||-||-||-||-||-||-||-||\r\n' >nohz.dat
+    printf 'Tireur;Classe;1;2\nAnne;;0;1\n' >two.csv
+    run calibration nohz.dat two.csv --discipline ft
+    expect_rc 1 "ligne sans Hit Zone"
+    grep -q "^nohz.dat : la ligne de cible 2 n'a pas de Hit Zone" err || fail "message : $(cat err)"
+    run resultats nohz.dat two.csv --discipline ft --csv
+    expect_rc 0 "résultats sans Hit Zone"
+
+    for args in "resultats example.dat scores.csv" "resultats example.dat scores.csv --discipline" \
+        "resultats example.dat scores.csv --discipline fft" "calibration example.dat --discipline ft" \
+        "calibration example.dat scores.csv x --discipline ft" \
+        "resultats example.dat scores.csv --discipline ft --discipline hft" \
+        "resultats example.dat scores.csv --discipline ft --regles x"; do
+        # shellcheck disable=SC2086
+        run $args
+        expect_rc 64 "arguments « $args »"
+        grep -q '^Usage : ostrelin-report' err || fail "pas d'usage pour « $args »"
+    done
+    ;;
+base)
+    # A season of three matches on the example course, then the league of their best two.
+    printf 'Tireur;Classe;1;2;3\nAnne;Sénior;1;1;1\nBruno;Sénior;0;1;1\nChloé;Junior;0;1;0\n' >m1.csv
+    printf 'Tireur;Classe;1;2;3\nAnne;Sénior;0;0;0\nBruno;Sénior;1;1;1\n' >m2.csv
+    printf 'Tireur;Classe;1;2;3\nAnne;Sénior;1;0;1\nBruno;Sénior;1;0;1\nChloé;Junior;1;1;1\n' >m3.csv
+    n=0
+    for m in m2 m1 m3; do
+        n=$((n + 1))
+        run importer club.sqlite example.dat "$m.csv" --discipline ft --match "Match $m" \
+            --date "2026-0$n-01" --saison 2026
+        expect_rc 0 "importer $m"
+    done
+    grep -q '^Match « Match m3 » du 2026-03-01 (saison « 2026 ») ajouté à la base : 3 tireurs, 3 lignes de cibles\.$' out ||
+        fail "message de l'import : $(cat out)"
+    # Later edits of the course file change nothing in the base.
+    printf '||60||40||-||x||-||-||-||-||-||-||\r\n' >example.dat
+    run classement club.sqlite --saison 2026 --meilleures 2 --csv
+    expect_rc 0 "classement"
+    # Anne: 100, 0, 100; Bruno: 66.67, 100, 100; Chloé: 100, 100.
+    printf '%s\n' "Classe;Rang;Tireur;Points;Matchs retenus" "Sénior;1;Anne;200.00;2" \
+        "Sénior;1;Bruno;200.00;2" "Junior;1;Chloé;200.00;2" >expected
+    expect_file expected out "le classement en CSV"
+    run classement club.sqlite --saison 2026 --meilleures=3
+    expect_rc 0 "classement sur 3"
+    grep -q '^     1  Bruno   266.67         3 sur 3$' out || fail "classement : $(cat out)"
+
+    # The same match twice: refused, the base unchanged.
+    printf '||35||40||-||x||-||x||-||-||-||-||\r\n||20||25||x||-||-||-||-||-||-||-||\r\n||12||15||-||-||x||-||-||-||x||x||\r\n' >example.dat
+    run importer club.sqlite example.dat m1.csv --discipline ft --match "Match m1" --date 2026-05-01 \
+        --saison 2026
+    expect_rc 1 "match en double"
+    [ "$(cat err)" = "club.sqlite : Le match « Match m1 » de la saison « 2026 » est déjà dans la base." ] ||
+        fail "message : $(cat err)"
+    # Refused scores: nothing is added.
+    printf 'Tireur;Classe;1;2;3\nAnne;;1;1;5\n' >bad.csv
+    run importer club.sqlite example.dat bad.csv --discipline ft --match "Mauvais" --date 2026-05-01 \
+        --saison 2026
+    expect_rc 2 "scores refusés"
+    run classement club.sqlite --saison 2026 --meilleures 5 --csv
+    [ "$(wc -l <out)" -eq 4 ] || fail "la base a changé : $(cat out)"
+    # A file that is not a base is refused and left as it is; a missing base is not created.
+    cp example.dat notabase.sqlite
+    run classement notabase.sqlite --saison 2026 --meilleures 2
+    expect_rc 2 "pas une base"
+    grep -q "^notabase.sqlite : ce n'est pas une base de résultats" err || fail "message : $(cat err)"
+    cmp -s example.dat notabase.sqlite || fail "le fichier a été modifié"
+    run classement absent.sqlite --saison 2026 --meilleures 2
+    expect_rc 2 "base absente"
+    [ -e absent.sqlite ] && fail "base créée par classement"
+
+    for args in "importer club.sqlite example.dat m1.csv --discipline ft --match X --saison 2026" \
+        "importer club.sqlite example.dat m1.csv --discipline ft --match X --date 2026-02-30 --saison S" \
+        "importer club.sqlite example.dat --discipline ft --match X --date 2026-02-01 --saison S" \
+        "classement club.sqlite --saison 2026" "classement club.sqlite --saison 2026 --meilleures 0" \
+        "classement club.sqlite --saison 2026 --meilleures deux"; do
+        # shellcheck disable=SC2086
+        run $args
+        expect_rc 64 "arguments « $args »"
+        [ -s out ] && fail "sortie pour « $args »"
+    done
+    ;;
 *)
     echo "cas inconnu : $case_name" >&2
     exit 2

@@ -154,6 +154,7 @@ void ToolsMenuTest::outilsSitsBetweenStockAndInfo()
         {"mnuReglement", "Conformité au règlement...", QKeySequence(Qt::Key_F7)},
         {"mnuMiseEnPlace", "Fiche de mise en place...", QKeySequence(Qt::Key_F8)},
         {"mnuCartesScore", "Cartes de score...", QKeySequence()},
+        {"mnuResultats", "Résultats du match...", QKeySequence(Qt::Key_F9)},
         {"-", "", QKeySequence()},
         {"mnuExporterParcoursPdf", "Exporter le parcours en PDF...", QKeySequence()},
         {"mnuExporterStockPdf", "Exporter le stock en PDF...", QKeySequence()},
@@ -381,6 +382,7 @@ void ToolsMenuTest::screenReaderNamesOfTheMainWindow()
                                               QStringLiteral("Conformité au règlement..."),
                                               QStringLiteral("Fiche de mise en place..."),
                                               QStringLiteral("Cartes de score..."),
+                                              QStringLiteral("Résultats du match..."),
                                               QStringLiteral("Exporter le parcours en PDF..."),
                                               QStringLiteral("Exporter le stock en PDF..."),
                                               QStringLiteral("Exporter le parcours en CSV...")}));

@@ -15,6 +15,7 @@
 #include "dialogs/TfrmMiseEnPlace.h"
 #include "dialogs/TfrmProfil.h"
 #include "dialogs/TfrmReglement.h"
+#include "dialogs/TfrmResultats.h"
 #include "dialogs/TfrmStock.h"
 #include "dialogs/TfrmTestCible.h"
 #include "main/CourseSession.h"
@@ -152,6 +153,8 @@ const SecondaryWindowRow SecondaryWindowTable[] = {
      ToolMenuEntry{"mnuMiseEnPlace", "Fiche de mise en place...", QKeySequence(Qt::Key_F8)}},
     {MakeWindow<TfrmCartesScore>, ScoreCardAccessibleTexts,
      ToolMenuEntry{"mnuCartesScore", "Cartes de score...", QKeySequence()}},
+    {MakeWindow<TfrmResultats>, ResultsAccessibleTexts,
+     ToolMenuEntry{"mnuResultats", "Résultats du match...", QKeySequence(Qt::Key_F9)}},
 };
 constexpr std::size_t SecondaryWindowCount = std::size(SecondaryWindowTable);
 
@@ -234,8 +237,17 @@ QDialog& OstrelinWindows::window(std::size_t row)
 {
     if (IsToolWindow(row)) {
         createSecondaryWindows(); // the tool windows always come after the five others
-        if (!m_windows[row])
+        if (!m_windows[row]) {
             m_windows[row] = SecondaryWindowTable[row].make(m_context, m_main.get());
+            if (row == RowOf<TfrmCartesScore>()) {
+                // The cards printed, the match on the same course starts in the results window.
+                static_cast<TfrmCartesScore&>(*m_windows[row]).setStartMatch([this] {
+                    TfrmResultats& results = resultats();
+                    results.showAndActivate();
+                    results.newMatchFromCourseInUse();
+                });
+            }
+        }
     }
     return *m_windows[row];
 }
@@ -313,6 +325,16 @@ bool OstrelinWindows::hasMiseEnPlace() const
 bool OstrelinWindows::hasCartesScore() const
 {
     return hasWindow(RowOf<TfrmCartesScore>());
+}
+
+TfrmResultats& OstrelinWindows::resultats()
+{
+    return static_cast<TfrmResultats&>(window(RowOf<TfrmResultats>()));
+}
+
+bool OstrelinWindows::hasResultats() const
+{
+    return hasWindow(RowOf<TfrmResultats>());
 }
 
 OstrelinWindows::~OstrelinWindows()

@@ -31,6 +31,7 @@ class TfrmCouverture;
 class TfrmReglement;
 class TfrmMiseEnPlace;
 class TfrmCartesScore;
+class TfrmResultats;
 
 // The program's windows: the main window, then the secondary windows in the order of the table
 // in StartUp.cpp. The five first ones (inventory, tester, help, about, stock) are created once
@@ -74,6 +75,8 @@ public:
     bool hasReglement() const;
     bool hasMiseEnPlace() const;
     bool hasCartesScore() const;
+    TfrmResultats& resultats();
+    bool hasResultats() const;
 
     // The secondary window of the table's row `row`, made now if it is a tool window not made
     // yet (after the five others).

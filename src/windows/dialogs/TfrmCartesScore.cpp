@@ -58,6 +58,13 @@ TfrmCartesScore::TfrmCartesScore(AppContext& context, QWidget* parent)
     btnFermer = NewWindowButton(this, QStringLiteral("&Fermer"), QStringLiteral("btnFermer"),
                                 EnterKey::Pressed);
     connect(btnFermer, &QPushButton::clicked, this, [this] { close(); });
+    btnCommencerMatch = NewWindowButton(this, QStringLiteral("Commencer le &match..."),
+                                        QStringLiteral("btnCommencerMatch"), EnterKey::NotTaken);
+    btnCommencerMatch->hide();
+    connect(btnCommencerMatch, &QPushButton::clicked, this, [this] {
+        if (m_startMatch)
+            m_startMatch();
+    });
 
     // How the targets are scored: FT 1 or 0, HFT 2, 1 or 0.
     rdoFT = new QRadioButton(QStringLiteral("&FT (1 ou 0)"), this);
@@ -77,7 +84,8 @@ TfrmCartesScore::TfrmCartesScore(AppContext& context, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(sttContenu);
-    layout->addLayout(NewButtonRow({btnImprimer, btnExporterPdf, btnFermer}, ButtonsAt::Apart));
+    layout->addLayout(NewButtonRow({btnImprimer, btnExporterPdf, btnCommencerMatch, btnFermer},
+                                   ButtonsAt::Apart));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     new WindowKeyPreview(*this, {Qt::Key_Escape}, [this] { close(); });
@@ -115,6 +123,13 @@ void TfrmCartesScore::showCounts()
     }
     btnExporterPdf->setEnabled(any);
     btnImprimer->setEnabled(any);
+    btnCommencerMatch->setEnabled(any);
+}
+
+void TfrmCartesScore::setStartMatch(std::function<void()> startMatch)
+{
+    m_startMatch = std::move(startMatch);
+    btnCommencerMatch->setVisible(static_cast<bool>(m_startMatch));
 }
 
 ScoreCardLayout TfrmCartesScore::layout() const

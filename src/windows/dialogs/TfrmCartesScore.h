@@ -4,6 +4,7 @@
 #include "common/Accessibility.h"
 #include "dialogs/ActivatingDialog.h"
 #include "reports/ScoreCardLayout.h"
+#include <functional>
 
 #include <span>
 #include <vector>
@@ -35,6 +36,9 @@ public:
     ScoreCardLayout layout() const;
     QString title() const;
 
+    // Offers "Commencer le match..." to start a match on the same course in the results base.
+    void setStartMatch(std::function<void()> startMatch);
+
 private:
     void btnExporterPdfClick();
     void btnImprimerClick();
@@ -42,6 +46,7 @@ private:
 
     AppContext& m_context;
     std::vector<ScoreCardRow> m_rows;
+    std::function<void()> m_startMatch;
 
     QLineEdit* edtNomParcours = nullptr;
     QSpinBox* spnNombreCartes = nullptr;
@@ -51,6 +56,7 @@ private:
     QPushButton* btnExporterPdf = nullptr;
     QPushButton* btnImprimer = nullptr;
     QPushButton* btnFermer = nullptr;
+    QPushButton* btnCommencerMatch = nullptr;
 };
 
 inline constexpr const char* ScoreCardWindowTitle = "Cartes de score";

@@ -1,0 +1,295 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "results/ScoresFile.h"
+
+#include "platform/FileError.h"
+#include "platform/TextFile.h"
+#include "reports/CourseCsv.h"
+#include "text/DisplayedName.h"
+#include "text/PathText.h"
+
+#include <algorithm>
+#include <map>
+
+namespace ostrelin
+{
+
+int MaximumPerTarget(Discipline d)
+{
+    return d == Discipline::HFT ? 2 : 1;
+}
+
+std::string_view DisciplineKey(Discipline d)
+{
+    return d == Discipline::HFT ? "hft" : "ft";
+}
+
+std::string_view DisciplineTitle(Discipline d)
+{
+    return d == Discipline::HFT ? "HFT" : "FT";
+}
+
+std::optional<Discipline> DisciplineFromKey(std::string_view key)
+{
+    if (key == "ft")
+        return Discipline::FT;
+    if (key == "hft")
+        return Discipline::HFT;
+    return std::nullopt;
+}
+
+namespace
+{
+
+constexpr std::string_view Bom = "\xEF\xBB\xBF";
+
+// One row of the file cut into fields, with its row number (1 for the header).
+struct Row {
+    int number = 0;
+    std::vector<std::string> fields;
+};
+
+class Reader
+{
+public:
+    Reader(std::string_view fileName, char separator)
+        : m_name(DisplayedName(fileName)), m_separator(separator)
+    {
+    }
+
+    [[noreturn]] void fail(int row, int column, const std::string& what) const
+    {
+        std::string message = m_name + ", ligne " + std::to_string(row);
+        if (column > 0)
+            message += ", colonne " + std::to_string(column);
+        throw ScoresError(message + " : " + what);
+    }
+
+    // Cuts one line into fields. A field may be put in double quotes (a doubled quote inside
+    // stands for one), as spreadsheets write a field that holds the separator; spaces around a
+    // field are not part of it.
+    Row split(std::string_view line, int number) const
+    {
+        Row row{number, {}};
+        std::size_t k = 0;
+        while (true) {
+            std::string field;
+            while (k < line.size() && line[k] == ' ')
+                ++k;
+            if (k < line.size() && line[k] == '"') {
+                ++k;
+                while (true) {
+                    if (k >= line.size())
+                        fail(number, static_cast<int>(row.fields.size()) + 1,
+                             "guillemet ouvert jamais fermé.");
+                    if (line[k] == '"') {
+                        if (k + 1 < line.size() && line[k + 1] == '"') {
+                            field += '"';
+                            k += 2;
+                            continue;
+                        }
+                        ++k;
+                        break;
+                    }
+                    field += line[k++];
+                }
+                while (k < line.size() && line[k] == ' ')
+                    ++k;
+                if (k < line.size() && line[k] != m_separator)
+                    fail(number, static_cast<int>(row.fields.size()) + 1,
+                         "texte après le guillemet fermant.");
+            } else {
+                const std::size_t end = std::min(line.find(m_separator, k), line.size());
+                field = std::string(line.substr(k, end - k));
+                while (!field.empty() && field.back() == ' ')
+                    field.pop_back();
+                k = end;
+            }
+            if (DisplayedText(field) != field)
+                fail(number, static_cast<int>(row.fields.size()) + 1,
+                     "texte qui n'est pas de l'UTF-8 ou qui contient un caractère de contrôle.");
+            row.fields.push_back(std::move(field));
+            if (k >= line.size())
+                break;
+            ++k; // the separator
+        }
+        return row;
+    }
+
+private:
+    std::string m_name;
+    char m_separator;
+};
+
+// The lines of the text, without their line ends (CR LF or LF).
+std::vector<std::string_view> TextLines(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        const std::size_t next = end == std::string_view::npos ? text.size() : end + 1;
+        if (end == std::string_view::npos)
+            end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        lines.push_back(line);
+        start = next;
+    }
+    return lines;
+}
+
+bool AllEmpty(const Row& row)
+{
+    return std::all_of(row.fields.begin(), row.fields.end(),
+                       [](const std::string& f) { return f.empty(); });
+}
+
+// The target line a heading names: digits only, 1 to 50.
+std::optional<int> LineNumber(std::string_view text)
+{
+    if (text.empty() || text.size() > 2 ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    const int n = std::stoi(std::string(text));
+    if (n < 1 || n > 50)
+        return std::nullopt;
+    return n;
+}
+
+std::string Quoted(std::string_view text)
+{
+    return "« " + std::string(text) + " »";
+}
+
+std::string ScoreRule(Discipline d)
+{
+    return d == Discipline::HFT ? "un score HFT est 2 (tombée), 1 (plaque ou face touchée) ou 0"
+                                : "un score FT est 1 (tombée) ou 0";
+}
+
+} // namespace
+
+MatchScores ParseScores(std::string_view bytes, std::string_view fileName,
+                        const std::vector<int>& targetLines, Discipline discipline)
+{
+    if (bytes.substr(0, Bom.size()) == Bom)
+        bytes.remove_prefix(Bom.size());
+    const std::vector<std::string_view> lines = TextLines(bytes);
+    // The header says which separator the file uses: what follows its first field, "Tireur".
+    const std::string_view header = lines.empty() ? std::string_view() : lines.front();
+    const std::size_t firstEnd = header.find_first_of(";\t");
+    const char separator = firstEnd != std::string_view::npos ? header[firstEnd] : ';';
+    const Reader reader(fileName, separator);
+    if (lines.empty() || header.find_first_not_of(" ") == std::string_view::npos)
+        reader.fail(1, 0,
+                    "l'en-tête manque : « Tireur », « Classe » puis une colonne par ligne de "
+                    "cible, séparées par « ; » ou une tabulation.");
+
+    const Row head = reader.split(header, 1);
+    if (head.fields[0] != "Tireur")
+        reader.fail(1, 1, Quoted(head.fields[0]) + " au lieu de « Tireur ».");
+    if (head.fields.size() < 2 || head.fields[1] != "Classe")
+        reader.fail(1, 2,
+                    (head.fields.size() < 2 ? std::string("rien") : Quoted(head.fields[1])) +
+                        " au lieu de « Classe ».");
+    // Column k (from 2 on, counted from 0) holds the score of line columnLine[k - 2].
+    std::vector<std::size_t> columnIndex; // for each file column, the index in targetLines
+    std::map<int, int> seen;              // line -> column that heads it
+    for (std::size_t k = 2; k < head.fields.size(); ++k) {
+        const int column = static_cast<int>(k) + 1;
+        const std::optional<int> line = LineNumber(head.fields[k]);
+        if (!line)
+            reader.fail(1, column,
+                        Quoted(head.fields[k]) +
+                            " n'est pas un numéro de ligne de cible (un nombre de 1 à 50).");
+        const auto found = std::find(targetLines.begin(), targetLines.end(), *line);
+        if (found == targetLines.end())
+            reader.fail(1, column,
+                        "la ligne " + std::to_string(*line) +
+                            " n'est pas une ligne de cible du parcours (elle n'a pas de "
+                            "distance).");
+        if (const auto before = seen.find(*line); before != seen.end())
+            reader.fail(1, column,
+                        "la ligne " + std::to_string(*line) + " a déjà sa colonne (colonne " +
+                            std::to_string(before->second) + ").");
+        seen.emplace(*line, column);
+        columnIndex.push_back(static_cast<std::size_t>(found - targetLines.begin()));
+    }
+    for (int line : targetLines) {
+        if (seen.find(line) == seen.end())
+            reader.fail(1, 0,
+                        "la ligne de cible " + std::to_string(line) +
+                            " du parcours n'a pas de colonne.");
+    }
+
+    MatchScores scores;
+    scores.lines = targetLines;
+    std::map<std::string, int> rowOfName;
+    const int maximum = MaximumPerTarget(discipline);
+    for (std::size_t r = 1; r < lines.size(); ++r) {
+        const int number = static_cast<int>(r) + 1;
+        const Row row = reader.split(lines[r], number);
+        // Empty rows (a spreadsheet's trailing rows, only separators) are passed over.
+        if (AllEmpty(row))
+            continue;
+        if (row.fields.size() < head.fields.size())
+            reader.fail(number, static_cast<int>(row.fields.size()) + 1,
+                        "champ manquant : la ligne a " + std::to_string(row.fields.size()) +
+                            " champs, l'en-tête " + std::to_string(head.fields.size()) + ".");
+        if (row.fields.size() > head.fields.size())
+            reader.fail(number, static_cast<int>(head.fields.size()) + 1,
+                        "champ en trop : la ligne a " + std::to_string(row.fields.size()) +
+                            " champs, l'en-tête " + std::to_string(head.fields.size()) + ".");
+        ShooterScores shooter;
+        shooter.name = row.fields[0];
+        if (shooter.name.empty())
+            reader.fail(number, 1, "le nom du tireur est vide.");
+        if (const auto before = rowOfName.find(shooter.name); before != rowOfName.end())
+            reader.fail(number, 1,
+                        "le tireur " + Quoted(shooter.name) + " figure déjà ligne " +
+                            std::to_string(before->second) + ".");
+        rowOfName.emplace(shooter.name, number);
+        shooter.className = row.fields[1].empty() ? std::string(NoClassName) : row.fields[1];
+        shooter.scores.assign(targetLines.size(), 0);
+        for (std::size_t k = 2; k < row.fields.size(); ++k) {
+            const std::string& text = row.fields[k];
+            const bool digit = text.size() == 1 && text[0] >= '0' && text[0] - '0' <= maximum;
+            if (!digit)
+                reader.fail(number, static_cast<int>(k) + 1,
+                            (text.empty() ? std::string("score vide") : Quoted(text)) + " : " +
+                                ScoreRule(discipline) + ".");
+            shooter.scores[columnIndex[k - 2]] = text[0] - '0';
+        }
+        scores.shooters.push_back(std::move(shooter));
+    }
+    if (scores.shooters.empty())
+        reader.fail(2, 0, "aucun tireur : le fichier n'a que son en-tête.");
+    return scores;
+}
+
+MatchScores ReadScoresFile(const std::filesystem::path& name, const std::vector<int>& targetLines,
+                           Discipline discipline)
+{
+    const std::optional<std::string> bytes = ReadFileBytes(name, ScoresFileMaxBytes);
+    if (!bytes)
+        ThrowFileError(ErrorFileTooLarge, name);
+    return ParseScores(*bytes, PathToUtf8(name), targetLines, discipline);
+}
+
+std::string ScoresFileBytes(const MatchScores& scores)
+{
+    std::string out = "Tireur;Classe";
+    for (int line : scores.lines)
+        out += ";" + std::to_string(line);
+    out += "\r\n";
+    for (const ShooterScores& s : scores.shooters) {
+        out += CsvField(s.name) + ";" + (s.className == NoClassName ? "" : CsvField(s.className));
+        for (int score : s.scores)
+            out += ";" + std::to_string(score);
+        out += "\r\n";
+    }
+    return out;
+}
+
+} // namespace ostrelin
