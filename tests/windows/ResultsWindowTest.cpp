@@ -77,6 +77,12 @@ private slots:
             QTest::keyClicks(editor, QString::fromUtf8(name));
             QTest::keyClick(editor, Qt::Key_Return);
             QApplication::processEvents();
+            QCOMPARE(grid->currentColumn(), 1); // on the new shooter's class
+            grid->editItem(grid->currentItem());
+            QApplication::processEvents();
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Junior"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QApplication::processEvents();
             QCOMPARE(grid->currentColumn(), 2); // on the new shooter's first target
             QTest::keyClicks(grid, std::string(name) == "Anne" ? QStringLiteral("101")
                                                                : QStringLiteral("1"));
@@ -94,6 +100,12 @@ private slots:
         QCOMPARE(stored.shooters.size(), std::size_t{2});
         QCOMPARE(stored.shooters[0].scores, (std::vector<int>{1, 0, 1}));
         QCOMPARE(stored.shooters[1].scores, (std::vector<int>{0, 1, 0}));
+        QCOMPARE(stored.shooters[1].className, std::string("Junior"));
+        // Enter on a class left as it is goes on to the first target.
+        grid->setCurrentCell(0, 1);
+        QTest::keyClick(grid, Qt::Key_Return);
+        QCOMPARE(grid->currentColumn(), 2);
+        QCOMPARE(grid->currentRow(), 0);
         // The totals and ranks follow.
         QCOMPARE(grid->item(0, 5)->text(), QStringLiteral("2"));
         QCOMPARE(grid->item(0, 6)->text(), QStringLiteral("1"));

@@ -251,6 +251,7 @@ TfrmResultats::TfrmResultats(AppContext& context, QWidget* parent, std::filesyst
                                         m_scores.shooters[static_cast<std::size_t>(row)].name,
                                         FromQString(text));
                 loadMatch();
+                moveTo(row, FirstScoreColumn); // the class typed, on to the first target
             }
         });
     });
@@ -699,7 +700,12 @@ bool TfrmResultats::eventFilter(QObject* watched, QEvent* event)
         RunGuarded(this, [&] { setScoreAt(row, column, 0); });
         return true;
     }
-    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && row >= 0) {
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (enter && row >= 0 && row < shooters && column == 1) {
+        moveTo(row, FirstScoreColumn); // the class left as it is: on to the first target
+        return true;
+    }
+    if (enter && row >= 0) {
         moveTo(std::min(row + 1, shooters), row + 1 < shooters ? FirstScoreColumn : 0);
         if (row + 1 >= shooters)
             StringGridScores->editItem(StringGridScores->item(shooters, 0));
@@ -712,7 +718,8 @@ void TfrmResultats::addShooter(const QString& name, const QString& className)
 {
     m_base->addShooter(m_matchId, FromQString(name.trimmed()), FromQString(className.trimmed()));
     loadMatch();
-    moveTo(static_cast<int>(m_scores.shooters.size()) - 1, FirstScoreColumn);
+    // On to the new shooter's class, then (Enter, Tab or the class typed) the first target.
+    moveTo(static_cast<int>(m_scores.shooters.size()) - 1, 1);
 }
 
 void TfrmResultats::pasteScores(const QString& text)
