@@ -413,7 +413,7 @@ int RunWindows(AppContext& context, const StartUpOptions& options, platform::Ins
     OstrelinWindows windows(context, OstrelinWindows::Secondary::Later);
     TfrmMain& main = windows.main();
     bool started = false;
-    const auto startWork = [&main, &started, &lock, file] {
+    const auto startWork = [&main, &started, &lock, &options, file] {
         if (started)
             return;
         started = true;
@@ -425,6 +425,8 @@ int RunWindows(AppContext& context, const StartUpOptions& options, platform::Ins
             const BoxesAboutFile naming(*file);
             main.openFile(*file);
         }
+        if (options.startUpDone)
+            options.startUpDone();
     };
     const auto secondaryWindows = [&windows, &main, startWork] {
         windows.createSecondaryWindows();

@@ -101,6 +101,9 @@ void ListenToLaterStarts(platform::InstanceLock& lock, TfrmMain& main, QObject* 
 struct StartUpOptions {
     // For start-up measurements: called once, right after the main window's first frame.
     std::function<void()> firstFrameShown;
+    // For start-up measurements: called once the start-up's work is done (the recovery copy
+    // offered, the file the command line names opened).
+    std::function<void()> startUpDone;
 };
 
 // The whole program: the single-instance guard, the windows, the event loop, the orderly end.
