@@ -31,6 +31,9 @@ struct AppContext {
     int settingsHeight = 750; // SettingsHeight
     CourseState course;       // the main window's sheet, results and inventory
     StockState stock;         // the stock sheet and LastStockFile (stock.lastStockFile)
+    // The stock file in use has been read (ReadStockInUse): once, at the start, whether or not
+    // its window is made then.
+    bool stockRead = false;
     // The recent courses and the folders last used, kept beside the settings, and where the
     // file dialogs open.
     UserState userState;
