@@ -41,21 +41,15 @@ StockFileContent ReadStockLines(LineReader& reader)
                                    Windows1252ToUtf8(fields[2])});
     }
     // The further target lines are kept whole, to be written back unchanged after the sheet's
-    // targets. Room for all the file's bytes is asked for once: only the part used costs
-    // memory, and the block is never moved (a move costs its size twice). Lines ended by LF
-    // alone gain a CR: at most a third more.
-    bool reserved = false;
-    while (reader.readLineIfStartsWith(line, "||")) {
-        if (!IsTargetLine(line))
-            continue;
-        if (!reserved) {
-            const std::uintmax_t size = reader.sizeWhenOpened();
-            if (size < std::uintmax_t{1} << 40)
-                content.extraLines.reserve(static_cast<std::size_t>(size + size / 3 + 2));
-            reserved = true;
-        }
-        content.extraLines.appendLine(line);
-    }
+    // targets, each copied once from the read buffer into one block. Room for all the file's
+    // bytes is asked for once: only the part used costs memory, and the block is never moved (a
+    // move costs its size twice). Lines ended by LF alone gain a CR: at most a third more.
+    const std::uintmax_t size = reader.sizeWhenOpened();
+    const std::size_t room =
+        size < std::uintmax_t{1} << 40 ? static_cast<std::size_t>(size + size / 3 + 2) : 0;
+    content.extraLines.appendLines([&reader, room](std::string& block) {
+        return reader.appendLinesStartingWith(block, "||", "\r\n", room);
+    });
     return content;
 }
 

@@ -18,10 +18,13 @@
 #include <poll.h>
 #include <pwd.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -231,6 +234,23 @@ std::filesystem::path UserConfigFolder()
         found != nullptr && found->pw_dir != nullptr && found->pw_dir[0] == '/')
         return std::filesystem::path(found->pw_dir) / ".config";
     return {};
+}
+
+void PreferLargePages(void* data, std::size_t size) noexcept
+{
+    // The advice covers whole pages only: the pages the block starts and ends in are left out.
+    const long page = ::sysconf(_SC_PAGESIZE);
+    if (page <= 0 || data == nullptr)
+        return;
+    const auto pageSize = static_cast<std::uintptr_t>(page);
+    const auto start = reinterpret_cast<std::uintptr_t>(data);
+    const std::uintptr_t first = (start + pageSize - 1) / pageSize * pageSize;
+    const std::uintptr_t end = (start + size) / pageSize * pageSize;
+    if (end > first) {
+#ifdef MADV_HUGEPAGE
+        ::madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
+#endif
+    }
 }
 
 std::filesystem::path UserRuntimeFolder()

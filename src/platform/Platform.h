@@ -132,6 +132,11 @@ std::filesystem::path UserConfigFolder();
 // always on Windows.
 std::filesystem::path UserRuntimeFolder();
 
+// Asks the system to back the memory from `data` on for `size` bytes with large pages, where it
+// can: a block of many megabytes filled once then costs far fewer page faults. Only a hint; a
+// refusal changes nothing (and on Windows nothing is asked).
+void PreferLargePages(void* data, std::size_t size) noexcept;
+
 // What a later start sent to the process that holds the lock, read as it arrives without ever
 // waiting: a message is whole when the sender closes its end, and it must be whole within
 // MessageDeadline of the connection being taken, or it is given up.

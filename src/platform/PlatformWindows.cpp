@@ -476,6 +476,8 @@ std::filesystem::path UserRuntimeFolder()
     return {};
 }
 
+void PreferLargePages(void*, std::size_t) noexcept {}
+
 bool SendToInstance(const std::string&, std::string_view)
 {
     return false;

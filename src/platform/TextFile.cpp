@@ -127,6 +127,75 @@ bool LineReader::read(std::string& out, std::size_t keep, std::string_view prefi
     }
 }
 
+std::size_t LineReader::appendLinesStartingWith(std::string& block, std::string_view prefix,
+                                                std::string_view lineEnd, std::size_t room)
+{
+    std::size_t count = 0;
+    const auto reserveOnce = [&] {
+        if (count != 0)
+            return;
+        block.reserve(room);
+        // A block of a large stock is filled once, from start to end.
+        platform::PreferLargePages(block.data(), block.capacity());
+    };
+    const auto kept = [&prefix](std::string_view line) {
+        return line.size() >= prefix.size() && line.substr(0, prefix.size()) == prefix;
+    };
+    // Lines that end in the buffer as they end in the block (CR LF, when that is the line end
+    // asked for) are copied together, as one run of bytes.
+    const bool lineEndIsCrLf = lineEnd == "\r\n";
+    std::string across; // a line that goes on past the read buffer
+    for (;;) {
+        if (m_pos == m_end && !fill())
+            return count;
+        const char* run = m_data + m_pos; // the lines kept as they are, not appended yet
+        std::size_t runSize = 0;
+        const auto flush = [&] {
+            if (runSize > 0)
+                block.append(run, runSize);
+            runSize = 0;
+        };
+        for (;;) {
+            const char* start = m_data + m_pos;
+            const void* lf = std::memchr(start, '\n', m_end - m_pos);
+            if (lf == nullptr)
+                break;
+            const std::size_t whole =
+                static_cast<std::size_t>(static_cast<const char*>(lf) - start);
+            m_pos += whole + 1;
+            const bool crLf = whole > 0 && start[whole - 1] == '\r';
+            const std::string_view line(start, crLf ? whole - 1 : whole);
+            if (!kept(line)) {
+                flush();
+                run = m_data + m_pos;
+                continue;
+            }
+            reserveOnce();
+            ++count;
+            if (crLf && lineEndIsCrLf) {
+                runSize += whole + 1;
+                continue;
+            }
+            flush();
+            block.append(line);
+            block.append(lineEnd);
+            run = m_data + m_pos;
+        }
+        flush();
+        if (m_pos == m_end)
+            continue;
+        // Rare: once a buffer at most. The line is gathered as readLineIfStartsWith does.
+        if (!read(across, NoLimit, prefix))
+            return count;
+        if (kept(across)) {
+            reserveOnce();
+            block.append(across);
+            block.append(lineEnd);
+            ++count;
+        }
+    }
+}
+
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& name, std::size_t maxBytes,
                                          platform::File::Links links,
                                          platform::File::Devices devices)

@@ -47,6 +47,14 @@ public:
         return read(line, NoLimit, prefix);
     }
 
+    // Appends to `block` each further line that starts with `prefix`, whole, followed by
+    // `lineEnd` (a CR before the LF belongs to the line end, as for readLine); the other lines
+    // are passed over. Room for `room` bytes is asked for in `block` before the first line
+    // goes in. Each line is copied once, from the read buffer to its place in the block.
+    // Returns how many lines were appended. Throws FileError.
+    std::size_t appendLinesStartingWith(std::string& block, std::string_view prefix,
+                                        std::string_view lineEnd, std::size_t room);
+
 private:
     LineReader(std::string_view bytes, int);
     static constexpr std::size_t NoLimit = std::numeric_limits<std::size_t>::max();

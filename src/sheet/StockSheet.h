@@ -49,6 +49,9 @@ class KeptLines
 public:
     // Adds a line, given without its line end.
     void appendLine(std::string_view line);
+    // Lets `append` add whole lines straight to the block, each followed by CR LF; it returns
+    // how many it added.
+    template <typename Append> void appendLines(Append append) { m_count += append(m_bytes); }
     // Makes room for `bytes` bytes of lines in all, so that the block is not moved as it grows.
     void reserve(std::size_t bytes) { m_bytes.reserve(bytes); }
     std::size_t count() const { return m_count; }

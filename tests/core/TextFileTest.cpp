@@ -119,6 +119,54 @@ TEST(LineReader, KeepsOnlyWhatIsAskedOfALine)
     check(fromMemory);
 }
 
+TEST(LineReader, AppendsTheLinesThatStartWithAPrefixAsReadingThemOneByOneWould)
+{
+    // The block must hold exactly what taking each line with readLineIfStartsWith and keeping
+    // those that start with the prefix gives, whatever the buffer size: lines across buffers,
+    // CR LF split between two buffers, lines ended by LF alone, lone CRs, a last line without a
+    // line end, a byte 26.
+    TempDir dir;
+    std::vector<std::string> inputs;
+    for (const auto& c : LineCases)
+        inputs.push_back(c.bytes);
+    inputs.insert(inputs.end(),
+                  {"||a||1||\r\n||b||2||\r\n", "||a\n||b\r\nnote\r\n||c", "||\r\n|\r\n||\n\n||",
+                   "note\r\n||x\r||y\r\n||z\r", "||a\r\r\n||b\x1A||c\r\n",
+                   "||" + std::string(100, 'l') + "\r\n" + "x||\r\n||end\r\n"});
+    for (const std::string& bytes : inputs) {
+        WriteBytes(dir / "f.txt", bytes);
+        for (const std::size_t bufferSize : {std::size_t{1}, std::size_t{2}, std::size_t{3},
+                                             std::size_t{7}, LineReader::DefaultBufferSize}) {
+            std::string expected = "kept\r\n";
+            std::size_t expectedCount = 0;
+            LineReader one(dir / "f.txt", bufferSize);
+            std::string line;
+            while (one.readLineIfStartsWith(line, "||")) {
+                if (line.size() >= 2 && line.starts_with("||")) {
+                    expected += line + "\r\n";
+                    ++expectedCount;
+                }
+            }
+            std::string block = "kept\r\n";
+            LineReader all(dir / "f.txt", bufferSize);
+            EXPECT_EQ(all.appendLinesStartingWith(block, "||", "\r\n", 1000), expectedCount)
+                << bytes << " / " << bufferSize;
+            EXPECT_EQ(block, expected) << bytes << " / " << bufferSize;
+            EXPECT_FALSE(all.readLine(line));
+        }
+        std::string block;
+        LineReader fromMemory = LineReader::OverBytes(bytes);
+        fromMemory.appendLinesStartingWith(block, "||", "\r\n", 0);
+        std::string expected;
+        LineReader one = LineReader::OverBytes(bytes);
+        std::string line;
+        while (one.readLineIfStartsWith(line, "||"))
+            if (line.starts_with("||"))
+                expected += line + "\r\n";
+        EXPECT_EQ(block, expected) << bytes;
+    }
+}
+
 TEST(LineReader, OpenFailuresGiveTheFrenchMessages)
 {
     TempDir dir;

@@ -27,6 +27,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -372,6 +373,81 @@ private slots:
         QVERIFY(windows.hasSecondaryWindows());
         QCOMPARE(windows.main().findChildren<TfrmStock*>().size(), 1);
         QCOMPARE(windows.main().findChildren<TfrmAide*>().size(), 1);
+    }
+
+    void eachSecondaryWindowIsMadeWhenFirstOpened()
+    {
+        // The program makes no secondary window at the start: a command makes its window the
+        // first time and opens the same one again later; a tool window needs no other first.
+        TestContext test;
+        OstrelinWindows windows(test.context, OstrelinWindows::Secondary::WhenShown);
+        TfrmMain& main = windows.main();
+        const auto made = [&main] {
+            QStringList names;
+            for (QDialog* d : main.findChildren<QDialog*>(Qt::FindDirectChildrenOnly))
+                names << d->objectName();
+            return names;
+        };
+        QVERIFY(made().isEmpty());
+        QAction* openStock = main.findChild<QAction*>(QStringLiteral("mnuGestionStock"));
+        openStock->trigger();
+        QCOMPARE(made(), QStringList{QStringLiteral("TfrmStock")});
+        TfrmStock* stock = &windows.stock();
+        QVERIFY(stock->isVisible());
+        stock->close();
+        openStock->trigger();
+        QCOMPARE(&windows.stock(), stock);
+        QVERIFY(stock->isVisible());
+        stock->close();
+        windows.couverture();
+        QCOMPARE(made(),
+                 (QStringList{QStringLiteral("TfrmStock"), QStringLiteral("TfrmCouverture")}));
+        windows.aide();
+        QCOMPARE(made().size(), 3);
+    }
+
+    void theStockIsReadAtTheStartAndWrittenBackWithoutItsWindow()
+    {
+        TestContext test;
+        const std::filesystem::path stock = test.file("club.stk");
+        writeFile(stock, "||Lapin||40||15||\r\n");
+        writeFile(test.file("Ostrelin.ini"),
+                  "[Stock]\r\nDernierFichier=" + stock.string() + "\r\n");
+        {
+            OstrelinWindows windows(test.context, OstrelinWindows::Secondary::WhenShown);
+            ReadStockInUse(test.context, &windows.main());
+            QCOMPARE(test.context.stock.sheet.cell(1, 1), std::string("Lapin"));
+            QVERIFY(windows.main().findChildren<QDialog*>().isEmpty());
+            test.context.stock.sheet.setCell(1, 1, "Renard");
+        }
+        QCOMPARE(readFile(stock), std::string("||Renard||40||15||\r\n"));
+        QVERIFY(MessageBoxes::lastMessages().isEmpty());
+    }
+
+    void aStockThatCannotBeReadIsSaidOnceAtTheStart()
+    {
+        // Said when the program starts; its window, made later, says nothing more, shows no
+        // file name, and nothing is written back at the end.
+        TestContext test;
+        const std::filesystem::path absent = test.file("absent.stk");
+        writeFile(test.file("Ostrelin.ini"),
+                  "[Stock]\r\nDernierFichier=" + absent.string() + "\r\n");
+        {
+            OstrelinWindows windows(test.context, OstrelinWindows::Secondary::WhenShown);
+            MessageBoxes::setNextAnswer(QMessageBox::Ok);
+            ReadStockInUse(test.context, &windows.main());
+            QCOMPARE(MessageBoxes::lastMessages(),
+                     QStringList{QStringLiteral("Fichier introuvable")});
+            ReadStockInUse(test.context, &windows.main());
+            QVERIFY(windows.stock()
+                        .findChild<QLabel*>(QStringLiteral("sttFilename"))
+                        ->text()
+                        .isEmpty());
+            QCOMPARE(MessageBoxes::lastMessages(),
+                     QStringList{QStringLiteral("Fichier introuvable")});
+            QCOMPARE(test.context.stock.lastStockFile, absent.string());
+        }
+        QVERIFY(!std::filesystem::exists(absent));
     }
 
     void unusableSettingsStillGiveAUsableWindow()
@@ -1006,11 +1082,16 @@ void usePrivateSocketNamespace()
 
 } // namespace
 
-// The typing run: once the windows are there, a course line is typed into the main window's
-// sheet and a silhouette into the stock window's, through their models as an editor would; then
-// the run says so on its output and waits to be ended.
+// The typing run: once the main window is there, the stock window is opened from its menu (it is
+// made when first opened), a course line is typed into the main window's sheet and a silhouette
+// into the stock window's, through their models as an editor would; then the run says so on its
+// output and waits to be ended.
 void typeIntoTheWindows()
 {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == QLatin1String("TfrmMain"))
+            window->findChild<QAction*>(QStringLiteral("mnuGestionStock"))->trigger();
+    }
     for (QWidget* window : QApplication::topLevelWidgets()) {
         auto* sheet = window->findChild<QTableView*>(QStringLiteral("StringGrid1"));
         if (!sheet)

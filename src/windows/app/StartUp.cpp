@@ -192,7 +192,7 @@ std::span<const AccessibleEntry> AccessibleEntries()
 }
 
 OstrelinWindows::OstrelinWindows(AppContext& context, Secondary secondary)
-    : m_windows(SecondaryWindowCount), m_context(context)
+    : m_windows(SecondaryWindowCount), m_context(context), m_secondary(secondary)
 {
     m_main = std::make_unique<TfrmMain>(context);
     std::vector<ToolMenuEntry> toolEntries;
@@ -203,28 +203,37 @@ OstrelinWindows::OstrelinWindows(AppContext& context, Secondary secondary)
     m_main->addToolMenuEntries(toolEntries);
     if (secondary == Secondary::Now)
         createSecondaryWindows();
+    else if (secondary == Secondary::WhenShown)
+        giveSecondaryWindows();
 }
 
 void OstrelinWindows::createSecondaryWindows()
 {
     // Marked before the first window is made: the stock window's constructor may show a box.
-    if (m_secondaryBegun)
+    if (m_secondaryBegun || m_secondary == Secondary::WhenShown)
         return;
     m_secondaryBegun = true;
+    for (std::size_t row = 0; row < SecondaryWindowCount; ++row) {
+        if (!IsToolWindow(row))
+            m_windows[row] = SecondaryWindowTable[row].make(m_context, m_main.get());
+    }
+    giveSecondaryWindows();
+}
+
+void OstrelinWindows::giveSecondaryWindows()
+{
     SecondaryWindows given;
     for (std::size_t row = 0; row < SecondaryWindowCount; ++row) {
         if (IsToolWindow(row)) {
             given.tools.push_back(
                 [this, row] { return static_cast<ActivatingDialog*>(&window(row)); });
-        } else {
-            m_windows[row] = SecondaryWindowTable[row].make(m_context, m_main.get());
         }
     }
-    given.hitZone = &hitZone();
-    given.testCible = &testCible();
-    given.aide = &aide();
-    given.about = &about();
-    given.stock = &stock();
+    given.hitZone = [this] { return &hitZone(); };
+    given.testCible = [this] { return &testCible(); };
+    given.aide = [this] { return &aide(); };
+    given.about = [this] { return &about(); };
+    given.stock = [this] { return &stock(); };
     m_main->setSecondaryWindows(given);
 }
 
@@ -235,46 +244,45 @@ bool OstrelinWindows::hasSecondaryWindows() const
 
 QDialog& OstrelinWindows::window(std::size_t row)
 {
-    if (IsToolWindow(row)) {
-        createSecondaryWindows(); // the tool windows always come after the five others
-        if (!m_windows[row]) {
-            m_windows[row] = SecondaryWindowTable[row].make(m_context, m_main.get());
-            if (row == RowOf<TfrmCartesScore>()) {
-                // The cards printed, the match on the same course starts in the results window.
-                static_cast<TfrmCartesScore&>(*m_windows[row]).setStartMatch([this] {
-                    TfrmResultats& results = resultats();
-                    results.showAndActivate();
-                    results.newMatchFromCourseInUse();
-                });
-            }
+    if (m_secondary != Secondary::WhenShown && IsToolWindow(row))
+        createSecondaryWindows(); // the tool windows then come after the five others
+    if (!m_windows[row] && (m_secondary == Secondary::WhenShown || IsToolWindow(row))) {
+        m_windows[row] = SecondaryWindowTable[row].make(m_context, m_main.get());
+        if (row == RowOf<TfrmCartesScore>()) {
+            // The cards printed, the match on the same course starts in the results window.
+            static_cast<TfrmCartesScore&>(*m_windows[row]).setStartMatch([this] {
+                TfrmResultats& results = resultats();
+                results.showAndActivate();
+                results.newMatchFromCourseInUse();
+            });
         }
     }
     return *m_windows[row];
 }
 
-TfrmHitZone& OstrelinWindows::hitZone() const
+TfrmHitZone& OstrelinWindows::hitZone()
 {
-    return static_cast<TfrmHitZone&>(*m_windows[RowOf<TfrmHitZone>()]);
+    return static_cast<TfrmHitZone&>(window(RowOf<TfrmHitZone>()));
 }
 
-TfrmTestCible& OstrelinWindows::testCible() const
+TfrmTestCible& OstrelinWindows::testCible()
 {
-    return static_cast<TfrmTestCible&>(*m_windows[RowOf<TfrmTestCible>()]);
+    return static_cast<TfrmTestCible&>(window(RowOf<TfrmTestCible>()));
 }
 
-TfrmAide& OstrelinWindows::aide() const
+TfrmAide& OstrelinWindows::aide()
 {
-    return static_cast<TfrmAide&>(*m_windows[RowOf<TfrmAide>()]);
+    return static_cast<TfrmAide&>(window(RowOf<TfrmAide>()));
 }
 
-TfrmAbout& OstrelinWindows::about() const
+TfrmAbout& OstrelinWindows::about()
 {
-    return static_cast<TfrmAbout&>(*m_windows[RowOf<TfrmAbout>()]);
+    return static_cast<TfrmAbout&>(window(RowOf<TfrmAbout>()));
 }
 
-TfrmStock& OstrelinWindows::stock() const
+TfrmStock& OstrelinWindows::stock()
 {
-    return static_cast<TfrmStock&>(*m_windows[RowOf<TfrmStock>()]);
+    return static_cast<TfrmStock&>(window(RowOf<TfrmStock>()));
 }
 
 TfrmProfil& OstrelinWindows::profil()
@@ -340,9 +348,13 @@ bool OstrelinWindows::hasResultats() const
 OstrelinWindows::~OstrelinWindows()
 {
     m_main->setSecondaryWindows({});
-    // In the reverse order of the table, the main window last.
-    for (auto window = m_windows.rbegin(); window != m_windows.rend(); ++window)
-        window->reset();
+    // In the reverse order of the table, the main window last. The stock read at the start goes
+    // back to its file at the stock window's turn, also when that window was never made.
+    for (std::size_t row = SecondaryWindowCount; row-- > 0;) {
+        if (row == RowOf<TfrmStock>() && !m_windows[row] && m_context.stockRead)
+            WriteBackStockInUse(m_context);
+        m_windows[row].reset();
+    }
     m_main.reset();
 }
 
@@ -462,20 +474,23 @@ const QString NameTakenMessage =
                    "ouverts ensuite : un fichier ouvert pendant qu'il tourne ne lui sera pas "
                    "transmis et ouvrira une autre fenêtre.");
 
-// The windows' whole life: the main window is shown first; the five others follow in their
-// order right after its first frame, before the first input event is handled; then a course
-// left unsaved by an abnormal end is offered back and the file the command line names opened.
+// The windows' whole life: the main window is shown first; right after its first frame, before
+// the first input event is handled, the stock in use is read (a file that cannot be read is said
+// then), a course left unsaved by an abnormal end is offered back and the file the command line
+// names opened. Each secondary window is made only when it is first opened.
 int RunWindows(AppContext& context, const StartUpOptions& options, platform::InstanceLock& lock,
                platform::TerminationRequests& termination,
                const std::optional<std::filesystem::path>& file)
 {
-    OstrelinWindows windows(context, OstrelinWindows::Secondary::Later);
+    OstrelinWindows windows(context, OstrelinWindows::Secondary::WhenShown);
     TfrmMain& main = windows.main();
     bool started = false;
-    const auto startWork = [&main, &started, &lock, file] {
+    // Once, even when the timer below fires while one of its boxes is open.
+    const auto startWork = [&context, &main, &started, &lock, &options, file] {
         if (started)
             return;
         started = true;
+        ReadStockInUse(context, &main);
         if (lock.nameTakenByAnotherUser())
             MessageBoxes::information(&main, NameTakenMessage);
         main.offerRecovery();
@@ -484,19 +499,17 @@ int RunWindows(AppContext& context, const StartUpOptions& options, platform::Ins
             const BoxesAboutFile naming(*file);
             main.openFile(*file);
         }
+        if (options.startUpDone)
+            options.startUpDone();
     };
-    const auto secondaryWindows = [&windows, &main, startWork] {
-        windows.createSecondaryWindows();
-        QTimer::singleShot(0, &main, startWork);
-    };
-    FirstFrameWatcher firstFrame([&options, secondaryWindows] {
+    FirstFrameWatcher firstFrame([&options, startWork] {
         if (options.firstFrameShown)
             options.firstFrameShown();
-        secondaryWindows();
+        startWork();
     });
     main.installEventFilter(&firstFrame);
     // Should no frame ever be painted (a window kept hidden by the desktop), all the same.
-    QTimer::singleShot(1000, &main, secondaryWindows);
+    QTimer::singleShot(1000, &main, startWork);
     ListenToLaterStarts(lock, main, &main);
     EndOnTermination(termination, main, &main);
     AskAtTheEndOfTheSession(*qApp, main);

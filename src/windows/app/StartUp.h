@@ -34,19 +34,24 @@ class TfrmCartesScore;
 class TfrmResultats;
 
 // The program's windows: the main window, then the secondary windows in the order of the table
-// in StartUp.cpp. The five first ones (inventory, tester, help, about, stock) are created once
-// after the main window; the tool windows of the Outils menu (course profile, stock coverage,
-// rule-set check, setting-out sheet, score cards) after them, each the first time it is opened,
-// so that the start costs no more than the six. They are destroyed in the reverse order of the
-// table: the tool windows first, then the stock window, which writes its stock back, the main
-// window last, which saves the settings.
+// in StartUp.cpp. The program makes each secondary window the first time it is shown or asked
+// for, so that the start costs little more than the main window; the stock in use is read at
+// the start all the same (ReadStockInUse), only its window waits. The window set can also make
+// the five dialogs (inventory, tester, help, about, stock) at once, now or when
+// createSecondaryWindows() is called; the tool windows of the Outils menu (course profile,
+// stock coverage, rule-set check, setting-out sheet, score cards) then come after them, each the
+// first time it is opened. They are destroyed in the reverse order of the table: the tool
+// windows first, then the stock window, which writes its stock back (the stock read at the
+// start is written back all the same when its window was never made), the main window last,
+// which saves the settings.
 class OstrelinWindows
 {
 public:
-    enum class Secondary { Now, Later };
+    // Now: the five dialogs with the main window. Later: when createSecondaryWindows() is
+    // called; until then the main window's commands for them do nothing. WhenShown: each
+    // secondary window when it is first shown or asked for.
+    enum class Secondary { Now, Later, WhenShown };
 
-    // The main window, then the five others now, or only when createSecondaryWindows() is
-    // called (the program does that right after the main window's first frame).
     explicit OstrelinWindows(AppContext& context, Secondary secondary = Secondary::Now);
     ~OstrelinWindows();
     OstrelinWindows(const OstrelinWindows&) = delete;
@@ -54,17 +59,19 @@ public:
 
     // Creates the five secondary windows in their order, once, even when it is called again
     // while they are being made (a box that one of them shows runs the event loop, where the
-    // start-up's timer may call it).
+    // start-up's timer may call it). Does nothing in the WhenShown mode.
     void createSecondaryWindows();
     bool hasSecondaryWindows() const;
 
     TfrmMain& main() const { return *m_main; }
-    TfrmHitZone& hitZone() const;
-    TfrmTestCible& testCible() const;
-    TfrmAide& aide() const;
-    TfrmAbout& about() const;
-    TfrmStock& stock() const;
-    // The tool windows, made when first asked for (after the five others), once.
+    // The secondary windows; in the WhenShown mode, each made when first asked for.
+    TfrmHitZone& hitZone();
+    TfrmTestCible& testCible();
+    TfrmAide& aide();
+    TfrmAbout& about();
+    TfrmStock& stock();
+    // The tool windows, made when first asked for (after the five others unless in the
+    // WhenShown mode), once.
     TfrmProfil& profil();
     TfrmCouverture& couverture();
     TfrmReglement& reglement();
@@ -78,15 +85,19 @@ public:
     TfrmResultats& resultats();
     bool hasResultats() const;
 
-    // The secondary window of the table's row `row`, made now if it is a tool window not made
-    // yet (after the five others).
+    // The secondary window of the table's row `row`, made now if it is not made yet and may be
+    // (a tool window, or any in the WhenShown mode).
     QDialog& window(std::size_t row);
     bool hasWindow(std::size_t row) const { return m_windows[row] != nullptr; }
 
 private:
+    // What the main window's commands open: each window through window(row).
+    void giveSecondaryWindows();
+
     std::unique_ptr<TfrmMain> m_main;
     std::vector<std::unique_ptr<QDialog>> m_windows; // one per row of the table, in its order
     AppContext& m_context;
+    Secondary m_secondary;
     bool m_secondaryBegun = false; // createSecondaryWindows() has started its work
 };
 
@@ -104,6 +115,9 @@ void ListenToLaterStarts(platform::InstanceLock& lock, TfrmMain& main, QObject* 
 struct StartUpOptions {
     // For start-up measurements: called once, right after the main window's first frame.
     std::function<void()> firstFrameShown;
+    // For start-up measurements: called once the start-up's work is done (the recovery copy
+    // offered, the file the command line names opened).
+    std::function<void()> startUpDone;
 };
 
 // The whole program: the single-instance guard, the windows, the event loop, the orderly end.

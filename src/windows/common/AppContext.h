@@ -34,6 +34,9 @@ struct AppContext {
     StockState stock;         // the stock sheet and LastStockFile (stock.lastStockFile)
     // Whether a reducer may come off: chosen in the setting-out window, followed by the coverage.
     SetOutOptions setOut;
+    // The stock file in use has been read (ReadStockInUse): once, at the start, whether or not
+    // its window is made then.
+    bool stockRead = false;
     // The recent courses and the folders last used, kept beside the settings, and where the
     // file dialogs open.
     UserState userState;

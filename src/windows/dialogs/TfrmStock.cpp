@@ -179,36 +179,27 @@ TfrmStock::~TfrmStock()
     m_editCommands = nullptr;
 }
 
-void TfrmStock::FormCreate()
+void ReadStockInUse(AppContext& context, QWidget* parent)
 {
-    StockState& stock = m_context.stock;
+    if (context.stockRead)
+        return;
+    context.stockRead = true;
+    StockState& stock = context.stock;
     stock.sheet.writeLabels();
     stock.sheet.writeHeadings();
-    bool loaded = true;
-    if (!stock.lastStockFile.empty()) {
-        // A stock file that went missing since the last run: its message while the program
-        // starts, then an empty sheet; the name stays in use for the settings.
-        try {
-            StartupLoadStock(stock);
-        } catch (const std::exception& e) {
-            loaded = false;
-            MessageBoxes::error(parentWidget(), QString::fromUtf8(e.what()));
-        }
+    // A stock file that went missing since the last run: its message while the program starts,
+    // then an empty sheet; the name stays in use for the settings.
+    try {
+        StartupLoadStock(stock);
+    } catch (const std::exception& e) {
+        MessageBoxes::error(parent, QString::fromUtf8(e.what()));
     }
-    if (loaded)
-        showFileName();
-    else
-        sttFilename->clear();
-    chkAvantPlan->setChecked(false);
-    refreshGrid();
 }
 
-void TfrmStock::FormDestroy()
+void WriteBackStockInUse(const AppContext& context)
 {
-    // The end of the program: the sheet goes back to the stock file in use. A failure is told,
-    // and the program ends all the same.
     try {
-        WriteBackStock(m_context.stock);
+        WriteBackStock(context.stock);
     } catch (const std::exception& e) {
         try {
             MessageBoxes::error(nullptr, QString::fromUtf8(e.what()));
@@ -216,6 +207,23 @@ void TfrmStock::FormDestroy()
         }
     } catch (...) {
     }
+}
+
+void TfrmStock::FormCreate()
+{
+    ReadStockInUse(m_context, parentWidget());
+    // After a failed read the sheet is empty and no file name is shown.
+    if (m_context.stock.readFailed)
+        sttFilename->clear();
+    else
+        showFileName();
+    chkAvantPlan->setChecked(false);
+    refreshGrid();
+}
+
+void TfrmStock::FormDestroy()
+{
+    WriteBackStockInUse(m_context);
 }
 
 void TfrmStock::showFileName()

@@ -32,9 +32,10 @@ class StockSheetModel;
 class StockSheetView;
 
 // The stock window: the stock sheet in its grid, the stock file in use, the stock file
-// commands, the stock report and the stay-on-top option. It loads the stock file in use when it
-// is created at start-up and writes the sheet back to it when it is destroyed at the end; in
-// between it is only shown and hidden, and keeps its sheet, file name and check box.
+// commands, the stock report and the stay-on-top option. It shows the stock file in use as read
+// at the start (reading it, if that was not done yet) and writes the sheet back to it when it
+// is destroyed at the end; in between it is only shown and hidden, and keeps its sheet, file
+// name and check box.
 class TfrmStock : public QDialog
 {
     Q_OBJECT
@@ -97,6 +98,14 @@ private:
     std::unique_ptr<StockSession> m_session;
     StockEditCommands* m_editCommands = nullptr;
 };
+
+// The stock file in use read into the program's stock, once; a file that cannot be read is said
+// in a box over `parent` and leaves an empty sheet. The program does it at the start, and the
+// stock window when it is made, should that come first.
+void ReadStockInUse(AppContext& context, QWidget* parent);
+// The end of the program: the sheet goes back to the stock file in use. A failure is told, and
+// the program ends all the same.
+void WriteBackStockInUse(const AppContext& context);
 
 // What a screen reader hears for the window's controls (StockAccessibleTexts.cpp).
 std::span<const AccessibleEntry> StockAccessibleTexts();

@@ -79,6 +79,12 @@ const ClassLegendTexts CourseLegend = {
 // The window and its sheet are drawn in the program's font at 8 points.
 constexpr double WindowPointSize = 8.0;
 
+// The secondary window, made now if it was not yet; null while there is none.
+template <typename Window> Window* Reached(const WindowOnDemand<Window>& window)
+{
+    return window ? window() : nullptr;
+}
+
 } // namespace
 
 QString TfrmMain::ProgramTitle(const QString& versionText)
@@ -596,12 +602,12 @@ void TfrmMain::btnImprimerClick()
 
 void TfrmMain::btnInventaireClick()
 {
-    showModal(m_windows.hitZone);
+    showModal(Reached(m_windows.hitZone));
 }
 
 void TfrmMain::popMenuInventaireClick()
 {
-    showModeless(m_windows.hitZone);
+    showModeless(Reached(m_windows.hitZone));
 }
 
 bool TfrmMain::mayReplaceCourse()
@@ -727,10 +733,11 @@ void TfrmMain::openFile(const std::filesystem::path& file)
         openCourse(file);
         return;
     }
-    if (!m_windows.stock)
+    TfrmStock* stock = Reached(m_windows.stock);
+    if (!stock)
         return;
-    showModeless(m_windows.stock);
-    m_windows.stock->openStock(file);
+    showModeless(stock);
+    stock->openStock(file);
 }
 
 void TfrmMain::mnuSauvegarderClick()
@@ -782,12 +789,12 @@ void TfrmMain::mnuQuitterClick()
 
 void TfrmMain::mnuTesterCibleClick()
 {
-    showModal(m_windows.testCible);
+    showModal(Reached(m_windows.testCible));
 }
 
 void TfrmMain::mnuGestionStockClick()
 {
-    showModeless(m_windows.stock);
+    showModeless(Reached(m_windows.stock));
 }
 
 void TfrmMain::mnuExporterParcoursPdfClick()
@@ -807,12 +814,12 @@ void TfrmMain::mnuExporterParcoursCsvClick()
 
 void TfrmMain::mnuAideClick()
 {
-    showModal(m_windows.aide);
+    showModal(Reached(m_windows.aide));
 }
 
 void TfrmMain::mnuAboutClick()
 {
-    showModal(m_windows.about);
+    showModal(Reached(m_windows.about));
 }
 
 void TfrmMain::mnuSuppressionLigneClick()

@@ -52,17 +52,20 @@ struct ToolMenuEntry {
     bool needsResults = false;
 };
 
-// The secondary windows the main window opens; created after it, destroyed before it. The five
-// dialogs of the program exist from the start; the tool windows are made by the window set
-// the first time they are asked for, so these give them on demand.
+// A secondary window as the main window reaches it: the window set may make it the first time
+// it is asked for. Empty while there is none to open.
+template <typename Window> using WindowOnDemand = std::function<Window*()>;
+
+// The secondary windows the main window opens; created after it, destroyed before it, each given
+// on demand by the window set.
 struct SecondaryWindows {
-    TfrmHitZone* hitZone = nullptr;
-    TfrmTestCible* testCible = nullptr;
-    TfrmAide* aide = nullptr;
-    TfrmAbout* about = nullptr;
-    TfrmStock* stock = nullptr;
+    WindowOnDemand<TfrmHitZone> hitZone;
+    WindowOnDemand<TfrmTestCible> testCible;
+    WindowOnDemand<TfrmAide> aide;
+    WindowOnDemand<TfrmAbout> about;
+    WindowOnDemand<TfrmStock> stock;
     // The tool windows, in the order of their entries in the Outils menu.
-    std::vector<std::function<ActivatingDialog*()>> tools;
+    std::vector<WindowOnDemand<ActivatingDialog>> tools;
 };
 
 // The main window: the course sheet, the results panel, the legend, the wind buttons, the
