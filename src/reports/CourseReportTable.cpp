@@ -90,8 +90,8 @@ CourseReportTable MakeCourseReportTable(const CourseState& state, char decimalSe
     table.rows = CourseLineRows(state, decimalSeparator);
 
     const ResultsPanel& panel = state.panel;
-    table.notes.push_back("Troyer Rating du parcours : " + OrDash(panel.troyerRating) +
-                          "  -  Classe du parcours : " + OrDash(panel.classification));
+    table.results = "Troyer Rating du parcours : " + OrDash(panel.troyerRating) +
+                    "  -  Classe du parcours : " + OrDash(panel.classification);
     table.notes.push_back("Nombre total de cibles à placer : " + OrDash(panel.nbCiblesTotal) +
                           "  (Facile : " + OrDash(panel.nbFacile) + ", Modéré : " +
                           OrDash(panel.nbModere) + ", Difficile : " + OrDash(panel.nbDifficile) +

@@ -24,14 +24,15 @@ const CourseLineCells& CourseLineHeadings();
 // throws ConversionError.
 std::vector<CourseLineCells> CourseLineRows(const CourseState& state, char decimalSeparator);
 
-// The course report laid out as a table for its PDF: a heading, the lines, then the course's
-// results and the targets to place per hit-zone diameter.
+// The course report laid out as a table for its PDF: a heading with the course's results, the
+// lines, then the number of targets and the targets to place per hit-zone diameter.
 struct CourseReportTable {
     std::string title;    // "Parcours : " + the course's name, or "Parcours" without one
     std::string fileLine; // "Fichier : " + the course file, or that no file holds the course
     std::string date;     // as given
+    std::string results;  // the course's Troyer Rating and class
     std::vector<CourseLineCells> rows;
-    std::vector<std::string> notes; // course rating and class, target count, inventory
+    std::vector<std::string> notes; // the number of targets per class, the inventory
 };
 
 // `courseName` and `fileName` may be empty; `date` is printed as given.

@@ -209,9 +209,10 @@ TEST(CourseReportTable, HeadingLinesAndResults)
         {"10", "", "30", "", "", "", "", "", ""},
     };
     EXPECT_EQ(table.rows, rows);
+    EXPECT_EQ(table.results,
+              "Troyer Rating du parcours : 40,1  -  Classe du parcours : Très difficile");
     EXPECT_EQ(table.notes,
-              (Lines{"Troyer Rating du parcours : 40,1  -  Classe du parcours : Très difficile",
-                     "Nombre total de cibles à placer : 3  (Facile : 0, Modéré : 1, Difficile : "
+              (Lines{"Nombre total de cibles à placer : 3  (Facile : 0, Modéré : 1, Difficile : "
                      "0, Très difficile : 2)",
                      "Cibles par diamètre de Hit Zone : 1 de 40 mm, 1 de 25 mm, 1 de 15 mm"}));
 }
@@ -226,15 +227,13 @@ TEST(CourseReportTable, EmptyNamesAndResultsAndALongInventory)
     const Case cases[] = {
         {"nothing",
          0,
-         {"Troyer Rating du parcours : -  -  Classe du parcours : -",
-          "Nombre total de cibles à placer : -  (Facile : -, Modéré : -, Difficile : -, Très "
+         {"Nombre total de cibles à placer : -  (Facile : -, Modéré : -, Difficile : -, Très "
           "difficile : -)",
           "Cibles par diamètre de Hit Zone : -"}},
         // Eight diameters hold on one line, the ninth begins another.
         {"nine diameters",
          9,
-         {"Troyer Rating du parcours : -  -  Classe du parcours : -",
-          "Nombre total de cibles à placer : -  (Facile : -, Modéré : -, Difficile : -, Très "
+         {"Nombre total de cibles à placer : -  (Facile : -, Modéré : -, Difficile : -, Très "
           "difficile : -)",
           "Cibles par diamètre de Hit Zone : 1 de 50 mm, 1 de 49 mm, 1 de 48 mm, 1 de 47 mm, 1 "
           "de 46 mm, 1 de 45 mm, 1 de 44 mm, 1 de 43 mm",
@@ -249,6 +248,7 @@ TEST(CourseReportTable, EmptyNamesAndResultsAndALongInventory)
         const CourseReportTable table = MakeCourseReportTable(state, ',', "", "", "01/01/2027");
         EXPECT_EQ(table.title, "Parcours");
         EXPECT_EQ(table.fileLine, "Fichier : parcours non enregistré");
+        EXPECT_EQ(table.results, "Troyer Rating du parcours : -  -  Classe du parcours : -");
         EXPECT_TRUE(table.rows.empty());
         EXPECT_EQ(table.notes, c.notes);
     }

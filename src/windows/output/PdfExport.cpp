@@ -97,7 +97,8 @@ TablePrintout CourseReportPrintout(const AppContext& context, const QDate& date)
         fileName, date.toString(QStringLiteral("dd/MM/yyyy")).toStdString());
     TablePrintout p;
     p.title = ToQString(table.title);
-    p.subtitle = ToQString(table.fileLine);
+    // The course's results head every page, beside its file.
+    p.subtitle = ToQString(table.fileLine + "     " + table.results);
     p.date = ToQString(table.date);
     for (const std::string& h : CourseLineHeadings())
         p.headings << ToQString(h);
