@@ -4,9 +4,11 @@
 #include "files/StockFile.h"
 #include "platform/TextFile.h"
 #include "reports/CourseCsv.h"
+#include "reports/CourseReportTable.h"
 #include "sheet/CourseCalculation.h"
 #include "sheet/CourseSheet.h"
 #include "sheet/CourseState.h"
+#include "sheet/HitZoneInventory.h"
 
 #include <gtest/gtest.h>
 
@@ -187,4 +189,67 @@ TEST(CourseCsv, OneRowPerRatedLineThenTheCourse)
     EXPECT_EQ(CsvField("a;b"), "\"a;b\"");
     EXPECT_EQ(CsvField("dit \"x\""), "\"dit \"\"x\"\"\"");
     EXPECT_EQ(CsvField("40,1"), "40,1");
+}
+
+TEST(CourseReportTable, HeadingLinesAndResults)
+{
+    CourseState state = CalculatedExample();
+    // A line with a distance but no hit zone is a target to place though it has no rating.
+    state.sheet.setCell(col::Distance, 10, "30");
+    const CourseReportTable table =
+        MakeCourseReportTable(state, ',', "Club d'été", "/club/été.dat", "22/12/2026");
+    EXPECT_EQ(table.title, "Parcours : Club d'été");
+    EXPECT_EQ(table.fileLine, "Fichier : /club/été.dat");
+    EXPECT_EQ(table.date, "22/12/2026");
+    const std::vector<CourseLineCells> rows{
+        {"1", "40", "35", "Position à genou", "Vent gênant", "", "", "42,53", "Très difficile"},
+        {"2", "25", "20", "Position libre", "", "", "", "22,22", "Modéré"},
+        {"3", "15", "12", "Position debout", "", "Tir en dénivelé important",
+         "Zone sombre ou très lumineuse", "55,56", "Très difficile"},
+        {"10", "", "30", "", "", "", "", "", ""},
+    };
+    EXPECT_EQ(table.rows, rows);
+    EXPECT_EQ(table.results,
+              "Troyer Rating du parcours : 40,1  -  Classe du parcours : Très difficile");
+    EXPECT_EQ(table.notes,
+              (Lines{"Nombre total de cibles à placer : 3  (Facile : 0, Modéré : 1, Difficile : "
+                     "0, Très difficile : 2)",
+                     "Cibles par diamètre de Hit Zone : 1 de 40 mm, 1 de 25 mm, 1 de 15 mm"}));
+}
+
+TEST(CourseReportTable, EmptyNamesAndResultsAndALongInventory)
+{
+    struct Case {
+        const char* name;
+        int diameters; // lines with a hit zone, one diameter each
+        Lines notes;
+    };
+    const Case cases[] = {
+        {"nothing",
+         0,
+         {"Nombre total de cibles à placer : -  (Facile : -, Modéré : -, Difficile : -, Très "
+          "difficile : -)",
+          "Cibles par diamètre de Hit Zone : -"}},
+        // Eight diameters hold on one line, the ninth begins another.
+        {"nine diameters",
+         9,
+         {"Nombre total de cibles à placer : -  (Facile : -, Modéré : -, Difficile : -, Très "
+          "difficile : -)",
+          "Cibles par diamètre de Hit Zone : 1 de 50 mm, 1 de 49 mm, 1 de 48 mm, 1 de 47 mm, 1 "
+          "de 46 mm, 1 de 45 mm, 1 de 44 mm, 1 de 43 mm",
+          "    1 de 42 mm"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CourseState state;
+        for (int k = 0; k < c.diameters; ++k)
+            state.sheet.setCell(col::HitZone, k + 1, std::to_string(50 - k));
+        BuildHitZoneInventory(state.sheet, state.inventory);
+        const CourseReportTable table = MakeCourseReportTable(state, ',', "", "", "01/01/2027");
+        EXPECT_EQ(table.title, "Parcours");
+        EXPECT_EQ(table.fileLine, "Fichier : parcours non enregistré");
+        EXPECT_EQ(table.results, "Troyer Rating du parcours : -  -  Classe du parcours : -");
+        EXPECT_TRUE(table.rows.empty());
+        EXPECT_EQ(table.notes, c.notes);
+    }
 }

@@ -4,6 +4,7 @@
 // document title with pdfinfo, the extension rule, cancelling and failing.
 
 #include "output/PdfExport.h"
+#include "common/ProgramLook.h"
 #include "common/Seams.h"
 #include "dialogs/TfrmStock.h"
 #include "main/TfrmMain.h"
@@ -14,8 +15,11 @@
 #include "reports/CourseCsvFile.h"
 #include "reports/Reports.h"
 #include "sheet/CourseCalculation.h"
+#include "sheet/CourseDocument.h"
 #include "support/WindowTestSupport.h"
+#include "text/PathText.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -101,6 +105,7 @@ private slots:
     void init();
     void cleanup();
     void courseReportAsPdf();
+    void coursePrintoutKeepsItsLines();
     void paperFollowsTheLocale();
     void stockReportAsPdf();
     void theExtensionRule_data();
@@ -193,20 +198,75 @@ void PdfExportTest::paperFollowsTheLocale()
 void PdfExportTest::courseReportAsPdf()
 {
     calculate();
+    // A line with a distance and no hit zone is still a target to place: it has a row.
+    writeLine(m_test->context.course, 6, "", "33", {3});
+    CourseDocument document;
+    const QString courseFile = m_test->dir.path() + QStringLiteral("/Forêt d'été.dat");
+    document.opened(m_test->context.course.sheet, PathFromUtf8(courseFile.toStdString()));
+    m_test->context.courseDocument = &document;
     FileDialogs::setNextFileName(path("parcours"));
     ExportCoursePdf(nullptr, m_test->context);
     QVERIFY(MessageBoxes::lastMessages().isEmpty());
 
     const QString file = path("parcours.pdf");
     QCOMPARE(PdfTitle(file), QStringLiteral("Parcours FT"));
-    const std::vector<std::string> lines = CourseReportLines(m_test->context.course);
-    QCOMPARE(Dense(ReportText(file)), Dense(lines));
-    // Accents survive: the words of the marks are there as written.
-    const QString text = ReportText(file).simplified();
+    const QString text = PdfText(file);
+    // The heading: the course's name and file, the date.
+    QVERIFY2(text.contains(QStringLiteral("Parcours : Forêt d'été")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("Fichier : ") + courseFile));
+    QVERIFY(text.contains(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))));
+    // One row per line with its rating and class, each cell whole on one line.
+    const CourseState& course = m_test->context.course;
+    for (int line : {1, 3, 4}) {
+        const QString rating =
+            QString::fromStdString(std::string(course.sheet.trimmed(col::Rating, line)));
+        const QRegularExpression row(QStringLiteral("^\\s*%1\\s.*\\s%2\\s+(Facile|Modéré|"
+                                                    "Difficile|Très difficile)\\s*$")
+                                         .arg(line)
+                                         .arg(QRegularExpression::escape(rating)),
+                                     QRegularExpression::MultilineOption);
+        QVERIFY2(row.match(text).hasMatch(), qPrintable(rating + QLatin1Char('\n') + text));
+    }
+    QVERIFY(QRegularExpression(QStringLiteral("^\\s*6\\s+33\\s+Position libre\\s*$"),
+                               QRegularExpression::MultilineOption)
+                .match(text)
+                .hasMatch());
     QVERIFY(text.contains(QStringLiteral("Position à genou")));
     QVERIFY(text.contains(QStringLiteral("Zone sombre ou très lumineuse")));
+    QVERIFY(!text.contains(QChar(0x2026)));
+    // The course's rating and class, the inventory, the page numbers.
+    const QString words = text.simplified();
+    QVERIFY2(words.contains(QStringLiteral("Troyer Rating du parcours : ") +
+                            QString::fromStdString(course.panel.troyerRating) +
+                            QStringLiteral(" - Classe du parcours : ") +
+                            QString::fromStdString(course.panel.classification)),
+             qPrintable(words));
+    QVERIFY(words.contains(QStringLiteral("Cibles par diamètre de Hit Zone : 1 de 40 mm, 1 de "
+                                          "25 mm, 1 de 16 mm")));
+    QVERIFY(text.contains(QStringLiteral("Page 1 / 1")));
+    // In the program's font only, on the locale's paper.
+    const QString family = ProgramFontFamily();
+    if (family.isEmpty())
+        QSKIP("neither Liberation Sans nor Arial is installed");
+    if (QStandardPaths::findExecutable(QStringLiteral("pdffonts")).isEmpty())
+        QSKIP("pdffonts (poppler-utils) is needed");
+    const QStringList fonts = Poppler("pdffonts", {file}).split(QLatin1Char('\n'));
+    int embedded = 0;
+    for (const QString& line : fonts.mid(2)) {
+        if (line.trimmed().isEmpty())
+            continue;
+        ++embedded;
+        QVERIFY2(line.contains(QString(family).remove(QLatin1Char(' '))), qPrintable(line));
+    }
+    QVERIFY(embedded > 0);
+    m_test->context.courseDocument = nullptr;
+}
 
-    // The printout of the same lines carries the same text.
+void PdfExportTest::coursePrintoutKeepsItsLines()
+{
+    // The printout of the course keeps its report lines, accents included.
+    calculate();
+    const std::vector<std::string> lines = CourseReportLines(m_test->context.course);
     QString printed;
     Printing::setSink([&](const QTextDocument& document, const QString& title) {
         QCOMPARE(title, QStringLiteral("Parcours FT"));
@@ -214,7 +274,9 @@ void PdfExportTest::courseReportAsPdf()
     });
     QTextEdit hidden;
     PrintTextReport(hidden, lines, QStringLiteral("Parcours FT"), m_test->context.appDir);
-    QCOMPARE(Dense(text), Dense(printed));
+    QCOMPARE(Dense(printed), Dense(lines));
+    QVERIFY(printed.contains(QStringLiteral("Position à genou")));
+    QVERIFY(printed.contains(QStringLiteral("Zone sombre ou très lumineuse")));
 }
 
 void PdfExportTest::stockReportAsPdf()
@@ -347,9 +409,19 @@ void PdfExportTest::withoutAPrinterTheSameReportIsOfferedAsPdf()
                           QStringLiteral("Voulez-vous enregistrer le rapport en PDF ?")}));
     const QString file = path("rapport.pdf");
     if (accepted) {
-        // The export's own file: ".pdf" added, the print title, the same lines.
+        // The export's own file: ".pdf" added, the print title, the same report (the stock's
+        // lines; the course's table, whose every rating is there).
         QCOMPARE(PdfTitle(file), title);
-        QCOMPARE(Dense(ReportText(file)), Dense(lines));
+        if (fromStock) {
+            QCOMPARE(Dense(ReportText(file)), Dense(lines));
+        } else {
+            const QString text = PdfText(file);
+            for (int line : {1, 3}) {
+                QVERIFY(text.contains(QString::fromStdString(
+                    std::string(m_test->context.course.sheet.trimmed(col::Rating, line)))));
+            }
+            QVERIFY(text.contains(QStringLiteral("Troyer Rating du parcours")));
+        }
     } else {
         QVERIFY(!QFile::exists(file));
         // No save dialog was opened: the name meant for it is still waiting.

@@ -5,10 +5,10 @@
 // reach. Each density and screen is a child process of this test: both are fixed when the
 // application starts.
 
-#include "common/Seams.h"
 #include "app/StartUp.h"
 #include "common/CoreBridge.h"
 #include "common/ProgramLook.h"
+#include "common/Seams.h"
 #include "dialogs/TfrmAbout.h"
 #include "dialogs/TfrmAide.h"
 #include "dialogs/TfrmCartesScore.h"
@@ -34,12 +34,14 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTableWidget>
@@ -376,6 +378,40 @@ int runWholeChild(bool allColumns)
     return 0;
 }
 
+// The child for the stock window: shown as it opens the first time; prints its client size,
+// whether the window itself scrolls, whether its sheet shows its own vertical scroll bar, and
+// each button out of view.
+int runStockChild()
+{
+    int argc = 1;
+    char name[] = "WindowFitTest";
+    char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    ApplyProgramLook(app);
+    QStringList out;
+    {
+        ProgramWindows program;
+        TfrmStock& window = program.windows.stock();
+        if (!showAndSettle(window))
+            return 2;
+        QTest::qWait(50);
+        const auto* menu = window.findChild<QMenuBar*>();
+        out << QStringLiteral("client=%1x%2")
+                   .arg(window.width())
+                   .arg(window.height() - (menu ? menu->height() : 0));
+        out << QStringLiteral("window scrolls=%1")
+                   .arg(window.findChildren<QScrollArea*>().isEmpty() ? 0 : 1);
+        const auto* sheet = findControl<QTableView>(window, "StringGrid1");
+        out << QStringLiteral("sheet scrolls=%1").arg(sheet->verticalScrollBar()->isVisible());
+        for (const QPushButton* b : window.findChildren<QPushButton*>()) {
+            if (b->isVisibleTo(&window) && !controlInView(window, *b))
+                out << QStringLiteral("out of view: %1").arg(nameOf(*b));
+        }
+    }
+    std::printf("%s\n", out.join(QLatin1Char('\n')).toUtf8().constData());
+    return 0;
+}
+
 // The widths, in screen pixels, of the runs of pixels of the given colour along a line of the
 // image: across a row of empty cells, its grid lines.
 QStringList runWidths(const QImage& image, bool across, int at, QRgb colour)
@@ -698,6 +734,39 @@ private slots:
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("\n"))));
     }
 
+    void stockWindowShrinksItsSheet_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<QString>("client");
+        QTest::newRow("1366x768 at 96 dpi: its own size")
+            << 1366 << 768 << 96 << QStringLiteral("client=562x685");
+        // 853 by 533 in the toolkit's units: the window as high as the screen lets it be.
+        QTest::newRow("1280x800 at 144 dpi: smaller") << 1280 << 800 << 144 << QString();
+    }
+
+    void stockWindowShrinksItsSheet()
+    {
+        // The stock window on a small screen: its sheet shrinks and scrolls inside itself, the
+        // window itself never scrolls and both buttons stay in view.
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(int, dpi);
+        QFETCH(QString, client);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QStringList found = runChildProcess(QStringLiteral("--stock-child"),
+                                                  {offscreenScreen(dir, width, height, dpi)});
+        QVERIFY2(found.size() == 3, qPrintable(found.join(QStringLiteral("\n"))));
+        if (!client.isEmpty())
+            QCOMPARE(found[0], client);
+        else
+            QVERIFY2(found[0].section(QLatin1Char('x'), 1).toInt() < 533, qPrintable(found[0]));
+        QCOMPARE(found[1], QStringLiteral("window scrolls=0"));
+        QCOMPARE(found[2], QStringLiteral("sheet scrolls=1"));
+    }
+
     void gridLinesOfOneWidthAtFractionalScales_data()
     {
         QTest::addColumn<int>("dpi");
@@ -762,6 +831,8 @@ int main(int argc, char** argv)
 {
     if (argc == 2 && std::strcmp(argv[1], "--file-dialog-child") == 0)
         return runFileDialogChild();
+    if (argc == 2 && std::strcmp(argv[1], "--stock-child") == 0)
+        return runStockChild();
     if (argc == 2 && std::strcmp(argv[1], "--grid-child") == 0)
         return runGridChild();
     if (argc == 2 && std::strcmp(argv[1], "--whole-child") == 0)

@@ -82,7 +82,9 @@ void SetUpReadOnlyGrid(QTableWidget& grid, int rowHeight)
 {
     grid.setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid.setSelectionMode(QAbstractItemView::SingleSelection);
-    grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // At its own size the grid shows every column; made narrower on a small screen, it
+    // scrolls them rather than cutting the last ones off.
+    grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QHeaderView* labels = grid.verticalHeader();
     labels->hide();

@@ -56,7 +56,7 @@ TfrmStock::TfrmStock(AppContext& context, QWidget* parent)
     setWindowTitle(QStringLiteral("Gestion du stock de cibles FT"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+                   Qt::WindowCloseButtonHint);
     setModal(false);
 
     createControls();
@@ -125,7 +125,11 @@ void TfrmStock::layOut()
     layout->addWidget(m_fileRow);
     layout->addWidget(StringGrid1, 1);
     layout->addLayout(NewButtonRow({btnImprimer, btnFermer}, ButtonsAt::Apart));
+    // The window opens at its own size; on a small screen, or made smaller by the user, the
+    // sheet shrinks and scrolls inside itself while the buttons stay in view, and a larger
+    // window shows more lines.
     setFixedSize(ClientWidth, ClientHeight + mnuStock->sizeHint().height());
+    LetTableShrink(*this, *StringGrid1, {});
 }
 
 void TfrmStock::connectMenus()

@@ -32,7 +32,8 @@ StockSheetView::StockSheetView(StockSheetModel* model, SheetCellDelegate* delega
 {
     setObjectName(QStringLiteral("StringGrid1"));
     attachSheet();
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The columns fit the window's own width; a narrower window scrolls them.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     sizeHeadings();
     sizeLabels();

@@ -6,13 +6,17 @@
 #include "common/Seams.h"
 #include "output/ExportTarget.h"
 #include "output/PagedOutput.h"
+#include "output/TablePrintout.h"
 
 #include "platform/TextFile.h"
 #include "reports/CourseCsvFile.h"
+#include "reports/CourseReportTable.h"
 #include "reports/Reports.h"
+#include "text/DisplayedName.h"
 #include "text/PathText.h"
 
 #include <QBuffer>
+#include <QDate>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -84,11 +88,40 @@ void WriteReportPdf(const std::vector<std::string>& lines, const QString& title,
         name, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
+TablePrintout CourseReportPrintout(const AppContext& context, const QDate& date)
+{
+    const auto file = CourseFileInUse(context);
+    const std::string fileName = file ? DisplayedName(PathToUtf8(*file)) : std::string();
+    const CourseReportTable table = MakeCourseReportTable(
+        context.course, DecimalSeparator(), PrintoutCourseName(QString(), context).toStdString(),
+        fileName, date.toString(QStringLiteral("dd/MM/yyyy")).toStdString());
+    TablePrintout p;
+    p.title = ToQString(table.title);
+    // The course's results head every page, beside its file.
+    p.subtitle = ToQString(table.fileLine + "     " + table.results);
+    p.date = ToQString(table.date);
+    for (const std::string& h : CourseLineHeadings())
+        p.headings << ToQString(h);
+    for (const CourseLineCells& row : table.rows) {
+        QStringList cells;
+        for (const std::string& c : row)
+            cells << ToQString(c);
+        p.rows << cells;
+        p.boldRows << false;
+    }
+    for (const std::string& note : table.notes)
+        p.notes << ToQString(note);
+    return p;
+}
+
 void ExportCoursePdf(QWidget* parent, AppContext& context)
 {
     RunGuarded(parent, [&] {
-        ExportReport(parent, context, CoursePdfDialogTitle, CourseReportLines(context.course),
-                     CourseReportTitle, CourseFileInUse(context));
+        const TablePrintout p = CourseReportPrintout(context, QDate::currentDate());
+        ExportPagedPdf(
+            parent, context, CoursePdfDialogTitle, ProposedPrintoutName(context, ""),
+            [&p](QPagedPaintDevice& device) { PaintTablePrintout(device, p); },
+            QString::fromUtf8(CourseReportTitle));
     });
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "output/TablePrintout.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -8,6 +10,7 @@
 #include <string>
 #include <vector>
 
+class QDate;
 class QWidget;
 
 namespace ostrelin::ui
@@ -24,10 +27,15 @@ QByteArray ReportPdfBytes(const std::vector<std::string>& lines, const QString& 
 void WriteReportPdf(const std::vector<std::string>& lines, const QString& title,
                     const std::filesystem::path& name);
 
-// "Exporter le parcours en PDF..." and "Exporter le stock en PDF...": the course report lines
-// (title "Parcours FT") or the stock report lines (title "Stock de cibles FT") written to a PDF
-// file chosen in a save dialog, ".pdf" added when missing. No printing confirmation is asked.
-// Errors are shown in the error box; nothing is thrown.
+// The course report as a table for its PDF, dated `date`: the course's name and file, one row
+// per line with its rating and class, then the course's rating and class, the number of targets
+// and the targets per hit-zone diameter.
+TablePrintout CourseReportPrintout(const AppContext& context, const QDate& date);
+
+// "Exporter le parcours en PDF...": that table (title "Parcours FT"), on the locale's paper;
+// "Exporter le stock en PDF...": the stock report lines (title "Stock de cibles FT"). Each is
+// written to a PDF file chosen in a save dialog, ".pdf" added when missing. No printing
+// confirmation is asked. Errors are shown in the error box; nothing is thrown.
 void ExportCoursePdf(QWidget* parent, AppContext& context);
 void ExportStockPdf(QWidget* parent, AppContext& context);
 
