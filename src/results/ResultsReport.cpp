@@ -83,27 +83,60 @@ std::string ClassText(const std::optional<TDifficultyClass>& cls)
 
 } // namespace
 
+namespace
+{
+
+std::string ResultsTitle(const std::vector<ResultGroup>& groups, Discipline discipline,
+                         std::size_t lineCount)
+{
+    const std::size_t shooters = groups.empty() ? 0 : groups.back().rows.size();
+    return "Résultats " + std::string(DisciplineTitle(discipline)) + " : " +
+           Plural(lineCount, "ligne de cible", "lignes de cibles") + ", " +
+           Plural(shooters, "tireur", "tireurs");
+}
+
+const std::vector<std::string> ResultsHeadings{"Rang", "Tireur", "Total", "Maximum", "Pourcentage"};
+
+std::vector<std::string> ResultCells(const ResultRow& r, char decimalSeparator)
+{
+    return {std::to_string(r.rank), r.name, std::to_string(r.total), std::to_string(r.maximum),
+            ScaledText(r.percentHundredths, 2, decimalSeparator) + " %"};
+}
+
+} // namespace
+
 std::vector<std::string> ResultsReportLines(const std::vector<ResultGroup>& groups,
                                             Discipline discipline, std::size_t lineCount,
                                             char decimalSeparator)
 {
-    const std::size_t shooters = groups.empty() ? 0 : groups.back().rows.size();
-    std::vector<std::string> lines{"Résultats " + std::string(DisciplineTitle(discipline)) + " : " +
-                                   Plural(lineCount, "ligne de cible", "lignes de cibles") + ", " +
-                                   Plural(shooters, "tireur", "tireurs")};
+    std::vector<std::string> lines{ResultsTitle(groups, discipline, lineCount)};
     for (const ResultGroup& group : groups) {
         lines.push_back("");
         lines.push_back(group.className);
-        std::vector<std::vector<std::string>> cells{
-            {"Rang", "Tireur", "Total", "Maximum", "Pourcentage"}};
+        std::vector<std::vector<std::string>> cells{ResultsHeadings};
         for (const ResultRow& r : group.rows)
-            cells.push_back({std::to_string(r.rank), r.name, std::to_string(r.total),
-                             std::to_string(r.maximum),
-                             ScaledText(r.percentHundredths, 2, decimalSeparator) + " %"});
+            cells.push_back(ResultCells(r, decimalSeparator));
         for (std::string& line : TableLines(cells, {true, false, true, true, true}))
             lines.push_back("  " + line);
     }
     return lines;
+}
+
+ReportTable ResultsTable(const std::vector<ResultGroup>& groups, Discipline discipline,
+                         std::size_t lineCount, char decimalSeparator)
+{
+    ReportTable table{ResultsTitle(groups, discipline, lineCount), ResultsHeadings, {}, {}, {}};
+    for (const ResultGroup& group : groups) {
+        std::vector<std::string> heading(ResultsHeadings.size());
+        heading[0] = group.className;
+        table.rows.push_back(std::move(heading));
+        table.groupRows.push_back(true);
+        for (const ResultRow& r : group.rows) {
+            table.rows.push_back(ResultCells(r, decimalSeparator));
+            table.groupRows.push_back(false);
+        }
+    }
+    return table;
 }
 
 std::vector<std::string> ResultsCsvLines(const std::vector<ResultGroup>& groups,
@@ -149,27 +182,58 @@ std::vector<std::string> CalibrationCells(const CalibrationRow& r, char decimalS
 
 } // namespace
 
+namespace
+{
+
+std::string CalibrationTitle(const Calibration& calibration, std::size_t shooters)
+{
+    return "Calibration du parcours : " +
+           Plural(calibration.rows.size(), "ligne de cible", "lignes de cibles") + ", " +
+           Plural(shooters, "tireur", "tireurs");
+}
+
+const std::vector<std::string> CalibrationHeadings{"Ligne",        "Troyer Rating", "Classe",
+                                                   "Réussite (%)", "Rang rating",   "Rang observé",
+                                                   "Écart",        "Verdict"};
+
+std::vector<std::string> CalibrationNotes(const Calibration& calibration, char decimalSeparator)
+{
+    return {"Corrélation de Spearman entre rating et difficulté observée : " +
+                SpearmanText(calibration, decimalSeparator),
+            "Difficulté observée du parcours (taux d'échec moyen) : " +
+                ScaledText(calibration.meanFailureTenths, 1, decimalSeparator) + " %"};
+}
+
+} // namespace
+
 std::vector<std::string> CalibrationReportLines(const Calibration& calibration,
                                                 std::size_t shooters, char decimalSeparator)
 {
-    std::vector<std::string> lines{
-        "Calibration du parcours : " +
-            Plural(calibration.rows.size(), "ligne de cible", "lignes de cibles") + ", " +
-            Plural(shooters, "tireur", "tireurs"),
-        ""};
-    std::vector<std::vector<std::string>> cells{{"Ligne", "Troyer Rating", "Classe", "Réussite (%)",
-                                                 "Rang rating", "Rang observé", "Écart",
-                                                 "Verdict"}};
+    std::vector<std::string> lines{CalibrationTitle(calibration, shooters), ""};
+    std::vector<std::vector<std::string>> cells{CalibrationHeadings};
     for (const CalibrationRow& r : calibration.rows)
         cells.push_back(CalibrationCells(r, decimalSeparator));
     for (std::string& line : TableLines(cells, {true, true, false, true, true, true, true, false}))
         lines.push_back("  " + line);
     lines.push_back("");
-    lines.push_back("Corrélation de Spearman entre rating et difficulté observée : " +
-                    SpearmanText(calibration, decimalSeparator));
-    lines.push_back("Difficulté observée du parcours (taux d'échec moyen) : " +
-                    ScaledText(calibration.meanFailureTenths, 1, decimalSeparator) + " %");
+    for (std::string& note : CalibrationNotes(calibration, decimalSeparator))
+        lines.push_back(std::move(note));
     return lines;
+}
+
+ReportTable CalibrationTable(const Calibration& calibration, std::size_t shooters,
+                             char decimalSeparator)
+{
+    ReportTable table{CalibrationTitle(calibration, shooters),
+                      CalibrationHeadings,
+                      {},
+                      {},
+                      CalibrationNotes(calibration, decimalSeparator)};
+    for (const CalibrationRow& r : calibration.rows) {
+        table.rows.push_back(CalibrationCells(r, decimalSeparator));
+        table.groupRows.push_back(false);
+    }
+    return table;
 }
 
 std::vector<std::string> CalibrationCsvLines(const Calibration& calibration, char decimalSeparator)

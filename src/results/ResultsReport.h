@@ -42,6 +42,25 @@ std::vector<std::string> CalibrationCsvLines(const Calibration& calibration, cha
 std::string RankText(double rank, char decimalSeparator);
 std::string SpearmanText(const Calibration& calibration, char decimalSeparator);
 
+// A report laid out as a table for a printout: its title, the column headings, the rows, which
+// of them head a group (a class's name in the first cell, printed in bold), and the notes
+// printed after the table.
+struct ReportTable {
+    std::string title;
+    std::vector<std::string> headings;
+    std::vector<std::vector<std::string>> rows;
+    std::vector<bool> groupRows;
+    std::vector<std::string> notes;
+};
+
+// The results as a table: each group's name on a row of its own, then its shooters.
+ReportTable ResultsTable(const std::vector<ResultGroup>& groups, Discipline discipline,
+                         std::size_t lineCount, char decimalSeparator);
+
+// The calibration as a table, Spearman's correlation and the observed difficulty as its notes.
+ReportTable CalibrationTable(const Calibration& calibration, std::size_t shooters,
+                             char decimalSeparator);
+
 // The league as report lines and as CSV lines (Classe;Rang;Tireur;Points;Matchs retenus).
 std::vector<std::string> LeagueReportLines(const std::vector<LeagueGroup>& league,
                                            std::string_view season, int best,

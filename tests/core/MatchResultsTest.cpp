@@ -248,5 +248,50 @@ TEST(ResultsReport, CsvHeadersAndRows)
     EXPECT_EQ(RankText(-0.5, '.'), "-0.5");
 }
 
+// The printed tables hold the figures of the text report: each class heads its shooters, then
+// every shooter together; the calibration's two summary lines follow its table as notes.
+TEST(ResultsReport, PrintedTables)
+{
+    const MatchScores scores{{1, 2, 3},
+                             {Shooter("Martin", "Junior", {1, 1, 0}),
+                              Shooter("Aubert", "Sénior", {1, 0, 0}),
+                              Shooter("Bailly", "Junior", {1, 1, 0})}};
+    const ReportTable results =
+        ResultsTable(MatchResults(scores, Discipline::FT), Discipline::FT, 3, ',');
+    EXPECT_EQ(results.title, "Résultats FT : 3 lignes de cibles, 3 tireurs");
+    EXPECT_EQ(results.headings,
+              (std::vector<std::string>{"Rang", "Tireur", "Total", "Maximum", "Pourcentage"}));
+    const std::vector<std::vector<std::string>> rows{{"Junior", "", "", "", ""},
+                                                     {"1", "Bailly", "2", "3", "100,00 %"},
+                                                     {"1", "Martin", "2", "3", "100,00 %"},
+                                                     {"Sénior", "", "", "", ""},
+                                                     {"1", "Aubert", "1", "3", "100,00 %"},
+                                                     {"Toutes classes", "", "", "", ""},
+                                                     {"1", "Bailly", "2", "3", "100,00 %"},
+                                                     {"1", "Martin", "2", "3", "100,00 %"},
+                                                     {"3", "Aubert", "1", "3", "50,00 %"}};
+    EXPECT_EQ(results.rows, rows);
+    EXPECT_EQ(results.groupRows,
+              (std::vector<bool>{true, false, false, true, false, true, false, false, false}));
+    EXPECT_TRUE(results.notes.empty());
+
+    const Calibration cal =
+        CalibrateCourse({{1, 15.625}, {2, 35.3125}, {3, 42.5}}, scores, Discipline::FT);
+    const ReportTable table = CalibrationTable(cal, scores.shooters.size(), '.');
+    EXPECT_EQ(table.title, "Calibration du parcours : 3 lignes de cibles, 3 tireurs");
+    EXPECT_EQ(table.headings.size(), 8u);
+    EXPECT_EQ(table.headings[3], "Réussite (%)");
+    ASSERT_EQ(table.rows.size(), 3u);
+    EXPECT_EQ(table.rows[1],
+              (std::vector<std::string>{"2", "35.31", "Difficile", "66.7", "2", "2", "0", ""}));
+    EXPECT_EQ(table.groupRows, (std::vector<bool>(3, false)));
+    EXPECT_EQ(table.notes, (std::vector<std::string>{
+                               "Corrélation de Spearman entre rating et difficulté observée : 1.00",
+                               "Difficulté observée du parcours (taux d'échec moyen) : 44.4 %"}));
+    // The text report ends with the same two lines.
+    const std::vector<std::string> lines = CalibrationReportLines(cal, 3, '.');
+    EXPECT_EQ(std::vector<std::string>(lines.end() - 2, lines.end()), table.notes);
+}
+
 } // namespace
 } // namespace ostrelin

@@ -8,6 +8,8 @@
 #include "common/WindowLook.h"
 #include "dialogs/WindowKeyPreview.h"
 #include "output/ExportTarget.h"
+#include "output/PagedOutput.h"
+#include "output/TablePrintout.h"
 
 #include "files/CourseFile.h"
 #include "platform/FileError.h"
@@ -21,7 +23,6 @@
 #include "text/PathText.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDate>
@@ -34,14 +35,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -131,42 +131,29 @@ const DialogText ScoresOpenDialog{"Désignez le fichier de scores à importer",
 const DialogText ScoresSaveDialog{"Exporter les scores", "Scores (*.csv)|*.csv"};
 const DialogText BaseDialog{"Désignez la base de résultats",
                             "Base de résultats (*.sqlite)|*.sqlite"};
-const DialogText ResultsPdfDialog{"Exporter les résultats en PDF", "Document PDF (*.pdf)|*.pdf"};
-const DialogText CalibrationPdfDialog{"Exporter la calibration en PDF",
-                                      "Document PDF (*.pdf)|*.pdf"};
+constexpr const char* ResultsPdfDialogTitle = "Exporter les résultats en PDF";
+constexpr const char* CalibrationPdfDialogTitle = "Exporter la calibration en PDF";
 
-// The report lines as a document in a fixed-width font, so that their columns stand aligned on
-// paper as on screen; the wide calibration table goes on landscape pages.
-void FillReportDocument(QTextDocument& document, const std::vector<std::string>& lines)
+// A report table as the shared table printout lays it out: the match under the title, today's
+// date on the right, each class's name row in bold.
+TablePrintout ReportPrintout(const ReportTable& table, const QString& match)
 {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPointSize(9);
-    document.setDefaultFont(font);
-    QStringList text;
-    for (const std::string& line : lines)
-        text << ToQString(line);
-    document.setPlainText(text.join(QLatin1Char('\n')));
-}
-
-void WriteReportDocumentPdf(const std::vector<std::string>& lines, const QString& title,
-                            bool landscape, const std::filesystem::path& file)
-{
-    QTextDocument document;
-    FillReportDocument(document, lines);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setTitle(title);
-        writer.setCreator(QStringLiteral("Ostrelin"));
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-        document.print(&writer);
+    TablePrintout p;
+    p.title = ToQString(table.title);
+    p.subtitle = match;
+    p.date = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    for (const std::string& h : table.headings)
+        p.headings << ToQString(h);
+    for (std::size_t r = 0; r < table.rows.size(); ++r) {
+        QStringList cells;
+        for (const std::string& c : table.rows[r])
+            cells << ToQString(c);
+        p.rows << cells;
+        p.boldRows << table.groupRows[r];
     }
-    buffer.close();
-    WriteFileAtomically(
-        file, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    for (const std::string& note : table.notes)
+        p.notes << ToQString(note);
+    return p;
 }
 
 } // namespace
@@ -878,38 +865,52 @@ void TfrmResultats::newMatchFromFile(const std::optional<std::filesystem::path>&
     });
 }
 
+std::optional<TablePrintout> TfrmResultats::printout(bool calibration) const
+{
+    QString match;
+    for (const MatchRecord& m : m_matches)
+        if (m.id == m_matchId)
+            match = MatchCaption(m);
+    if (calibration) {
+        if (!m_calibration)
+            return std::nullopt;
+        return ReportPrintout(
+            CalibrationTable(*m_calibration, m_scores.shooters.size(), DecimalSeparator()), match);
+    }
+    if (m_matchId == 0 || m_scores.shooters.empty())
+        return std::nullopt;
+    return ReportPrintout(ResultsTable(MatchResults(m_scores, m_discipline), m_discipline,
+                                       m_scores.lines.size(), DecimalSeparator()),
+                          match);
+}
+
 void TfrmResultats::exportPdf(bool calibration)
 {
     RunGuarded(this, [&] {
-        const std::vector<std::string> lines = calibration ? calibrationLines() : resultsLines();
-        if (lines.empty())
+        const std::optional<TablePrintout> p = printout(calibration);
+        if (!p)
             throw std::runtime_error(calibration ? "Pas de calibration à exporter."
                                                  : "Pas de résultats à exporter.");
-        const auto file = ChooseExportFile(
-            this, m_context, calibration ? CalibrationPdfDialog : ResultsPdfDialog,
-            [](const std::filesystem::path& p) { return WithExtensionAdded(p, ".pdf"); },
-            PathFromUtf8(calibration ? "calibration.pdf" : "resultats.pdf"));
-        if (file)
-            WriteReportDocumentPdf(lines,
-                                   calibration ? QStringLiteral("Calibration du parcours")
-                                               : QStringLiteral("Résultats du match"),
-                                   calibration, *file);
+        ExportPagedPdf(
+            this, m_context, calibration ? CalibrationPdfDialogTitle : ResultsPdfDialogTitle,
+            PathFromUtf8(calibration ? "calibration.pdf" : "resultats.pdf"),
+            [&p](QPagedPaintDevice& device) { PaintTablePrintout(device, *p); },
+            calibration ? QStringLiteral("Calibration du parcours")
+                        : QStringLiteral("Résultats du match"));
     });
 }
 
 void TfrmResultats::print(bool calibration)
 {
     RunGuarded(this, [&] {
-        const std::vector<std::string> lines = calibration ? calibrationLines() : resultsLines();
-        if (lines.empty())
+        const std::optional<TablePrintout> p = printout(calibration);
+        if (!p)
             throw std::runtime_error(calibration ? "Pas de calibration à imprimer."
                                                  : "Pas de résultats à imprimer.");
-        if (!MessageBoxes::confirmPrinting(this))
-            return;
-        QTextDocument document;
-        FillReportDocument(document, lines);
-        Printing::printDocument(document, calibration ? QStringLiteral("Calibration du parcours")
-                                                      : QStringLiteral("Résultats du match"));
+        PrintPaged(
+            this, [&p](QPagedPaintDevice& device) { PaintTablePrintout(device, *p); },
+            calibration ? QStringLiteral("Calibration du parcours")
+                        : QStringLiteral("Résultats du match"));
     });
 }
 

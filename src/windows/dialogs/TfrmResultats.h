@@ -3,6 +3,7 @@
 
 #include "common/Accessibility.h"
 #include "dialogs/ActivatingDialog.h"
+#include "output/TablePrintout.h"
 #include "results/Calibration.h"
 #include "results/ResultsBase.h"
 #include "sheet/CourseSheet.h"
@@ -80,6 +81,8 @@ private:
     void moveTo(int row, int column);
     void createMatch(const std::string& courseBytes, const MatchAnswers& answers);
     std::optional<MatchAnswers> askMatch();
+    // The results or the calibration as a table printout; none before there is anything to print.
+    std::optional<TablePrintout> printout(bool calibration) const;
     void exportPdf(bool calibration);
     void print(bool calibration);
     void updateCommands();
