@@ -5,9 +5,11 @@
 // the middle of an import.
 
 #include "app/StartUp.h"
+#include "common/ProgramLook.h"
 #include "common/Seams.h"
 #include "dialogs/TfrmCartesScore.h"
 #include "dialogs/TfrmResultats.h"
+#include "output/PagedOutput.h"
 #include "support/WindowTestSupport.h"
 
 #include "rating/DifficultyClass.h"
@@ -17,10 +19,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTest>
-#include <QTextDocument>
 #include <QTimer>
 
 #include <algorithm>
@@ -34,6 +37,28 @@ using namespace ostrelin::ui::test;
 
 namespace
 {
+
+bool HavePoppler()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() &&
+           !QStandardPaths::findExecutable(QStringLiteral("pdffonts")).isEmpty();
+}
+
+QString Poppler(const char* tool, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QString::fromLatin1(tool), arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        qFatal("%s failed: %s", tool, process.readAllStandardError().constData());
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString PdfText(const std::filesystem::path& file)
+{
+    return Poppler("pdftotext",
+                   {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                    QString::fromStdString(file.string()), QStringLiteral("-")});
+}
 
 const TfrmResultats::MatchAnswers Spring{"Printemps", "2026-04-12", "2026", Discipline::FT};
 
@@ -157,21 +182,52 @@ private slots:
         QCOMPARE(grid->item(0, 7)->text(), QStringLiteral("a été plus difficile que son rating"));
         QVERIFY(window.calibrationLines().back().find("41.7 %") != std::string::npos);
 
-        // The PDF holds the table, its columns in a fixed-width font; the printout the same.
+        // The PDF is the calibration table with its figures and notes, in the program's font
+        // alone; the printout is the results table.
         const auto pdf = m_test->file("calibration.pdf");
         FileDialogs::setNextFileName(QString::fromStdString(pdf.string()));
         findControl<QPushButton>(window, "btnPdfCalibration")->click();
+        QVERIFY(MessageBoxes::lastMessages().isEmpty());
         QVERIFY(std::filesystem::file_size(pdf) > 1000);
         QCOMPARE(readFile(pdf).substr(0, 5), std::string("%PDF-"));
+        QString printedTitle;
         QString printed;
-        Printing::setSink([&](const QTextDocument& document, const QString& title) {
-            printed = title + QLatin1Char('\n') + document.toPlainText();
+        Printing::setPageSink([&](const Printing::PagePainter& painter, const QString& title) {
+            printedTitle = title;
+            const auto job = m_test->file("job.pdf");
+            WritePagedPdf(painter, title, job);
+            if (HavePoppler())
+                printed = PdfText(job);
         });
         MessageBoxes::setNextAnswer(QMessageBox::Yes);
         findControl<QPushButton>(window, "btnImprimerResultats")->click();
-        Printing::setSink({});
-        QVERIFY(printed.startsWith(QStringLiteral("Résultats du match\nRésultats FT : 3 lignes")));
-        QVERIFY(printed.contains(QStringLiteral("Toutes classes")));
+        Printing::setPageSink({});
+        QCOMPARE(printedTitle, QStringLiteral("Résultats du match"));
+        if (!HavePoppler())
+            QSKIP("pdftotext and pdffonts (poppler-utils) are needed");
+
+        const QString text = PdfText(pdf);
+        for (const char* expected :
+             {"Calibration du parcours : 3 lignes de cibles, 4 tireurs", "Printemps", "42.53",
+              "Très difficile", "Réussite (%)", "a été plus difficile que son rating",
+              "Corrélation de Spearman entre rating et difficulté observée",
+              "Difficulté observée du parcours (taux d'échec moyen) : 41.7 %", "Page 1 / 1"})
+            QVERIFY2(text.contains(QString::fromUtf8(expected)), qPrintable(text));
+        for (const char* expected : {"Résultats FT : 3 lignes de cibles, 4 tireurs",
+                                     "Toutes classes", "Sans classe", "66.67 %", "Pourcentage"})
+            QVERIFY2(printed.contains(QString::fromUtf8(expected)), qPrintable(printed));
+        const QString family = ProgramFontFamily();
+        if (family.isEmpty())
+            QSKIP("neither Liberation Sans nor Arial is installed");
+        for (const auto& file : {pdf, m_test->file("job.pdf")}) {
+            // Under the two heading lines, one line per font embedded.
+            const QStringList fonts = Poppler("pdffonts", {QString::fromStdString(file.string())})
+                                          .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                          .mid(2);
+            QVERIFY(!fonts.isEmpty());
+            for (const QString& font : fonts)
+                QVERIFY2(font.contains(QString(family).remove(QLatin1Char(' '))), qPrintable(font));
+        }
     }
 
     void seasonLeagueOfTheBestMatches()
