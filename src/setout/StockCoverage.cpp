@@ -38,13 +38,7 @@ StockCoverage BuildStockCoverage(const HitZoneInventory& inventory, const StockS
                       inventory.diameter(k));
     StockAssignment assignment = AssignStock(wanted, stock, options);
 
-    std::map<int, int> offered;
-    for (const StockOffer& offer : assignment.offers) {
-        if (offer.asIs)
-            ++offered[*offer.asIs];
-        if (offer.plate && offer.plate != offer.asIs)
-            ++offered[*offer.plate];
-    }
+    std::map<int, int>& offered = assignment.offered;
     std::map<int, int> unassigned;
     for (std::size_t i = 0; i < wanted.size(); ++i)
         if (assignment.choices[i].offer < 0)
