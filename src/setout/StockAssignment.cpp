@@ -113,12 +113,40 @@ StockOffers ReadStockOffers(const StockState& stock, const SetOutOptions& option
     for (int line = 1; line <= TStockSheet::Lines; ++line)
         add(line, sheet.cell(1, line), sheet.cell(2, line), sheet.cell(3, line), false);
     int line = TStockSheet::Lines;
-    stock.extraLines.forEachLine([&](std::string_view kept) {
-        // As much of the line as the sheet's lines are read.
+    // The kept lines in one walk over their block: each line's end and its first three fields
+    // found together. A line whose fields do not all close within the bytes read of a line is
+    // cut by the field search itself.
+    const std::string& block = stock.extraLines.bytes();
+    const char* p = block.data();
+    const char* const end = p + block.size();
+    while (p < end) {
+        const char* separators[3] = {};
+        int found = 0;
+        const char* q = p;
+        for (; q + 1 < end; ++q) {
+            if (q[0] == '\r' && q[1] == '\n')
+                break;
+            // The line's first two bytes are its opening separator.
+            if (found < 3 && q - p >= 2 && q[0] == '|' && q[1] == '|')
+                separators[found++] = q++;
+        }
+        const char* const lineEnd = q + 1 < end ? q : end;
+        const std::string_view kept(p, static_cast<std::size_t>(lineEnd - p));
         std::array<std::string_view, 3> fields;
-        SplitFieldViews(kept.substr(0, TargetLineBytesRead), fields);
+        if (found == 3 && static_cast<std::size_t>(separators[2] + 2 - p) <= TargetLineBytesRead) {
+            const auto between = [](const char* from, const char* to) {
+                return std::string_view(from, static_cast<std::size_t>(to - from));
+            };
+            fields = {between(p + 2, separators[0]), between(separators[0] + 2, separators[1]),
+                      between(separators[1] + 2, separators[2])};
+        } else {
+            SplitFieldViews(kept.substr(0, TargetLineBytesRead), fields);
+        }
         add(++line, fields[0], fields[1], fields[2], true);
-    });
+        if (lineEnd == end)
+            break;
+        p = lineEnd + 2;
+    }
     kinds.forEach([&](int diameter, const KindCount& kind) {
         if (kind.asIs + kind.plate > 0)
             result.offered[diameter] = static_cast<int>(kind.asIs + kind.plate);
