@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "setout/StockAssignment.h"
 #include "files/StockFile.h"
+#include "text/SplitFields.h"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +82,46 @@ TEST(StockAssignmentTest, KeepingTheFirstOffersOfEachHitZoneChangesNothing)
         EXPECT_EQ(kept.offered, all.offered);
         EXPECT_EQ(UnusableLines(kept.unusable), UnusableLines(all.unusable));
         EXPECT_LE(kept.offers.size(), all.offers.size());
+    }
+}
+
+// Kept lines of every shape (separators missing, run together or tripled, CRs inside) give the
+// targets that the same fields give on the sheet, cut by the field search.
+TEST(StockAssignmentTest, KeptLinesAreCutAsTheFieldSearchCutsThem)
+{
+    const char* const pieces[] = {"||", "|", "|||", "15", "40", " ", "-", "Pie", "\r", "x"};
+    std::mt19937 random(7);
+    for (int round = 0; round < 200; ++round) {
+        StockState onSheet;
+        StockState kept;
+        for (int line = 1; line <= TStockSheet::Lines; ++line) {
+            std::string text = "||";
+            const int count = std::uniform_int_distribution<int>(0, 14)(random);
+            for (int k = 0; k < count; ++k)
+                text += pieces[std::uniform_int_distribution<std::size_t>(0, 9)(random)];
+            if (text.find("\r\n") != std::string::npos || text.back() == '\r')
+                continue; // a kept line never holds its own line end
+            const std::vector<std::string> fields = SplitFields(text, 3);
+            for (int column = 1; column <= 3; ++column)
+                onSheet.sheet.setCell(column, line, fields[static_cast<std::size_t>(column - 1)]);
+            kept.extraLines.appendLine(text);
+        }
+        SetOutOptions options;
+        options.allowReducerRemoval = round % 2 == 0;
+        const StockOffers a = ReadStockOffers(onSheet, options, nullptr);
+        const StockOffers b = ReadStockOffers(kept, options, nullptr);
+        SCOPED_TRACE("round " + std::to_string(round));
+        EXPECT_EQ(a.offered, b.offered);
+        ASSERT_EQ(a.offers.size(), b.offers.size());
+        for (std::size_t k = 0; k < a.offers.size(); ++k) {
+            EXPECT_EQ(a.offers[k].silhouette, b.offers[k].silhouette);
+            EXPECT_EQ(a.offers[k].asIs, b.offers[k].asIs);
+            EXPECT_EQ(a.offers[k].plate, b.offers[k].plate);
+            EXPECT_EQ(a.offers[k].hasReducer, b.offers[k].hasReducer);
+        }
+        ASSERT_EQ(a.unusable.size(), b.unusable.size());
+        for (std::size_t k = 0; k < a.unusable.size(); ++k)
+            EXPECT_EQ(a.unusable[k].value, b.unusable[k].value);
     }
 }
 
