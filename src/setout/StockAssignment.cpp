@@ -24,11 +24,8 @@ template <typename T> class ByDiameter
 public:
     T& operator[](int diameter)
     {
-        if (diameter >= 0 && diameter < SmallDiameters) {
-            if (m_small.empty())
-                m_small.resize(SmallDiameters);
+        if (diameter >= 0 && diameter < SmallDiameters)
             return m_small[static_cast<std::size_t>(diameter)];
-        }
         return m_large[diameter];
     }
 
@@ -42,7 +39,7 @@ public:
 
 private:
     static constexpr int SmallDiameters = 1024;
-    std::vector<T> m_small;
+    std::vector<T> m_small = std::vector<T>(SmallDiameters);
     std::map<int, T> m_large;
 };
 

@@ -16,17 +16,6 @@
 namespace ostrelin
 {
 
-bool HasReducer(std::string_view reducer)
-{
-    const std::string_view trimmed = TrimmedText(reducer);
-    return !trimmed.empty() && trimmed != "-";
-}
-
-std::string_view PresentedHitZone(std::string_view hitZone, std::string_view reducer)
-{
-    return HasReducer(reducer) ? TrimmedText(reducer) : TrimmedText(hitZone);
-}
-
 StockCoverage BuildStockCoverage(const HitZoneInventory& inventory, const StockState& stock,
                                  const SetOutOptions& options)
 {
