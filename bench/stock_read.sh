@@ -17,14 +17,7 @@ line=$'||Sanglier des Ardennes||40||15||\r'
 (set +o pipefail; yes "$line" | head -c $((100 * 1024 * 1024)) | head -n -1 > "$work/stock.stk")
 size=$(stat -c %s "$work/stock.stk")
 
-one() { # name program args... ; appends "wall-us peak-kB" to $work/<name>
-    local name="$1"; shift
-    local start end
-    start=$(date +%s%N)
-    /usr/bin/time -f "%M" -o "$work/rss" "$@" > /dev/null 2>&1 || true
-    end=$(date +%s%N)
-    echo "$(( (end - start) / 1000 )) $(cat "$work/rss")" >> "$work/$name"
-}
+. "$(dirname "$0")/compare.sh"
 
 for _ in 1 2; do one warm wc -l "$work/stock.stk"; one warm "$tool" stock "$work/stock.stk"; done
 for _ in $(seq "$runs"); do
@@ -32,9 +25,6 @@ for _ in $(seq "$runs"); do
     one tool "$tool" stock "$work/stock.stk"
 done
 
-median() { # file column
-    sort -n -k"$2" "$1" | awk -v c="$2" '{ v[NR] = $c } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
 wt=$(median "$work/wc" 1); wm=$(median "$work/wc" 2)
 tt=$(median "$work/tool" 1); tm=$(median "$work/tool" 2)
 awk -v wt="$wt" -v wm="$wm" -v tt="$tt" -v tm="$tm" -v n="$runs" -v size="$size" 'BEGIN {

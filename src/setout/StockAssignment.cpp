@@ -7,6 +7,7 @@
 #include "text/Windows1252.h"
 
 #include <algorithm>
+#include <array>
 #include <deque>
 #include <limits>
 #include <map>
@@ -17,42 +18,141 @@ namespace ostrelin
 namespace
 {
 
-std::vector<StockOffer> ReadOffers(const StockState& stock, const SetOutOptions& options,
-                                   std::vector<UncountedStockValue>& unusable)
+// A value for each hit zone: in a table for the usual diameters, in a map for the others.
+template <typename T> class ByDiameter
 {
-    std::vector<StockOffer> offers;
+public:
+    T& operator[](int diameter)
+    {
+        if (diameter >= 0 && diameter < SmallDiameters)
+            return m_small[static_cast<std::size_t>(diameter)];
+        return m_large[diameter];
+    }
+
+    template <typename Visit> void forEach(Visit visit) const
+    {
+        for (std::size_t d = 0; d < m_small.size(); ++d)
+            visit(static_cast<int>(d), m_small[d]);
+        for (const auto& [d, value] : m_large)
+            visit(d, value);
+    }
+
+private:
+    static constexpr int SmallDiameters = 1024;
+    std::vector<T> m_small = std::vector<T>(SmallDiameters);
+    std::map<int, T> m_large;
+};
+
+// How many stock targets present a hit zone as they stand and with their reducer off, and
+// whether the course wants it.
+struct KindCount {
+    std::size_t asIs = 0;
+    std::size_t plate = 0;
+    bool wanted = false;
+};
+
+} // namespace
+
+StockOffers ReadStockOffers(const StockState& stock, const SetOutOptions& options,
+                            const std::vector<int>* wanted)
+{
+    StockOffers result;
+    ByDiameter<KindCount> kinds;
+    if (wanted != nullptr)
+        for (const int d : *wanted)
+            kinds[d].wanted = true;
+    // A hit zone never needs more suitable targets than there are lines wanting anything: if all
+    // of those were taken, one of them would still be free for it.
+    const std::size_t perKind = wanted != nullptr ? wanted->size() : 0;
+    // The sheet's cells are UTF-8 text, the kept lines the file's Windows-1252 bytes; only the
+    // texts that are kept are converted.
     const auto add = [&](int line, std::string_view silhouette, std::string_view hitZone,
-                         std::string_view reducer) {
+                         std::string_view reducer, bool fileBytes) {
         if (IsBlank(silhouette) || IsBlank(hitZone))
             return; // not a stock target
+        const auto text = [fileBytes](std::string_view t) {
+            return fileBytes ? Windows1252ToUtf8(t) : std::string(t);
+        };
+        const bool hasReducer = HasReducer(reducer);
+        const std::string_view shown = PresentedHitZone(hitZone, reducer);
+        const std::optional<int> asIs = WholeMillimetres(shown);
+        std::optional<int> plate;
+        if (hasReducer && options.allowReducerRemoval)
+            plate = WholeMillimetres(TrimmedText(hitZone));
+        if (!asIs && !plate) {
+            result.unusable.push_back(
+                {line, text(TrimmedText(silhouette)), text(shown), hasReducer});
+            return;
+        }
+        bool keep = wanted == nullptr;
+        if (asIs) {
+            KindCount& kind = kinds[*asIs];
+            keep = keep || (kind.wanted && kind.asIs < perKind);
+            ++kind.asIs;
+        }
+        if (plate && plate != asIs) {
+            KindCount& kind = kinds[*plate];
+            keep = keep || (kind.wanted && kind.plate < perKind);
+            ++kind.plate;
+        }
+        if (!keep)
+            return;
         StockOffer offer;
         offer.line = line;
-        offer.silhouette = std::string(TrimmedText(silhouette));
-        offer.hasReducer = HasReducer(reducer);
-        const std::string_view shown = PresentedHitZone(hitZone, reducer);
-        offer.asIs = WholeMillimetres(shown);
-        if (offer.hasReducer) {
-            offer.reducerDiameter = offer.asIs.value_or(0);
-            if (options.allowReducerRemoval)
-                offer.plate = WholeMillimetres(TrimmedText(hitZone));
-        }
-        if (!offer.asIs && !offer.plate)
-            unusable.push_back({line, offer.silhouette, std::string(shown), offer.hasReducer});
-        else
-            offers.push_back(std::move(offer));
+        offer.silhouette = text(TrimmedText(silhouette));
+        offer.asIs = asIs;
+        offer.plate = plate;
+        offer.hasReducer = hasReducer;
+        offer.reducerDiameter = hasReducer ? asIs.value_or(0) : 0;
+        result.offers.push_back(std::move(offer));
     };
     const TStockSheet& sheet = stock.sheet;
     for (int line = 1; line <= TStockSheet::Lines; ++line)
-        add(line, sheet.cell(1, line), sheet.cell(2, line), sheet.cell(3, line));
+        add(line, sheet.cell(1, line), sheet.cell(2, line), sheet.cell(3, line), false);
     int line = TStockSheet::Lines;
-    stock.extraLines.forEachLine([&](std::string_view kept) {
-        // Kept as the file's bytes: as much of the line as the sheet's lines are read.
-        const std::vector<std::string> fields = SplitFields(kept.substr(0, TargetLineBytesRead), 3);
-        add(++line, Windows1252ToUtf8(fields[0]), Windows1252ToUtf8(fields[1]),
-            Windows1252ToUtf8(fields[2]));
+    // The kept lines in one walk over their block: each line's end and its first three fields
+    // found together. A line whose fields do not all close within the bytes read of a line is
+    // cut by the field search itself.
+    const std::string& block = stock.extraLines.bytes();
+    const char* p = block.data();
+    const char* const end = p + block.size();
+    while (p < end) {
+        const char* separators[3] = {};
+        int found = 0;
+        const char* q = p;
+        for (; q + 1 < end; ++q) {
+            if (q[0] == '\r' && q[1] == '\n')
+                break;
+            // The line's first two bytes are its opening separator.
+            if (found < 3 && q - p >= 2 && q[0] == '|' && q[1] == '|')
+                separators[found++] = q++;
+        }
+        const char* const lineEnd = q + 1 < end ? q : end;
+        const std::string_view kept(p, static_cast<std::size_t>(lineEnd - p));
+        std::array<std::string_view, 3> fields;
+        if (found == 3 && static_cast<std::size_t>(separators[2] + 2 - p) <= TargetLineBytesRead) {
+            const auto between = [](const char* from, const char* to) {
+                return std::string_view(from, static_cast<std::size_t>(to - from));
+            };
+            fields = {between(p + 2, separators[0]), between(separators[0] + 2, separators[1]),
+                      between(separators[1] + 2, separators[2])};
+        } else {
+            SplitFieldViews(kept.substr(0, TargetLineBytesRead), fields);
+        }
+        add(++line, fields[0], fields[1], fields[2], true);
+        if (lineEnd == end)
+            break;
+        p = lineEnd + 2;
+    }
+    kinds.forEach([&](int diameter, const KindCount& kind) {
+        if (kind.asIs + kind.plate > 0)
+            result.offered[diameter] = static_cast<int>(kind.asIs + kind.plate);
     });
-    return offers;
+    return result;
 }
+
+namespace
+{
 
 // Minimum-cost maximum flow by successive shortest paths (Bellman-Ford on the residual graph):
 // small graphs only, which the callers guarantee.
@@ -73,11 +173,14 @@ public:
     {
         const std::size_t n = m_first.size();
         constexpr int Unreached = std::numeric_limits<int>::max();
+        std::vector<int> distance;
+        std::vector<int> via;
+        std::vector<bool> queued(n, false);
+        std::deque<int> queue;
         for (;;) {
-            std::vector<int> distance(n, Unreached);
-            std::vector<int> via(n, -1);
-            std::vector<bool> queued(n, false);
-            std::deque<int> queue{source};
+            distance.assign(n, Unreached);
+            via.assign(n, -1);
+            queue.assign(1, source);
             distance[static_cast<std::size_t>(source)] = 0;
             while (!queue.empty()) {
                 const int u = queue.front();
@@ -182,12 +285,14 @@ void OrderByStock(std::vector<StockChoice>& choices, const std::vector<int>& wan
     }
 }
 
-std::vector<StockChoice> Assign(const std::vector<int>& wanted,
-                                const std::vector<StockOffer>& offers)
+} // namespace
+
+std::vector<StockChoice> AssignOffers(const std::vector<int>& wanted,
+                                      const std::vector<StockOffer>& offers)
 {
     const int lines = static_cast<int>(wanted.size());
-    // The suitable offers of each (hit zone, removal) in stock order. A line never needs more
-    // than `lines` of them: if all those were taken, one of them would still be free for it.
+    // The suitable offers of each (hit zone, removal) in stock order, of which each line is
+    // linked to the first `lines`.
     std::map<std::pair<int, bool>, std::vector<int>> byKind;
     for (std::size_t k = 0; k < offers.size(); ++k) {
         if (offers[k].asIs)
@@ -195,39 +300,58 @@ std::vector<StockChoice> Assign(const std::vector<int>& wanted,
         if (offers[k].plate && offers[k].plate != offers[k].asIs)
             byKind[{*offers[k].plate, true}].push_back(static_cast<int>(k));
     }
-
-    const int source = 0;
-    const int sink = 1;
-    const int firstLine = 2;
-    const int firstOffer = firstLine + lines;
-    FlowGraph graph(firstOffer + static_cast<int>(offers.size()));
-    std::vector<bool> linked(offers.size(), false);
+    struct Link {
+        int line;
+        int offer;
+        bool removal;
+    };
+    std::vector<Link> links;
     for (int i = 0; i < lines; ++i) {
-        graph.addEdge(source, firstLine + i, 0);
         for (bool removal : {true, false}) { // the last edge added is tried first
             const auto found = byKind.find({wanted[static_cast<std::size_t>(i)], removal});
             if (found == byKind.end())
                 continue;
             const std::vector<int>& list = found->second;
             const std::size_t used = std::min(list.size(), static_cast<std::size_t>(lines));
-            for (std::size_t k = used; k-- > 0;) {
-                graph.addEdge(firstLine + i, firstOffer + list[k], removal ? 1 : 0);
-                linked[static_cast<std::size_t>(list[k])] = true;
-            }
+            for (std::size_t k = used; k-- > 0;)
+                links.push_back({i, list[k], removal});
         }
     }
-    for (std::size_t k = 0; k < offers.size(); ++k)
-        if (linked[k])
-            graph.addEdge(firstOffer + static_cast<int>(k), sink, 0);
+    // Only the linked offers are nodes of the graph, numbered in stock order.
+    std::vector<int> node(offers.size(), -1);
+    for (const Link& link : links)
+        node[static_cast<std::size_t>(link.offer)] = 0;
+    const int source = 0;
+    const int sink = 1;
+    const int firstLine = 2;
+    const int firstOffer = firstLine + lines;
+    std::vector<int> nodeOffer;
+    for (std::size_t k = 0; k < offers.size(); ++k) {
+        if (node[k] < 0)
+            continue;
+        node[k] = firstOffer + static_cast<int>(nodeOffer.size());
+        nodeOffer.push_back(static_cast<int>(k));
+    }
+
+    FlowGraph graph(firstOffer + static_cast<int>(nodeOffer.size()));
+    std::size_t next = 0;
+    for (int i = 0; i < lines; ++i) {
+        graph.addEdge(source, firstLine + i, 0);
+        for (; next < links.size() && links[next].line == i; ++next)
+            graph.addEdge(firstLine + i, node[static_cast<std::size_t>(links[next].offer)],
+                          links[next].removal ? 1 : 0);
+    }
+    for (const int offer : nodeOffer)
+        graph.addEdge(node[static_cast<std::size_t>(offer)], sink, 0);
     graph.run(source, sink);
 
     std::vector<StockChoice> choices(static_cast<std::size_t>(lines));
     for (int i = 0; i < lines; ++i) {
-        const int node = graph.usedTarget(firstLine + i);
-        if (node < firstOffer)
+        const int used = graph.usedTarget(firstLine + i);
+        if (used < firstOffer)
             continue;
         StockChoice& c = choices[static_cast<std::size_t>(i)];
-        c.offer = node - firstOffer;
+        c.offer = nodeOffer[static_cast<std::size_t>(used - firstOffer)];
         const StockOffer& offer = offers[static_cast<std::size_t>(c.offer)];
         c.removal = offer.asIs != wanted[static_cast<std::size_t>(i)];
     }
@@ -235,14 +359,12 @@ std::vector<StockChoice> Assign(const std::vector<int>& wanted,
     return choices;
 }
 
-} // namespace
-
 StockAssignment AssignStock(const std::vector<int>& wanted, const StockState& stock,
                             const SetOutOptions& options)
 {
     StockAssignment result;
-    result.offers = ReadOffers(stock, options, result.unusable);
-    result.choices = Assign(wanted, result.offers);
+    static_cast<StockOffers&>(result) = ReadStockOffers(stock, options, &wanted);
+    result.choices = AssignOffers(wanted, result.offers);
     return result;
 }
 

@@ -3,6 +3,7 @@
 
 #include "setout/StockCoverage.h"
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,11 +31,28 @@ struct StockChoice {
     bool removal = false;
 };
 
-struct StockAssignment {
-    std::vector<StockOffer> offers;            // the stock targets with a readable hit zone
-    std::vector<UncountedStockValue> unusable; // the others, in stock order
-    std::vector<StockChoice> choices;          // one for each wanted hit zone, in its order
+// The stock targets read for an assignment.
+struct StockOffers {
+    std::vector<StockOffer> offers;            // those that may be chosen, in stock order
+    std::vector<UncountedStockValue> unusable; // those with no readable hit zone, in stock order
+    std::map<int, int> offered; // per hit zone, the stock targets that can present it
 };
+
+struct StockAssignment : StockOffers {
+    std::vector<StockChoice> choices; // one for each wanted hit zone, in its order
+};
+
+// Reads the stock's targets. With `wanted`, only those that may be chosen for it are kept: of
+// the stock targets presenting a wanted hit zone (as they stand, or reducer off), the first in
+// stock order, as many as there are wanted hit zones; further ones could only stand in for
+// them. Without it, every stock target with a readable hit zone. `offered` and `unusable`
+// count and list all of them either way.
+StockOffers ReadStockOffers(const StockState& stock, const SetOutOptions& options,
+                            const std::vector<int>* wanted);
+
+// The choices for `wanted` among `offers` (indices into them), by the rule of AssignStock.
+std::vector<StockChoice> AssignOffers(const std::vector<int>& wanted,
+                                      const std::vector<StockOffer>& offers);
 
 // Sets the stock's targets on the wanted hit zones, the one rule of the coverage and of the
 // setting-out sheet. The stock targets are those of the stock file: the lines of the stock

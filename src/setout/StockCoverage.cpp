@@ -16,17 +16,6 @@
 namespace ostrelin
 {
 
-bool HasReducer(std::string_view reducer)
-{
-    const std::string_view trimmed = TrimmedText(reducer);
-    return !trimmed.empty() && trimmed != "-";
-}
-
-std::string_view PresentedHitZone(std::string_view hitZone, std::string_view reducer)
-{
-    return HasReducer(reducer) ? TrimmedText(reducer) : TrimmedText(hitZone);
-}
-
 StockCoverage BuildStockCoverage(const HitZoneInventory& inventory, const StockState& stock,
                                  const SetOutOptions& options)
 {
@@ -38,13 +27,7 @@ StockCoverage BuildStockCoverage(const HitZoneInventory& inventory, const StockS
                       inventory.diameter(k));
     StockAssignment assignment = AssignStock(wanted, stock, options);
 
-    std::map<int, int> offered;
-    for (const StockOffer& offer : assignment.offers) {
-        if (offer.asIs)
-            ++offered[*offer.asIs];
-        if (offer.plate && offer.plate != offer.asIs)
-            ++offered[*offer.plate];
-    }
+    std::map<int, int>& offered = assignment.offered;
     std::map<int, int> unassigned;
     for (std::size_t i = 0; i < wanted.size(); ++i)
         if (assignment.choices[i].offer < 0)

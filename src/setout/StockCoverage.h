@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "sheet/CellText.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,11 +44,18 @@ struct StockCoverage {
 
 // A reducer is fitted when its trimmed text is neither blank nor "-" (a saved blank reducer
 // reads back as "-").
-bool HasReducer(std::string_view reducer);
+inline bool HasReducer(std::string_view reducer)
+{
+    const std::string_view trimmed = TrimmedText(reducer);
+    return !trimmed.empty() && trimmed != "-";
+}
 
 // The hit zone a stock target presents, read the way the import reads a saved stock: its reducer
 // when the trimmed reducer is neither blank nor "-", its own hit zone otherwise. Trimmed.
-std::string_view PresentedHitZone(std::string_view hitZone, std::string_view reducer);
+inline std::string_view PresentedHitZone(std::string_view hitZone, std::string_view reducer)
+{
+    return HasReducer(reducer) ? TrimmedText(reducer) : TrimmedText(hitZone);
+}
 
 struct SetOutOptions {
     // A reducer may be taken off to present the plate's own hit zone.

@@ -67,6 +67,11 @@ inline std::optional<int> WholeMillimetres(std::string_view trimmed)
     if (!IsWholeNumberText(trimmed))
         return std::nullopt;
     int value = 0;
+    if (trimmed.size() <= 9) { // cannot overflow
+        for (const char c : trimmed)
+            value = value * 10 + (c - '0');
+        return value > 0 ? std::optional<int>(value) : std::nullopt;
+    }
     const auto [end, error] =
         std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), value);
     if (error != std::errc() || end != trimmed.data() + trimmed.size() || value <= 0)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "text/SplitFields.h"
 
+#include <algorithm>
+
 namespace ostrelin
 {
 
@@ -16,33 +18,45 @@ long long SearchSeparator(std::string_view line, long long p)
         p = 1;
     if (p + 1 > size)
         return 0;
-    const std::size_t found = line.find("||", static_cast<std::size_t>(p - 1));
-    return found == std::string_view::npos ? 0 : static_cast<long long>(found) + 1;
+    // Fields are short: a plain walk over the bytes beats a library search started per field.
+    const char* const data = line.data();
+    for (long long i = p - 1; i + 1 < size; ++i)
+        if (data[i] == '|' && data[i + 1] == '|')
+            return i + 1;
+    return 0;
 }
 
 } // namespace
+
+void SplitFieldViews(std::string_view line, std::span<std::string_view> fields)
+{
+    const long long size = static_cast<long long>(line.size());
+    long long previous = 1; // s0: the line's first separator
+    for (std::string_view& field : fields) {
+        const long long current = SearchSeparator(line, previous + 2);
+        const long long start = previous + 2;     // position of the field's first character
+        long long count = current - previous - 2; // 0 or less: empty field
+        if (count > 0 && start <= size) {
+            count = std::min(count, size - start + 1);
+            field =
+                line.substr(static_cast<std::size_t>(start - 1), static_cast<std::size_t>(count));
+        } else {
+            field = {};
+        }
+        previous = current;
+    }
+}
 
 std::vector<std::string> SplitFields(std::string_view line, int n)
 {
     std::vector<std::string> fields;
     if (n <= 0)
         return fields;
-    fields.reserve(static_cast<std::size_t>(n));
-    const long long size = static_cast<long long>(line.size());
-    long long previous = 1; // s0: the line's first separator
-    for (int k = 1; k <= n; ++k) {
-        const long long current = SearchSeparator(line, previous + 2);
-        const long long start = previous + 2;     // position of the field's first character
-        long long count = current - previous - 2; // 0 or less: empty field
-        if (count > 0 && start <= size) {
-            count = std::min(count, size - start + 1);
-            fields.emplace_back(
-                line.substr(static_cast<std::size_t>(start - 1), static_cast<std::size_t>(count)));
-        } else {
-            fields.emplace_back();
-        }
-        previous = current;
-    }
+    std::vector<std::string_view> views(static_cast<std::size_t>(n));
+    SplitFieldViews(line, views);
+    fields.reserve(views.size());
+    for (const std::string_view view : views)
+        fields.emplace_back(view);
     return fields;
 }
 

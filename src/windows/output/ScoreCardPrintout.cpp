@@ -13,7 +13,10 @@
 #include <QPolygonF>
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
+#include <string>
+#include <tuple>
 
 namespace ostrelin::ui
 {
@@ -118,6 +121,14 @@ void DrawWithShapes(QPainter& painter, const QRectF& box, const QString& text, Q
     flush();
 }
 
+// A card's text as drawn: its font, made smaller when the text is too wide, and the text
+// itself, shortened when still too wide (whole when it holds shapes, drawn letter by letter).
+struct FittedText {
+    QFont font;
+    QString shown;
+    bool shapes = false;
+};
+
 } // namespace
 
 QString ScoreCardTitle(const QString& courseName)
@@ -126,7 +137,58 @@ QString ScoreCardTitle(const QString& courseName)
     return courseName.trimmed().isEmpty() ? title : title + QStringLiteral(" : ") + courseName;
 }
 
+// The cards repeat the same texts in the same cells: each font is made once per size and
+// weight, and each text fitted to its cell once.
+struct ScoreCardTexts::Cache {
+    const QFont& baseFont(double pointSize, bool bold)
+    {
+        const auto [at, added] = fonts.try_emplace({pointSize, bold});
+        if (added) {
+            // The program's font, as in the windows and the other printouts.
+            at->second = ProgramFont(pointSize);
+            at->second.setBold(bold);
+        }
+        return at->second;
+    }
+
+    const FittedText& fit(const CardText& text, double width, double perMm, QPaintDevice& device)
+    {
+        const auto [at, added] =
+            fittedTexts.try_emplace({text.text, text.pointSize, text.bold, width});
+        if (!added)
+            return at->second;
+        FittedText& fitted = at->second;
+        fitted.font = baseFont(text.pointSize, text.bold);
+        const QString whole = ToQString(text.text);
+        // A text too wide for its cell is made smaller to stay whole (less a little room on
+        // each side); only one that is still too wide at the smallest size is shortened.
+        const double room = width - 0.6 * perMm;
+        const double wide = QFontMetricsF(fitted.font, &device).horizontalAdvance(whole);
+        if (wide > room && room > 0)
+            fitted.font.setPointSizeF(std::max(SmallestPoints, text.pointSize * room / wide));
+        fitted.shapes = HasShapes(whole);
+        fitted.shown =
+            fitted.shapes
+                ? whole
+                : QFontMetricsF(fitted.font, &device).elidedText(whole, Qt::ElideRight, width);
+        return fitted;
+    }
+
+    std::map<std::pair<double, bool>, QFont> fonts;
+    std::map<std::tuple<std::string, double, bool, double>, FittedText> fittedTexts;
+};
+
+ScoreCardTexts::ScoreCardTexts() : cache(std::make_unique<Cache>()) {}
+ScoreCardTexts::~ScoreCardTexts() = default;
+
 void PaintScoreCards(QPagedPaintDevice& device, const ScoreCardLayout& layout)
+{
+    ScoreCardTexts texts;
+    PaintScoreCards(device, layout, texts);
+}
+
+void PaintScoreCards(QPagedPaintDevice& device, const ScoreCardLayout& layout,
+                     ScoreCardTexts& texts)
 {
     const double perMm = SetUpA4(device, QPageLayout::Portrait);
     const auto rect = [perMm](const CardBox& b) {
@@ -138,6 +200,10 @@ void PaintScoreCards(QPagedPaintDevice& device, const ScoreCardLayout& layout)
     const QPen solid(Qt::black, 0.25 * perMm);
     QPen dashed(Qt::darkGray, 0.2 * perMm);
     dashed.setStyle(Qt::DashLine);
+
+    const auto fit = [&](const CardText& text, double width) -> const FittedText& {
+        return texts.cache->fit(text, width, perMm, device);
+    };
 
     bool first = true;
     for (const CardPage& page : layout.pages) {
@@ -155,27 +221,16 @@ void PaintScoreCards(QPagedPaintDevice& device, const ScoreCardLayout& layout)
         }
         painter.setPen(solid);
         for (const CardText& text : page.texts) {
-            // The program's font, as in the windows and the other printouts.
-            QFont font = ProgramFont(text.pointSize);
-            font.setBold(text.bold);
             const QRectF box = rect(text.box);
-            const QString whole = ToQString(text.text);
-            // A text too wide for its cell is made smaller to stay whole (less a little room
-            // on each side); only one that is still too wide at the smallest size is shortened.
-            const double room = box.width() - 0.6 * perMm;
-            const double wide = QFontMetricsF(font, &device).horizontalAdvance(whole);
-            if (wide > room && room > 0)
-                font.setPointSizeF(std::max(SmallestPoints, text.pointSize * room / wide));
-            painter.setFont(font);
+            const FittedText& fitted = fit(text, box.width());
+            painter.setFont(fitted.font);
             const Qt::Alignment align = AlignmentOf(text.align);
-            if (HasShapes(whole)) {
-                DrawWithShapes(painter, box, whole, align, QFontMetricsF(font, &device));
+            if (fitted.shapes) {
+                DrawWithShapes(painter, box, fitted.shown, align,
+                               QFontMetricsF(fitted.font, &device));
                 continue;
             }
-            const QString shown =
-                QFontMetricsF(font, &device).elidedText(whole, Qt::ElideRight, box.width());
-            painter.drawText(box, AlignmentOf(text.align) | Qt::AlignVCenter | Qt::TextSingleLine,
-                             shown);
+            painter.drawText(box, align | Qt::AlignVCenter | Qt::TextSingleLine, fitted.shown);
         }
     }
     painter.end();

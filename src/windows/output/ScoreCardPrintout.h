@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <memory>
+
 class QPagedPaintDevice;
 
 namespace ostrelin::ui
@@ -18,5 +20,21 @@ QString ScoreCardTitle(const QString& courseName);
 // frames, segments (the cutting line dashed) and texts on one line each. Throws
 // std::runtime_error with a French message when the device cannot be painted on.
 void PaintScoreCards(QPagedPaintDevice& device, const ScoreCardLayout& layout);
+
+// The fonts and the fitted texts of the cards, each made once. PaintScoreCards fills a new one
+// on every call; one kept between calls must be used with the same kind of device only (the
+// benchmark's floor draws with one filled beforehand).
+class ScoreCardTexts
+{
+public:
+    ScoreCardTexts();
+    ~ScoreCardTexts();
+    ScoreCardTexts(const ScoreCardTexts&) = delete;
+    ScoreCardTexts& operator=(const ScoreCardTexts&) = delete;
+    struct Cache;
+    std::unique_ptr<Cache> cache;
+};
+void PaintScoreCards(QPagedPaintDevice& device, const ScoreCardLayout& layout,
+                     ScoreCardTexts& texts);
 
 } // namespace ostrelin::ui
