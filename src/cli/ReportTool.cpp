@@ -48,6 +48,32 @@ std::string WithLineFeeds(std::string message)
     return message;
 }
 
+// What a command says of the failure that ended it, and its exit code. `reading` is the file it
+// was reading. Rule-set, scores-file and results-base errors name their file in their message
+// already; a conversion error is a line the calculation refuses.
+int ReportedFailure(const std::exception& e, const std::string& reading, std::ostream& err)
+{
+    if (const auto* file = dynamic_cast<const FileError*>(&e)) {
+        err << DisplayedName(reading) << " : " << file->reason() << '\n';
+        return ExitFileError;
+    }
+    bool namesItsFile = dynamic_cast<const RuleSetError*>(&e) != nullptr ||
+                        dynamic_cast<const ScoresError*>(&e) != nullptr;
+#ifdef OSTRELIN_HAVE_RESULTS_BASE
+    namesItsFile = namesItsFile || dynamic_cast<const ResultsBaseError*>(&e) != nullptr;
+#endif
+    if (namesItsFile) {
+        err << e.what() << '\n';
+        return ExitFileError;
+    }
+    if (dynamic_cast<const ConversionError*>(&e) != nullptr) {
+        err << DisplayedName(reading) << " : " << WithLineFeeds(e.what()) << '\n';
+        return ExitRefused;
+    }
+    err << DisplayedName(reading) << " : Erreur : " << e.what() << '\n';
+    return ExitInternal;
+}
+
 std::string DroppedLinesNote(long long dropped)
 {
     if (dropped == 1)
@@ -273,19 +299,8 @@ int RunResultsCommand(const std::vector<std::string>& arguments, char decimalSep
     try {
         return MatchCommand(arguments[0] == "calibration", parsed->files[0], parsed->files[1],
                             *discipline, parsed->csv, decimalSeparator, out, err, reading);
-    } catch (const FileError& e) {
-        err << DisplayedName(reading) << " : " << e.reason() << '\n';
-        return ExitFileError;
-    } catch (const ScoresError& e) {
-        // Its message names the file, the row and the column.
-        err << e.what() << '\n';
-        return ExitFileError;
-    } catch (const ConversionError& e) {
-        err << DisplayedName(reading) << " : " << WithLineFeeds(e.what()) << '\n';
-        return ExitRefused;
     } catch (const std::exception& e) {
-        err << DisplayedName(reading) << " : Erreur : " << e.what() << '\n';
-        return ExitInternal;
+        return ReportedFailure(e, reading, err);
     }
 }
 
@@ -386,25 +401,11 @@ int RunBaseCommand(const std::vector<std::string>& arguments, char decimalSepara
                                     : LeagueReportLines(league, DisplayedText(season), *best,
                                                         decimalSeparator));
         return ExitSuccess;
-    } catch (const FileError& e) {
-        err << DisplayedName(reading) << " : " << e.reason() << '\n';
-        return ExitFileError;
-    } catch (const ScoresError& e) {
-        err << e.what() << '\n';
-        return ExitFileError;
     } catch (const MatchRefusedError& e) {
         err << DisplayedName(parsed->files[0]) << " : " << e.what() << '\n';
         return ExitRefused;
-    } catch (const ResultsBaseError& e) {
-        // Its message names the base.
-        err << e.what() << '\n';
-        return ExitFileError;
-    } catch (const ConversionError& e) {
-        err << DisplayedName(reading) << " : " << WithLineFeeds(e.what()) << '\n';
-        return ExitRefused;
     } catch (const std::exception& e) {
-        err << DisplayedName(reading) << " : Erreur : " << e.what() << '\n';
-        return ExitInternal;
+        return ReportedFailure(e, reading, err);
     }
 #else
     (void)decimalSeparator;
@@ -481,19 +482,8 @@ int RunToolCommand(const std::vector<std::string>& arguments, char decimalSepara
         options.allowReducerRemoval = !parsed->keepReducers;
         return SetOutCommand(parsed->files[0], parsed->files[1], options, decimalSeparator, out,
                              err, reading);
-    } catch (const FileError& e) {
-        err << DisplayedName(reading) << " : " << e.reason() << '\n';
-        return ExitFileError;
-    } catch (const RuleSetError& e) {
-        // Its message names the rule set and the line at fault already.
-        err << e.what() << '\n';
-        return ExitFileError;
-    } catch (const ConversionError& e) {
-        err << DisplayedName(reading) << " : " << WithLineFeeds(e.what()) << '\n';
-        return ExitRefused;
     } catch (const std::exception& e) {
-        err << DisplayedName(reading) << " : Erreur : " << e.what() << '\n';
-        return ExitInternal;
+        return ReportedFailure(e, reading, err);
     }
 }
 
@@ -528,17 +518,10 @@ int RunReportTool(const std::vector<std::string>& arguments, char decimalSeparat
         if (command == "stock")
             return StockCommand(name, out, err);
         return CourseCommand(name, decimalSeparator, command == "csv", out, err);
-    } catch (const FileError& e) {
-        err << DisplayedName(name) << " : " << e.reason() << '\n';
-        return ExitFileError;
-    } catch (const ConversionError& e) {
-        // A hit zone that is not a whole number on a line without a distance stops the
-        // calculation as a refused line would.
-        err << DisplayedName(name) << " : " << WithLineFeeds(e.what()) << '\n';
-        return ExitRefused;
     } catch (const std::exception& e) {
-        err << DisplayedName(name) << " : Erreur : " << e.what() << '\n';
-        return ExitInternal;
+        // A hit zone that is not a whole number on a line without a distance stops the
+        // calculation as a refused line would (a conversion error).
+        return ReportedFailure(e, name, err);
     }
 }
 
