@@ -65,14 +65,11 @@ std::string ScoreHeading(ScoreDiscipline discipline)
     return text;
 }
 
-void Card(CardPage& page, double top, const std::vector<ScoreCardRow>& rows,
-          const std::string& courseName, ScoreDiscipline discipline)
+// The title, the blanks for match, date, shooter and class, and the legend of the positions,
+// from `y` down; returns where they end.
+double CardHeading(CardPage& page, double left, double width, double y,
+                   const std::string& courseName)
 {
-    const int boxes = static_cast<int>(ScoreValues(discipline).size());
-    const double left = Margin;
-    const double width = ScoreCardLayout::PageWidth - 2 * Margin;
-    double y = top + TopMargin;
-
     const std::string title =
         courseName.empty() ? std::string("Carte de score") : "Carte de score : " + courseName;
     page.texts.push_back({{left, y, width, TitleHeight}, title, 14, true, CardAlign::Centre});
@@ -89,65 +86,82 @@ void Card(CardPage& page, double top, const std::vector<ScoreCardRow>& rows,
     page.texts.push_back(
         {{left, y, width, LegendHeight}, PositionLegend(), 8, false, CardAlign::Left});
     y += LegendHeight;
+    return y;
+}
 
-    // Rows go down the first block, then the next, as many blocks as the rows need at the
-    // smallest legible height.
-    const double tableHeight = top + CardHeight - BottomMargin - TotalHeight - y;
-    const int count = static_cast<int>(rows.size());
+// How the table's rows are shared out among side-by-side blocks.
+struct TableShape {
+    int blocks = 1;
+    int perBlock = 0;
+    double rowHeight = MaxRowHeight;
+    double blockWidth = 0;
+    double rowPoints = 0;
+};
+
+// Rows go down the first block, then the next, as many blocks as the rows need at the
+// smallest legible height.
+TableShape ShapeTable(double tableHeight, double width, int count)
+{
+    TableShape shape;
     const int fit = std::max(1, static_cast<int>((tableHeight - HeaderHeight) / MinRowHeight));
-    const int blocks = std::max(1, (count + fit - 1) / fit);
-    const int perBlock = count == 0 ? 0 : (count + blocks - 1) / blocks;
-    const double rowHeight = perBlock == 0
-                                 ? MaxRowHeight
-                                 : std::min(MaxRowHeight, (tableHeight - HeaderHeight) / perBlock);
-    const double blockWidth = (width - (blocks - 1) * BlockGap) / blocks;
-    const double rowPoints = PointsFor(rowHeight);
+    shape.blocks = std::max(1, (count + fit - 1) / fit);
+    shape.perBlock = count == 0 ? 0 : (count + shape.blocks - 1) / shape.blocks;
+    shape.rowHeight = shape.perBlock == 0
+                          ? MaxRowHeight
+                          : std::min(MaxRowHeight, (tableHeight - HeaderHeight) / shape.perBlock);
+    shape.blockWidth = (width - (shape.blocks - 1) * BlockGap) / shape.blocks;
+    shape.rowPoints = PointsFor(shape.rowHeight);
+    return shape;
+}
 
-    for (int b = 0; b < blocks; ++b) {
-        const double bx = left + b * (blockWidth + BlockGap);
-        double cx = bx;
-        for (int c = 0; c < 5; ++c) {
-            const double cw = blockWidth * ColumnShares[c];
-            const CardBox cell{cx, y, cw, HeaderHeight};
-            page.frames.push_back(cell);
-            page.texts.push_back({cell, c == 4 ? ScoreHeading(discipline) : ColumnTitles[c],
-                                  std::min(9.0, rowPoints), true, CardAlign::Centre});
-            cx += cw;
-        }
-        for (int r = 0; r < perBlock; ++r) {
-            const int index = b * perBlock + r;
-            if (index >= count)
-                break;
-            const ScoreCardRow& row = rows[static_cast<std::size_t>(index)];
-            const double ry = y + HeaderHeight + r * rowHeight;
-            const std::string texts[5] = {
-                std::to_string(row.line), std::to_string(row.distance) + " m",
-                std::to_string(row.hitZone) + " mm", PositionSymbol(row.position), ""};
-            cx = bx;
-            for (int c = 0; c < 5; ++c) {
-                const double cw = blockWidth * ColumnShares[c];
-                const CardBox cell{cx, ry, cw, rowHeight};
-                page.frames.push_back(cell);
-                // The score cell divided into one box for each value.
-                for (int k = 1; c == 4 && k < boxes; ++k) {
-                    const double x = cx + cw * k / boxes;
-                    page.segments.push_back({x, ry, x, ry + rowHeight, false});
-                }
-                if (!texts[c].empty())
-                    page.texts.push_back({cell, texts[c], rowPoints, false, CardAlign::Centre});
-                cx += cw;
-            }
-        }
+// The column titles of the block at `bx`, the score column naming its values.
+void BlockHeader(CardPage& page, double bx, double y, const TableShape& shape,
+                 ScoreDiscipline discipline)
+{
+    double cx = bx;
+    for (int c = 0; c < 5; ++c) {
+        const double cw = shape.blockWidth * ColumnShares[c];
+        const CardBox cell{cx, y, cw, HeaderHeight};
+        page.frames.push_back(cell);
+        page.texts.push_back({cell, c == 4 ? ScoreHeading(discipline) : ColumnTitles[c],
+                              std::min(9.0, shape.rowPoints), true, CardAlign::Centre});
+        cx += cw;
     }
+}
 
-    const double totalTop = top + CardHeight - BottomMargin - TotalHeight + 2.0;
+// One course line as a row of the block at `bx`, at height `ry`, with an empty score cell of
+// `boxes` boxes.
+void BlockRow(CardPage& page, double bx, double ry, const TableShape& shape,
+              const ScoreCardRow& row, int boxes)
+{
+    const std::string texts[5] = {std::to_string(row.line), std::to_string(row.distance) + " m",
+                                  std::to_string(row.hitZone) + " mm", PositionSymbol(row.position),
+                                  ""};
+    double cx = bx;
+    for (int c = 0; c < 5; ++c) {
+        const double cw = shape.blockWidth * ColumnShares[c];
+        const CardBox cell{cx, ry, cw, shape.rowHeight};
+        page.frames.push_back(cell);
+        // The score cell divided into one box for each value.
+        for (int k = 1; c == 4 && k < boxes; ++k) {
+            const double x = cx + cw * k / boxes;
+            page.segments.push_back({x, ry, x, ry + shape.rowHeight, false});
+        }
+        if (!texts[c].empty())
+            page.texts.push_back({cell, texts[c], shape.rowPoints, false, CardAlign::Centre});
+        cx += cw;
+    }
+}
+
+// The total's box at the right and, left of it, the shooter's and the marker's signatures.
+void TotalAndSignatures(CardPage& page, double totalTop, double left, double width)
+{
     constexpr double TotalBox = 30.0;
     const CardBox box{left + width - TotalBox, totalTop, TotalBox, TotalHeight - 2.0};
     page.texts.push_back(
         {{box.x - 30.0, totalTop, 28.0, box.height}, "Total :", 12, true, CardAlign::Right});
     page.frames.push_back(box);
 
-    // The shooter's and the marker's signatures, left of the total.
     const double signatureWidth = (width - TotalBox - 34.0 - 4.0) / 2;
     const char* const signatures[] = {"Signature du tireur", "Signature du marqueur"};
     for (int k = 0; k < 2; ++k) {
@@ -160,6 +174,32 @@ void Card(CardPage& page, double top, const std::vector<ScoreCardRow>& rows,
                               false,
                               CardAlign::Left});
     }
+}
+
+void Card(CardPage& page, double top, const std::vector<ScoreCardRow>& rows,
+          const std::string& courseName, ScoreDiscipline discipline)
+{
+    const int boxes = static_cast<int>(ScoreValues(discipline).size());
+    const double left = Margin;
+    const double width = ScoreCardLayout::PageWidth - 2 * Margin;
+    const double y = CardHeading(page, left, width, top + TopMargin, courseName);
+
+    const double tableHeight = top + CardHeight - BottomMargin - TotalHeight - y;
+    const int count = static_cast<int>(rows.size());
+    const TableShape shape = ShapeTable(tableHeight, width, count);
+    for (int b = 0; b < shape.blocks; ++b) {
+        const double bx = left + b * (shape.blockWidth + BlockGap);
+        BlockHeader(page, bx, y, shape, discipline);
+        for (int r = 0; r < shape.perBlock; ++r) {
+            const int index = b * shape.perBlock + r;
+            if (index >= count)
+                break;
+            BlockRow(page, bx, y + HeaderHeight + r * shape.rowHeight, shape,
+                     rows[static_cast<std::size_t>(index)], boxes);
+        }
+    }
+
+    TotalAndSignatures(page, top + CardHeight - BottomMargin - TotalHeight + 2.0, left, width);
 }
 
 } // namespace

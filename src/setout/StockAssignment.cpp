@@ -51,23 +51,27 @@ struct KindCount {
     bool wanted = false;
 };
 
-} // namespace
-
-StockOffers ReadStockOffers(const StockState& stock, const SetOutOptions& options,
-                            const std::vector<int>* wanted)
+// Collects the stock targets line by line: the unusable ones apart, and the usable ones the
+// course may take, while counting how many targets present each hit zone.
+class OfferCollector
 {
-    StockOffers result;
-    ByDiameter<KindCount> kinds;
-    if (wanted != nullptr)
-        for (const int d : *wanted)
-            kinds[d].wanted = true;
-    // A hit zone never needs more suitable targets than there are lines wanting anything: if all
-    // of those were taken, one of them would still be free for it.
-    const std::size_t perKind = wanted != nullptr ? wanted->size() : 0;
+public:
+    OfferCollector(const SetOutOptions& options, const std::vector<int>* wanted)
+        : m_options(options), m_wanted(wanted),
+          // A hit zone never needs more suitable targets than there are lines wanting anything:
+          // if all of those were taken, one of them would still be free for it.
+          m_perKind(wanted != nullptr ? wanted->size() : 0)
+    {
+        if (wanted != nullptr)
+            for (const int d : *wanted)
+                m_kinds[d].wanted = true;
+    }
+
     // The sheet's cells are UTF-8 text, the kept lines the file's Windows-1252 bytes; only the
     // texts that are kept are converted.
-    const auto add = [&](int line, std::string_view silhouette, std::string_view hitZone,
-                         std::string_view reducer, bool fileBytes) {
+    void add(int line, std::string_view silhouette, std::string_view hitZone,
+             std::string_view reducer, bool fileBytes)
+    {
         if (IsBlank(silhouette) || IsBlank(hitZone))
             return; // not a stock target
         const auto text = [fileBytes](std::string_view t) {
@@ -77,25 +81,14 @@ StockOffers ReadStockOffers(const StockState& stock, const SetOutOptions& option
         const std::string_view shown = PresentedHitZone(hitZone, reducer);
         const std::optional<int> asIs = WholeMillimetres(shown);
         std::optional<int> plate;
-        if (hasReducer && options.allowReducerRemoval)
+        if (hasReducer && m_options.allowReducerRemoval)
             plate = WholeMillimetres(TrimmedText(hitZone));
         if (!asIs && !plate) {
-            result.unusable.push_back(
+            m_result.unusable.push_back(
                 {line, text(TrimmedText(silhouette)), text(shown), hasReducer});
             return;
         }
-        bool keep = wanted == nullptr;
-        if (asIs) {
-            KindCount& kind = kinds[*asIs];
-            keep = keep || (kind.wanted && kind.asIs < perKind);
-            ++kind.asIs;
-        }
-        if (plate && plate != asIs) {
-            KindCount& kind = kinds[*plate];
-            keep = keep || (kind.wanted && kind.plate < perKind);
-            ++kind.plate;
-        }
-        if (!keep)
+        if (!countAndKeep(asIs, plate))
             return;
         StockOffer offer;
         offer.line = line;
@@ -104,51 +97,119 @@ StockOffers ReadStockOffers(const StockState& stock, const SetOutOptions& option
         offer.plate = plate;
         offer.hasReducer = hasReducer;
         offer.reducerDiameter = hasReducer ? asIs.value_or(0) : 0;
-        result.offers.push_back(std::move(offer));
-    };
-    const TStockSheet& sheet = stock.sheet;
-    for (int line = 1; line <= TStockSheet::Lines; ++line)
-        add(line, sheet.cell(1, line), sheet.cell(2, line), sheet.cell(3, line), false);
-    int line = TStockSheet::Lines;
-    // The kept lines in one walk over their block: each line's end and its first three fields
-    // found together. A line whose fields do not all close within the bytes read of a line is
-    // cut by the field search itself.
-    const std::string& block = stock.extraLines.bytes();
+        m_result.offers.push_back(std::move(offer));
+    }
+
+    // The offers read, with how many targets present each hit zone.
+    StockOffers finish()
+    {
+        m_kinds.forEach([&](int diameter, const KindCount& kind) {
+            if (kind.asIs + kind.plate > 0)
+                m_result.offered[diameter] = static_cast<int>(kind.asIs + kind.plate);
+        });
+        return std::move(m_result);
+    }
+
+private:
+    // Counts a usable target under each hit zone it can present, and tells whether to keep it:
+    // always when no course is given, otherwise when it is among the first suitable targets of
+    // a hit zone the course wants.
+    bool countAndKeep(const std::optional<int>& asIs, const std::optional<int>& plate)
+    {
+        bool keep = m_wanted == nullptr;
+        if (asIs) {
+            KindCount& kind = m_kinds[*asIs];
+            keep = keep || (kind.wanted && kind.asIs < m_perKind);
+            ++kind.asIs;
+        }
+        if (plate && plate != asIs) {
+            KindCount& kind = m_kinds[*plate];
+            keep = keep || (kind.wanted && kind.plate < m_perKind);
+            ++kind.plate;
+        }
+        return keep;
+    }
+
+    const SetOutOptions& m_options;
+    const std::vector<int>* m_wanted;
+    std::size_t m_perKind;
+    ByDiameter<KindCount> m_kinds;
+    StockOffers m_result;
+};
+
+// Where a kept line ends, and the first three field separators met on the way.
+struct KeptLine {
+    const char* end = nullptr;
+    std::array<const char*, 3> separators = {};
+    int found = 0;
+};
+
+// Walks the line that starts at `p` up to its CR LF (or the block's end), noting its first
+// three separators as it goes.
+KeptLine ScanKeptLine(const char* p, const char* end)
+{
+    KeptLine line;
+    const char* q = p;
+    for (; q + 1 < end; ++q) {
+        if (q[0] == '\r' && q[1] == '\n')
+            break;
+        // The line's first two bytes are its opening separator.
+        if (line.found < 3 && q - p >= 2 && q[0] == '|' && q[1] == '|')
+            line.separators[static_cast<std::size_t>(line.found++)] = q++;
+    }
+    line.end = q + 1 < end ? q : end;
+    return line;
+}
+
+// The first three fields of the kept line that starts at `p`: taken between the separators
+// found when they all close within the bytes read of a line, otherwise cut by the field search
+// itself.
+std::array<std::string_view, 3> KeptLineFields(const char* p, const KeptLine& line)
+{
+    const std::string_view kept(p, static_cast<std::size_t>(line.end - p));
+    std::array<std::string_view, 3> fields;
+    const auto& separators = line.separators;
+    if (line.found == 3 && static_cast<std::size_t>(separators[2] + 2 - p) <= TargetLineBytesRead) {
+        const auto between = [](const char* from, const char* to) {
+            return std::string_view(from, static_cast<std::size_t>(to - from));
+        };
+        fields = {between(p + 2, separators[0]), between(separators[0] + 2, separators[1]),
+                  between(separators[1] + 2, separators[2])};
+    } else {
+        SplitFieldViews(kept.substr(0, TargetLineBytesRead), fields);
+    }
+    return fields;
+}
+
+// Hands the first three fields of each kept line to `visit`, in one walk over their block:
+// each line's end and its fields are found together.
+template <typename Visit> void ForEachKeptLine(const std::string& block, Visit visit)
+{
     const char* p = block.data();
     const char* const end = p + block.size();
     while (p < end) {
-        const char* separators[3] = {};
-        int found = 0;
-        const char* q = p;
-        for (; q + 1 < end; ++q) {
-            if (q[0] == '\r' && q[1] == '\n')
-                break;
-            // The line's first two bytes are its opening separator.
-            if (found < 3 && q - p >= 2 && q[0] == '|' && q[1] == '|')
-                separators[found++] = q++;
-        }
-        const char* const lineEnd = q + 1 < end ? q : end;
-        const std::string_view kept(p, static_cast<std::size_t>(lineEnd - p));
-        std::array<std::string_view, 3> fields;
-        if (found == 3 && static_cast<std::size_t>(separators[2] + 2 - p) <= TargetLineBytesRead) {
-            const auto between = [](const char* from, const char* to) {
-                return std::string_view(from, static_cast<std::size_t>(to - from));
-            };
-            fields = {between(p + 2, separators[0]), between(separators[0] + 2, separators[1]),
-                      between(separators[1] + 2, separators[2])};
-        } else {
-            SplitFieldViews(kept.substr(0, TargetLineBytesRead), fields);
-        }
-        add(++line, fields[0], fields[1], fields[2], true);
-        if (lineEnd == end)
+        const KeptLine line = ScanKeptLine(p, end);
+        visit(KeptLineFields(p, line));
+        if (line.end == end)
             break;
-        p = lineEnd + 2;
+        p = line.end + 2;
     }
-    kinds.forEach([&](int diameter, const KindCount& kind) {
-        if (kind.asIs + kind.plate > 0)
-            result.offered[diameter] = static_cast<int>(kind.asIs + kind.plate);
+}
+
+} // namespace
+
+StockOffers ReadStockOffers(const StockState& stock, const SetOutOptions& options,
+                            const std::vector<int>* wanted)
+{
+    OfferCollector collector(options, wanted);
+    const TStockSheet& sheet = stock.sheet;
+    for (int line = 1; line <= TStockSheet::Lines; ++line)
+        collector.add(line, sheet.cell(1, line), sheet.cell(2, line), sheet.cell(3, line), false);
+    int line = TStockSheet::Lines;
+    ForEachKeptLine(stock.extraLines.bytes(), [&](const std::array<std::string_view, 3>& fields) {
+        collector.add(++line, fields[0], fields[1], fields[2], true);
     });
-    return result;
+    return collector.finish();
 }
 
 namespace
