@@ -164,6 +164,32 @@ TfrmResultats::TfrmResultats(AppContext& context, QWidget* parent, std::filesyst
 {
     SetUpToolWindow(*this, QStringLiteral("TfrmResultats"), QString::fromUtf8(ResultsWindowTitle));
 
+    // The parts are made top to bottom: Qt moves the focus with Tab in the order widgets are made.
+    auto* layout = new QVBoxLayout(this);
+    addBaseRow(*layout);
+    addMatchRows(*layout);
+    tabs = new QTabWidget(this);
+    tabs->setObjectName(QStringLiteral("tabResultats"));
+    m_matchCommands.push_back(tabs);
+    addScoresPage();
+    addResultsPage();
+    addCalibrationPage();
+    addLeaguePage();
+    layout->addWidget(tabs, 1);
+    addBottomButtons(*layout);
+
+    new WindowKeyPreview(*this, {Qt::Key_Escape, Qt::Key_F9}, [this] { close(); });
+
+    // The base opens with the window; a base that cannot be used is said once here, and the
+    // window stays open to choose another.
+    RunGuarded(this, [this] { openBase(m_baseFile); });
+    updateCommands();
+    ApplyAccessibility(*this);
+}
+
+// The results base's file name and the button to open another base.
+void TfrmResultats::addBaseRow(QVBoxLayout& layout)
+{
     auto* lblBase = new QLabel(QStringLiteral("Base de résultats :"), this);
     sttBase = NewFileNameField(this, QStringLiteral("sttBase"));
     auto* btnBase = NewWindowButton(this, QStringLiteral("Autre &base..."),
@@ -176,6 +202,16 @@ TfrmResultats::TfrmResultats(AppContext& context, QWidget* parent, std::filesyst
         });
     });
 
+    auto* baseRow = new QHBoxLayout;
+    baseRow->addWidget(lblBase);
+    baseRow->addWidget(sttBase, 1);
+    baseRow->addWidget(btnBase);
+    layout.addLayout(baseRow);
+}
+
+// The match chosen in the base, the button to delete it, and the two ways to start a new one.
+void TfrmResultats::addMatchRows(QVBoxLayout& layout)
+{
     auto* lblMatch = new QLabel(QStringLiteral("&Match :"), this);
     cboMatch = new QComboBox(this);
     cboMatch->setObjectName(QStringLiteral("cboMatch"));
@@ -210,38 +246,31 @@ TfrmResultats::TfrmResultats(AppContext& context, QWidget* parent, std::filesyst
             fillMatchList();
         });
     });
+    m_matchCommands.push_back(btnSupprimerMatch);
 
-    tabs = new QTabWidget(this);
-    tabs->setObjectName(QStringLiteral("tabResultats"));
+    auto* matchRow = new QHBoxLayout;
+    matchRow->addWidget(lblMatch);
+    matchRow->addWidget(cboMatch, 1);
+    matchRow->addWidget(btnSupprimerMatch);
+    layout.addLayout(matchRow);
+    auto* newRow = new QHBoxLayout;
+    newRow->addWidget(btnNouveau);
+    newRow->addWidget(btnNouveauFichier);
+    newRow->addStretch(1);
+    layout.addLayout(newRow);
+}
 
+// The Scores tab: the grid of shooters by target, with import, export and removal of a shooter.
+void TfrmResultats::addScoresPage()
+{
     auto* scoresPage = new QWidget(tabs);
     StringGridScores = new QTableWidget(0, 0, scoresPage);
     StringGridScores->setObjectName(QStringLiteral("StringGridScores"));
     StringGridScores->setMinimumSize(760, 360);
     StringGridScores->verticalHeader()->setDefaultSectionSize(22);
     StringGridScores->installEventFilter(this);
-    connect(StringGridScores, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
-        if (m_filling)
-            return;
-        RunGuarded(this, [this, item] {
-            const int row = item->row();
-            const QString text = item->text().trimmed();
-            if (row >= static_cast<int>(m_scores.shooters.size())) {
-                if (item->column() == 0 && !text.isEmpty())
-                    addShooter(text, QString());
-                else
-                    fillGrid();
-                return;
-            }
-            if (item->column() == 1) {
-                m_base->setShooterClass(m_matchId,
-                                        m_scores.shooters[static_cast<std::size_t>(row)].name,
-                                        FromQString(text));
-                loadMatch();
-                moveTo(row, FirstScoreColumn); // the class typed, on to the first target
-            }
-        });
-    });
+    connect(StringGridScores, &QTableWidget::itemChanged, this,
+            [this](QTableWidgetItem* item) { scoreItemChanged(item); });
     auto* btnImporter = NewWindowButton(scoresPage, QStringLiteral("&Importer des scores..."),
                                         QStringLiteral("btnImporterScores"), EnterKey::NotTaken);
     connect(btnImporter, &QPushButton::clicked, this, [this] { importScores(); });
@@ -274,13 +303,46 @@ TfrmResultats::TfrmResultats(AppContext& context, QWidget* parent, std::filesyst
     scoresLayout->addLayout(
         NewButtonRow({btnImporter, btnExporter, btnSupprimerTireur}, ButtonsAt::Apart));
     tabs->addTab(scoresPage, QStringLiteral("&Scores"));
+}
 
+// A name typed on the last line adds a shooter; a class typed is written to the base.
+void TfrmResultats::scoreItemChanged(QTableWidgetItem* item)
+{
+    if (m_filling)
+        return;
+    RunGuarded(this, [this, item] {
+        const int row = item->row();
+        const QString text = item->text().trimmed();
+        if (row >= static_cast<int>(m_scores.shooters.size())) {
+            if (item->column() == 0 && !text.isEmpty())
+                addShooter(text, QString());
+            else
+                fillGrid();
+            return;
+        }
+        if (item->column() == 1) {
+            m_base->setShooterClass(m_matchId,
+                                    m_scores.shooters[static_cast<std::size_t>(row)].name,
+                                    FromQString(text));
+            loadMatch();
+            moveTo(row, FirstScoreColumn); // the class typed, on to the first target
+        }
+    });
+}
+
+// The Résultats tab: the match's results as text.
+void TfrmResultats::addResultsPage()
+{
     memResultats = new QPlainTextEdit(tabs);
     memResultats->setObjectName(QStringLiteral("memResultats"));
     memResultats->setReadOnly(true);
     memResultats->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     tabs->addTab(memResultats, QStringLiteral("&Résultats"));
+}
 
+// The Calibration tab: the ratings against the scores, line by line, a note and the chart.
+void TfrmResultats::addCalibrationPage()
+{
     auto* calibrationPage = new QWidget(tabs);
     StringGridCalibration = new QTableWidget(0, 8, calibrationPage);
     StringGridCalibration->setObjectName(QStringLiteral("StringGridCalibration"));
@@ -299,8 +361,12 @@ TfrmResultats::TfrmResultats(AppContext& context, QWidget* parent, std::filesyst
     calibrationLayout->addWidget(sttCalibration);
     calibrationLayout->addWidget(chart, 2);
     tabs->addTab(calibrationPage, QStringLiteral("&Calibration"));
+}
 
-    // The season's league: each shooter's best match percentages summed, per class.
+// The Classement tab, the season's league: each shooter's best match percentages summed, per
+// class.
+void TfrmResultats::addLeaguePage()
+{
     auto* leaguePage = new QWidget(tabs);
     auto* lblSaison = new QLabel(QStringLiteral("Sais&on :"), leaguePage);
     cboSaison = new QComboBox(leaguePage);
@@ -334,7 +400,11 @@ TfrmResultats::TfrmResultats(AppContext& context, QWidget* parent, std::filesyst
     leagueLayout->addLayout(leagueRow);
     leagueLayout->addWidget(memClassement);
     tabs->addTab(leaguePage, QStringLiteral("C&lassement"));
+}
 
+// The bottom row: print or PDF of the results and of the calibration, and Fermer.
+void TfrmResultats::addBottomButtons(QVBoxLayout& layout)
+{
     auto* btnImprimerResultats =
         NewWindowButton(this, QStringLiteral("Imprimer les résultats"),
                         QStringLiteral("btnImprimerResultats"), EnterKey::NotTaken);
@@ -354,38 +424,12 @@ TfrmResultats::TfrmResultats(AppContext& context, QWidget* parent, std::filesyst
                                       EnterKey::NotTaken);
     connect(btnFermer, &QPushButton::clicked, this, [this] { close(); });
 
-    m_matchCommands = {btnSupprimerMatch,      tabs,
-                       btnImprimerResultats,   btnPdfResultats,
-                       btnImprimerCalibration, btnPdfCalibration};
+    m_matchCommands.insert(m_matchCommands.end(), {btnImprimerResultats, btnPdfResultats,
+                                                   btnImprimerCalibration, btnPdfCalibration});
 
-    auto* layout = new QVBoxLayout(this);
-    auto* baseRow = new QHBoxLayout;
-    baseRow->addWidget(lblBase);
-    baseRow->addWidget(sttBase, 1);
-    baseRow->addWidget(btnBase);
-    layout->addLayout(baseRow);
-    auto* matchRow = new QHBoxLayout;
-    matchRow->addWidget(lblMatch);
-    matchRow->addWidget(cboMatch, 1);
-    matchRow->addWidget(btnSupprimerMatch);
-    layout->addLayout(matchRow);
-    auto* newRow = new QHBoxLayout;
-    newRow->addWidget(btnNouveau);
-    newRow->addWidget(btnNouveauFichier);
-    newRow->addStretch(1);
-    layout->addLayout(newRow);
-    layout->addWidget(tabs, 1);
-    layout->addLayout(NewButtonRow({btnImprimerResultats, btnPdfResultats, btnImprimerCalibration,
-                                    btnPdfCalibration, btnFermer},
-                                   ButtonsAt::Apart));
-
-    new WindowKeyPreview(*this, {Qt::Key_Escape, Qt::Key_F9}, [this] { close(); });
-
-    // The base opens with the window; a base that cannot be used is said once here, and the
-    // window stays open to choose another.
-    RunGuarded(this, [this] { openBase(m_baseFile); });
-    updateCommands();
-    ApplyAccessibility(*this);
+    layout.addLayout(NewButtonRow({btnImprimerResultats, btnPdfResultats, btnImprimerCalibration,
+                                   btnPdfCalibration, btnFermer},
+                                  ButtonsAt::Apart));
 }
 
 TfrmResultats::~TfrmResultats() = default;

@@ -21,6 +21,8 @@ class QPlainTextEdit;
 class QSpinBox;
 class QTabWidget;
 class QTableWidget;
+class QTableWidgetItem;
+class QVBoxLayout;
 
 namespace ostrelin::ui
 {
@@ -73,6 +75,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The parts of the window, made by the constructor in this order.
+    void addBaseRow(QVBoxLayout& layout);
+    void addMatchRows(QVBoxLayout& layout);
+    void addScoresPage();
+    void addResultsPage();
+    void addCalibrationPage();
+    void addLeaguePage();
+    void addBottomButtons(QVBoxLayout& layout);
+    void scoreItemChanged(QTableWidgetItem* item);
+
     void fillMatchList();
     void loadMatch();
     void fillGrid();
