@@ -168,33 +168,27 @@ std::string ScoreRule(Discipline d)
                                 : "un score FT est 1 (tombée) ou 0";
 }
 
-} // namespace
-
-MatchScores ParseScores(std::string_view bytes, std::string_view fileName,
-                        const std::vector<int>& targetLines, Discipline discipline)
+// The separator the file uses, told by its header: what follows the first field, "Tireur".
+// A header without either separator is read with ";".
+char SeparatorOf(std::string_view header)
 {
-    if (bytes.substr(0, Bom.size()) == Bom)
-        bytes.remove_prefix(Bom.size());
-    const std::vector<std::string_view> lines = TextLines(bytes);
-    // The header says which separator the file uses: what follows its first field, "Tireur".
-    const std::string_view header = lines.empty() ? std::string_view() : lines.front();
     const std::size_t firstEnd = header.find_first_of(";\t");
-    const char separator = firstEnd != std::string_view::npos ? header[firstEnd] : ';';
-    const Reader reader(fileName, separator);
-    if (lines.empty() || header.find_first_not_of(" ") == std::string_view::npos)
-        reader.fail(1, 0,
-                    "l'en-tête manque : « Tireur », « Classe » puis une colonne par ligne de "
-                    "cible, séparées par « ; » ou une tabulation.");
+    return firstEnd != std::string_view::npos ? header[firstEnd] : ';';
+}
 
-    const Row head = reader.split(header, 1);
+// Checks the header row: "Tireur", "Classe", then one column per target line of the course,
+// each line once. Returns, for each score column (the file's third column on), the index in
+// targetLines of the line it holds.
+std::vector<std::size_t> ReadHeader(const Reader& reader, const Row& head,
+                                    const std::vector<int>& targetLines)
+{
     if (head.fields[0] != "Tireur")
         reader.fail(1, 1, Quoted(head.fields[0]) + " au lieu de « Tireur ».");
     if (head.fields.size() < 2 || head.fields[1] != "Classe")
         reader.fail(1, 2,
                     (head.fields.size() < 2 ? std::string("rien") : Quoted(head.fields[1])) +
                         " au lieu de « Classe ».");
-    // Column k (from 2 on, counted from 0) holds the score of line columnLine[k - 2].
-    std::vector<std::size_t> columnIndex; // for each file column, the index in targetLines
+    std::vector<std::size_t> columnIndex; // for each score column, the index in targetLines
     std::map<int, int> seen;              // line -> column that heads it
     for (std::size_t k = 2; k < head.fields.size(); ++k) {
         const int column = static_cast<int>(k) + 1;
@@ -222,46 +216,76 @@ MatchScores ParseScores(std::string_view bytes, std::string_view fileName,
                         "la ligne de cible " + std::to_string(line) +
                             " du parcours n'a pas de colonne.");
     }
+    return columnIndex;
+}
+
+// Reads one shooter's row (not empty): as many fields as the header, a name not seen on an
+// earlier row (rowOfName: name -> row number, updated here), then one score per target line.
+ShooterScores ReadShooterRow(const Reader& reader, const Row& row, std::size_t headSize,
+                             const std::vector<std::size_t>& columnIndex, std::size_t lineCount,
+                             Discipline discipline, std::map<std::string, int>& rowOfName)
+{
+    const int number = row.number;
+    if (row.fields.size() < headSize)
+        reader.fail(number, static_cast<int>(row.fields.size()) + 1,
+                    "champ manquant : la ligne a " + std::to_string(row.fields.size()) +
+                        " champs, l'en-tête " + std::to_string(headSize) + ".");
+    if (row.fields.size() > headSize)
+        reader.fail(number, static_cast<int>(headSize) + 1,
+                    "champ en trop : la ligne a " + std::to_string(row.fields.size()) +
+                        " champs, l'en-tête " + std::to_string(headSize) + ".");
+    ShooterScores shooter;
+    shooter.name = row.fields[0];
+    if (shooter.name.empty())
+        reader.fail(number, 1, "le nom du tireur est vide.");
+    if (const auto before = rowOfName.find(shooter.name); before != rowOfName.end())
+        reader.fail(number, 1,
+                    "le tireur " + Quoted(shooter.name) + " figure déjà ligne " +
+                        std::to_string(before->second) + ".");
+    rowOfName.emplace(shooter.name, number);
+    shooter.className = row.fields[1].empty() ? std::string(NoClassName) : row.fields[1];
+    shooter.scores.assign(lineCount, 0);
+    const int maximum = MaximumPerTarget(discipline);
+    for (std::size_t k = 2; k < row.fields.size(); ++k) {
+        const std::string& text = row.fields[k];
+        const bool digit = text.size() == 1 && text[0] >= '0' && text[0] - '0' <= maximum;
+        if (!digit)
+            reader.fail(number, static_cast<int>(k) + 1,
+                        (text.empty() ? std::string("score vide") : Quoted(text)) + " : " +
+                            ScoreRule(discipline) + ".");
+        shooter.scores[columnIndex[k - 2]] = text[0] - '0';
+    }
+    return shooter;
+}
+
+} // namespace
+
+MatchScores ParseScores(std::string_view bytes, std::string_view fileName,
+                        const std::vector<int>& targetLines, Discipline discipline)
+{
+    if (bytes.substr(0, Bom.size()) == Bom)
+        bytes.remove_prefix(Bom.size());
+    const std::vector<std::string_view> lines = TextLines(bytes);
+    const std::string_view header = lines.empty() ? std::string_view() : lines.front();
+    const Reader reader(fileName, SeparatorOf(header));
+    if (lines.empty() || header.find_first_not_of(" ") == std::string_view::npos)
+        reader.fail(1, 0,
+                    "l'en-tête manque : « Tireur », « Classe » puis une colonne par ligne de "
+                    "cible, séparées par « ; » ou une tabulation.");
+
+    const Row head = reader.split(header, 1);
+    const std::vector<std::size_t> columnIndex = ReadHeader(reader, head, targetLines);
 
     MatchScores scores;
     scores.lines = targetLines;
     std::map<std::string, int> rowOfName;
-    const int maximum = MaximumPerTarget(discipline);
     for (std::size_t r = 1; r < lines.size(); ++r) {
-        const int number = static_cast<int>(r) + 1;
-        const Row row = reader.split(lines[r], number);
+        const Row row = reader.split(lines[r], static_cast<int>(r) + 1);
         // Empty rows (a spreadsheet's trailing rows, only separators) are passed over.
         if (AllEmpty(row))
             continue;
-        if (row.fields.size() < head.fields.size())
-            reader.fail(number, static_cast<int>(row.fields.size()) + 1,
-                        "champ manquant : la ligne a " + std::to_string(row.fields.size()) +
-                            " champs, l'en-tête " + std::to_string(head.fields.size()) + ".");
-        if (row.fields.size() > head.fields.size())
-            reader.fail(number, static_cast<int>(head.fields.size()) + 1,
-                        "champ en trop : la ligne a " + std::to_string(row.fields.size()) +
-                            " champs, l'en-tête " + std::to_string(head.fields.size()) + ".");
-        ShooterScores shooter;
-        shooter.name = row.fields[0];
-        if (shooter.name.empty())
-            reader.fail(number, 1, "le nom du tireur est vide.");
-        if (const auto before = rowOfName.find(shooter.name); before != rowOfName.end())
-            reader.fail(number, 1,
-                        "le tireur " + Quoted(shooter.name) + " figure déjà ligne " +
-                            std::to_string(before->second) + ".");
-        rowOfName.emplace(shooter.name, number);
-        shooter.className = row.fields[1].empty() ? std::string(NoClassName) : row.fields[1];
-        shooter.scores.assign(targetLines.size(), 0);
-        for (std::size_t k = 2; k < row.fields.size(); ++k) {
-            const std::string& text = row.fields[k];
-            const bool digit = text.size() == 1 && text[0] >= '0' && text[0] - '0' <= maximum;
-            if (!digit)
-                reader.fail(number, static_cast<int>(k) + 1,
-                            (text.empty() ? std::string("score vide") : Quoted(text)) + " : " +
-                                ScoreRule(discipline) + ".");
-            shooter.scores[columnIndex[k - 2]] = text[0] - '0';
-        }
-        scores.shooters.push_back(std::move(shooter));
+        scores.shooters.push_back(ReadShooterRow(reader, row, head.fields.size(), columnIndex,
+                                                 targetLines.size(), discipline, rowOfName));
     }
     if (scores.shooters.empty())
         reader.fail(2, 0, "aucun tireur : le fichier n'a que son en-tête.");
