@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -539,16 +540,143 @@ TEST(RichDocumentReader, ReadsAFileUpToTheLimit)
     }
 }
 
-TEST(RichDocumentReader, ReadsTheHelpDocument)
+namespace
 {
-    const std::string bytes = ostrelin::testing::ReadBytes(OSTRELIN_SOURCE_DIR "/data/Aide.rtf");
-    const RichDocument doc = ReadRichDocument(bytes);
+
+// The help documents supplied with the program, one per language, and words each must hold.
+struct HelpDocumentCase {
+    const char* file;
+    std::vector<std::string> words;
+};
+
+const HelpDocumentCase HelpDocuments[] = {
+    {"Aide.rtf", {"Troyer Rating", "Très difficile", "Modéré", "Dénivelé ++"}},
+    {"Help.rtf", {"Troyer Rating", "Very difficult", "Moderate", "Slope ++"}},
+};
+
+void PrintTo(const HelpDocumentCase& c, std::ostream* out)
+{
+    *out << c.file;
+}
+
+RichDocument ReadHelpDocument(const char* file)
+{
+    return ReadRichDocument(
+        ostrelin::testing::ReadBytes(std::string(OSTRELIN_SOURCE_DIR "/data/") + file));
+}
+
+// A chapter heading: a paragraph opened by a large bold run "N. Title".
+bool IsChapterHeading(const Paragraph& paragraph)
+{
+    return !paragraph.runs.empty() && paragraph.runs.front().format.bold &&
+           paragraph.runs.front().format.halfPoints == 28;
+}
+
+// The number that opens "12. Title" or "12.\tTitle", and the title after it; 0 when none.
+std::pair<int, std::string> NumberedTitle(const std::string& text)
+{
+    std::size_t digits = 0;
+    while (digits < text.size() && text[digits] >= '0' && text[digits] <= '9')
+        ++digits;
+    if (digits == 0 || digits + 2 > text.size() || text[digits] != '.' ||
+        (text[digits + 1] != ' ' && text[digits + 1] != '\t'))
+        return {0, text};
+    return {std::stoi(text.substr(0, digits)), text.substr(digits + 2)};
+}
+
+struct HelpOutline {
+    std::vector<std::string> contents; // the titles listed at the top, in their order
+    std::vector<std::string> chapters; // the chapter headings' titles, in their order
+    std::vector<std::string> keys;     // the keys of the shortcut list, in their order
+};
+
+// The outline of a help document: its list of contents (the numbered paragraphs before the
+// first chapter), its chapter headings (each checked to carry the next number) and its shortcut
+// list (the paragraphs laid out like the one that opens with a bold "F1").
+HelpOutline OutlineOf(const RichDocument& doc)
+{
+    HelpOutline outline;
+    bool inChapters = false;
+    enum class KeyList { Before, In, After } keyList = KeyList::Before;
+    ParagraphFormat keyLayout;
+    for (const Paragraph& paragraph : doc.paragraphs) {
+        const std::string text = TextOf(paragraph);
+        const auto [number, title] = NumberedTitle(text);
+        if (IsChapterHeading(paragraph)) {
+            inChapters = true;
+            EXPECT_EQ(number, static_cast<int>(outline.chapters.size()) + 1) << text;
+            outline.chapters.push_back(title);
+        } else if (!inChapters && number != 0) {
+            EXPECT_EQ(number, static_cast<int>(outline.contents.size()) + 1) << text;
+            outline.contents.push_back(title);
+        }
+        const bool keyRow = !paragraph.runs.empty() && paragraph.runs.front().format.bold &&
+                            text.find('\t') != std::string::npos;
+        if (keyList == KeyList::Before && keyRow && paragraph.runs.front().text == "F1") {
+            keyList = KeyList::In;
+            keyLayout = paragraph.format;
+        }
+        if (keyList == KeyList::In) {
+            if (keyRow && paragraph.format == keyLayout)
+                outline.keys.push_back(paragraph.runs.front().text);
+            else
+                keyList = KeyList::After;
+        }
+    }
+    return outline;
+}
+
+class HelpDocument : public ::testing::TestWithParam<HelpDocumentCase>
+{
+};
+
+} // namespace
+
+TEST_P(HelpDocument, ReadsAsText)
+{
+    const RichDocument doc = ReadHelpDocument(GetParam().file);
     EXPECT_TRUE(doc.richText);
     EXPECT_FALSE(doc.truncated);
     const std::string text = TextOf(doc);
     for (const char* markup : {"\\", "{", "}", "\uFFFD"})
         EXPECT_EQ(text.find(markup), std::string::npos) << markup;
     EXPECT_EQ(text, WithoutBreaks(text));
-    for (const char* words : {"Troyer Rating", "Très difficile", "Modéré", "Dénivelé ++"})
+    for (const std::string& words : GetParam().words)
         EXPECT_NE(text.find(words), std::string::npos) << words;
+}
+
+TEST_P(HelpDocument, ListsEveryChapterAtItsTop)
+{
+    // Each chapter's heading is its entry in the list of contents, or the entry's start
+    // ("3. The Troyer Rating" for "3. The Troyer Rating and the difficulty levels").
+    const HelpOutline outline = OutlineOf(ReadHelpDocument(GetParam().file));
+    ASSERT_FALSE(outline.chapters.empty());
+    ASSERT_EQ(outline.contents.size(), outline.chapters.size());
+    for (std::size_t i = 0; i < outline.chapters.size(); ++i)
+        EXPECT_EQ(outline.contents[i].rfind(outline.chapters[i], 0), 0u)
+            << outline.contents[i] << " / " << outline.chapters[i];
+    EXPECT_EQ(outline.keys.front(), "F1");
+    EXPECT_GT(outline.keys.size(), 9u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, HelpDocument, ::testing::ValuesIn(HelpDocuments),
+                         [](const auto& info) {
+                             const std::string file = info.param.file;
+                             return file.substr(0, file.find('.'));
+                         });
+
+TEST(HelpDocuments, TheTranslationHasTheSameChaptersAndKeys)
+{
+    const HelpOutline french = OutlineOf(ReadHelpDocument("Aide.rtf"));
+    const HelpOutline english = OutlineOf(ReadHelpDocument("Help.rtf"));
+    EXPECT_EQ(english.chapters.size(), french.chapters.size());
+    // The keys in the same order; two have English names on an English keyboard.
+    std::vector<std::string> keys = english.keys;
+    for (std::string& key : keys) {
+        if (key == "Delete")
+            key = "Suppr";
+        else if (key == "Esc")
+            key = "Échap";
+    }
+    EXPECT_EQ(keys, french.keys);
 }

@@ -80,6 +80,7 @@ private slots:
     void missingOrUnreadableFile_data();
     void missingOrUnreadableFile();
     void fileIsLoaded();
+    void helpDocumentReadsAsText_data();
     void helpDocumentReadsAsText();
     void worstAcceptedFilesLayOutQuickly_data();
     void worstAcceptedFilesLayOutQuickly();
@@ -635,29 +636,52 @@ void RtfReaderTest::fileIsLoaded()
     QCOMPARE(message, QStringLiteral("inchangé"));
 }
 
+void RtfReaderTest::helpDocumentReadsAsText_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("words");
+    QTest::newRow("French")
+        << QStringLiteral("Aide.rtf")
+        << QStringList{QStringLiteral("Troyer Rating"),  QStringLiteral("Calculer Parcours"),
+                       QStringLiteral("Très difficile"), QStringLiteral("Modéré"),
+                       QStringLiteral(".stk"),           QStringLiteral(".dat"),
+                       QStringLiteral("Luminosité"),     QStringLiteral("Dénivelé ++"),
+                       QStringLiteral("Langue")};
+    QTest::newRow("English") << QStringLiteral("Help.rtf")
+                             << QStringList{QStringLiteral("Troyer Rating"),
+                                            QStringLiteral("Calculate Course"),
+                                            QStringLiteral("Very difficult"),
+                                            QStringLiteral("Moderate"),
+                                            QStringLiteral(".stk"),
+                                            QStringLiteral(".dat"),
+                                            QStringLiteral("Light"),
+                                            QStringLiteral("Slope ++"),
+                                            QStringLiteral("Language"),
+                                            QStringLiteral("Français"),
+                                            QStringLiteral("“x”")};
+}
+
 void RtfReaderTest::helpDocumentReadsAsText()
 {
-    // The help file supplied with the program: rich text whose every control word is understood,
-    // so that no markup shows, with its accents in place and its headings in bold.
+    // The help files supplied with the program: rich text whose every control word is
+    // understood, so that no markup shows, with its accents in place and its headings in bold.
+    QFETCH(QString, file);
+    QFETCH(QStringList, words);
+    const QString path = QStringLiteral(OSTRELIN_SOURCE_DIR "/data/") + file;
     QTextDocument doc;
     QString message;
-    QVERIFY2(LoadRtfFileInto(doc, QStringLiteral(OSTRELIN_SOURCE_DIR "/data/Aide.rtf"), &message),
-             qPrintable(message));
-    QFile file(QStringLiteral(OSTRELIN_SOURCE_DIR "/data/Aide.rtf"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QVERIFY(LoadRtfInto(doc, file.readAll()));
+    QVERIFY2(LoadRtfFileInto(doc, path, &message), qPrintable(message));
+    QFile source(path);
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    QVERIFY(LoadRtfInto(doc, source.readAll()));
 
     const QString text = doc.toPlainText();
     for (const QChar c : {QLatin1Char('\\'), QLatin1Char('{'), QLatin1Char('}')}) {
         QVERIFY2(!text.contains(c), qPrintable(QStringLiteral("markup shows: ") + c));
     }
     QVERIFY(!text.contains(QChar::ReplacementCharacter));
-    for (const QString& words :
-         {QStringLiteral("Troyer Rating"), QStringLiteral("Calculer Parcours"),
-          QStringLiteral("Très difficile"), QStringLiteral("Modéré"), QStringLiteral(".stk"),
-          QStringLiteral(".dat"), QStringLiteral("Luminosité"), QStringLiteral("Dénivelé ++")}) {
-        QVERIFY2(text.contains(words), qPrintable(words));
-    }
+    for (const QString& word : words)
+        QVERIFY2(text.contains(word), qPrintable(word));
     QVERIFY(FormatOf(doc, QStringLiteral("Troyer Rating")).isValid());
     int boldHeadings = 0;
     for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
