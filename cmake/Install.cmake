@@ -19,7 +19,7 @@ foreach(program ostrelin ostrelin-report)
 endforeach()
 
 set(OSTRELIN_DATA ${PROJECT_SOURCE_DIR}/data)
-foreach(file Aide.rtf ostrelin.png)
+foreach(file Aide.rtf Help.rtf ostrelin.png)
     if(EXISTS ${OSTRELIN_DATA}/${file})
         install(FILES ${OSTRELIN_DATA}/${file} DESTINATION ${OSTRELIN_DATA_DIR})
     endif()
@@ -83,14 +83,14 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ostrelin)
 set(CPACK_PACKAGE_VENDOR "Ostrelin developers")
 set(CPACK_PACKAGE_CONTACT "Ostrelin developers <contact@ostrelin.org>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "field-target course planner (FT and HFT), in French")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "field-target course planner (FT and HFT), in French and English")
 # Lines of at most 79 characters, as the package description wants them.
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "Ostrelin helps the organiser of a field-target air-rifle match prepare a\n"
     "course: it checks each target, computes the Troyer Rating of every target\n"
     "and of the course, classes them, counts the targets needed per hit-zone\n"
     "diameter, keeps the club's target stock, and prints or exports the course\n"
-    "and stock reports. The user interface is in French.\n"
+    "and stock reports. The user interface is in French and English.\n"
     "\n"
     "The package also holds ostrelin-report, which writes the same reports, or\n"
     "the course as CSV, on the command line.")

@@ -68,6 +68,7 @@ Section "Ostrelin"
   File /r "${OSTRELIN_GUI_DIR}\*.*"
   SetOutPath "$INSTDIR\share\ostrelin"
   File "${__FILEDIR__}\..\Aide.rtf"
+  File "${__FILEDIR__}\..\Help.rtf"
   File "${__FILEDIR__}\..\ostrelin.png"
   CreateShortcut "$SMPROGRAMS\Ostrelin.lnk" "$INSTDIR\bin\ostrelin.exe"
 !endif

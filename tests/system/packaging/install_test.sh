@@ -41,7 +41,7 @@ layout)
     need_tool desktop-file-validate desktop-file-utils
     need_tool appstreamcli appstream
     expected=(bin/ostrelin-report share/man/man1/ostrelin-report.1
-              share/metainfo/$app_id.metainfo.xml share/ostrelin/Aide.rtf
+              share/metainfo/$app_id.metainfo.xml share/ostrelin/Aide.rtf share/ostrelin/Help.rtf
               share/ostrelin/regles/hft-royaume-uni.toml
               share/ostrelin/regles/ft-club-britannique.toml
               share/ostrelin/regles/modele-club.toml)
