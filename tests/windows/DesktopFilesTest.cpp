@@ -10,6 +10,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
+
+#include <algorithm>
 
 namespace
 {
@@ -87,6 +90,56 @@ private slots:
         if (QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate")).isEmpty())
             QSKIP("desktop-file-validate is not installed");
         QCOMPARE(QProcess::execute(QStringLiteral("desktop-file-validate"), {entry.fileName()}), 0);
+    }
+
+    void theDesktopEntrySpeaksFrenchAndEnglish_data()
+    {
+        QTest::addColumn<QString>("key");
+        for (const char* key : {"Name", "GenericName", "Comment", "Keywords"})
+            QTest::newRow(key) << QString::fromLatin1(key);
+    }
+
+    void theDesktopEntrySpeaksFrenchAndEnglish()
+    {
+        // French by default, as the program; the English twin for every other language.
+        QFETCH(QString, key);
+        QFile entry(DataDir + QStringLiteral("/org.ostrelin.Ostrelin.desktop"));
+        QVERIFY(entry.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QStringList lines = QString::fromUtf8(entry.readAll()).split(QLatin1Char('\n'));
+        for (const QString& name : {key, key + QStringLiteral("[en]")}) {
+            const QString start = name + QLatin1Char('=');
+            const auto line = std::find_if(lines.begin(), lines.end(),
+                                           [&](const QString& l) { return l.startsWith(start); });
+            QVERIFY2(line != lines.end() && line->size() > start.size(), qPrintable(name));
+        }
+    }
+
+    void theMetainfoHasEveryTextInBothLanguages()
+    {
+        // AppStream's untranslated texts are the English ones; each has its French twin.
+        QFile metainfo(DataDir + QStringLiteral("/org.ostrelin.Ostrelin.metainfo.xml.in"));
+        QVERIFY(metainfo.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&metainfo);
+        QStringList untranslated;
+        QStringList french;
+        bool inRelease = false;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isStartElement() && xml.name() == QLatin1String("release"))
+                inRelease = true;
+            if (xml.isEndElement() && xml.name() == QLatin1String("release"))
+                inRelease = false;
+            if (!xml.isStartElement() || inRelease ||
+                (xml.name() != QLatin1String("summary") && xml.name() != QLatin1String("p")))
+                continue;
+            const QString lang = xml.attributes().value(QStringLiteral("xml:lang")).toString();
+            const QString element = xml.name().toString();
+            (lang.isEmpty() ? untranslated : french) << element;
+            QVERIFY2(lang.isEmpty() || lang == QLatin1String("fr"), qPrintable(lang));
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QVERIFY(!untranslated.isEmpty());
+        QCOMPARE(french, untranslated);
     }
 };
 
