@@ -36,6 +36,18 @@ TEST(Language, OfLocaleNames)
         EXPECT_EQ(LanguageOfLocaleName(c.name), c.language) << c.name;
 }
 
+#ifdef _WIN32
+// Windows has no setenv: an empty value removes the variable, as an empty one counts for none.
+int setenv(const char* name, const char* value, int)
+{
+    return _putenv_s(name, value);
+}
+int unsetenv(const char* name)
+{
+    return _putenv_s(name, "");
+}
+#endif
+
 TEST(Language, FromTheEnvironmentInTheOrderOfItsVariables)
 {
     const struct {
@@ -54,15 +66,15 @@ TEST(Language, FromTheEnvironmentInTheOrderOfItsVariables)
         {"", "C", "", "fr_FR.UTF-8", Language::English},
     };
     for (const auto& c : cases) {
-        ::setenv("LANGUAGE", c.language, 1);
-        ::setenv("LC_ALL", c.all, 1);
-        ::setenv("LC_MESSAGES", c.messages, 1);
-        ::setenv("LANG", c.lang, 1);
+        setenv("LANGUAGE", c.language, 1);
+        setenv("LC_ALL", c.all, 1);
+        setenv("LC_MESSAGES", c.messages, 1);
+        setenv("LANG", c.lang, 1);
         EXPECT_EQ(LanguageFromEnvironment(), c.expected)
             << c.language << "|" << c.all << "|" << c.messages << "|" << c.lang;
     }
     for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
-        ::unsetenv(name);
+        unsetenv(name);
 }
 
 TEST(Language, Codes)
