@@ -5,6 +5,7 @@
 set -euo pipefail
 
 build_packages=(cmake make g++ pkg-config qt6-base-dev qt6-translations-l10n libgl-dev
+                qt6-tools-dev qt6-l10n-tools
                 libtomlplusplus-dev libsqlite3-dev fonts-dejavu-core fonts-liberation2)
 test_packages=(googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
                cups cups-client cups-bsd poppler-utils xvfb xauth appstream desktop-file-utils

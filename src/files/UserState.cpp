@@ -19,6 +19,7 @@ namespace
 // The file holds its paths as their bytes (UTF-8 on Linux), one "key=value" a line.
 constexpr std::string_view CourseKey = "parcours=";
 constexpr std::string_view FolderKey = "dossier.";
+constexpr std::string_view LanguageKey = "langue=";
 
 bool StartsWith(std::string_view text, std::string_view prefix)
 {
@@ -35,6 +36,10 @@ void ReadLine(UserState& state, std::string_view line)
     if (StartsWith(line, CourseKey)) {
         if (state.recentCourses.size() < UserState::MaxRecentCourses)
             state.recentCourses.push_back(PathFromUtf8(line.substr(CourseKey.size())));
+        return;
+    }
+    if (StartsWith(line, LanguageKey)) {
+        state.language = LanguageFromCode(line.substr(LanguageKey.size()));
         return;
     }
     if (!StartsWith(line, FolderKey))
@@ -88,6 +93,8 @@ void WriteUserState(const std::filesystem::path& file, const UserState& state)
         if (Storable(name) && Storable(kind) && kind.find('=') == std::string::npos)
             bytes.append(FolderKey).append(kind).append("=").append(name).append("\n");
     }
+    if (state.language)
+        bytes.append(LanguageKey).append(LanguageCode(*state.language)).append("\n");
     // Like the settings beside it: a link planted at the name is replaced, never written through.
     WriteFileAtomically(file, bytes, LinkHandling::Replace);
 }

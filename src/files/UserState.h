@@ -3,13 +3,16 @@
 
 // What the program remembers of the user's work between two runs, beside the settings file
 // (whose lines stay as they are): in one file the recent courses, newest first, and the folder
-// last used for each kind of file; in another the rule set used last.
+// last used for each kind of file and the language chosen, if any; in another the rule set used
+// last.
 
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "text/Language.h"
 
 namespace ostrelin
 {
@@ -23,6 +26,8 @@ struct UserState {
     static constexpr std::size_t MaxRecentCourses = 8;
     std::vector<std::filesystem::path> recentCourses;         // newest first
     std::map<std::string, std::filesystem::path> lastFolders; // by kind: "parcours", "stock"...
+    // The language the user chose in the windows; none while the locale's is used.
+    std::optional<Language> language;
 };
 
 // "Ostrelin-recents.txt" in the folder of the settings.

@@ -1,24 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rating/DifficultyClass.h"
 
+#include "text/Translation.h"
+
 namespace ostrelin
 {
 
-std::string_view ClassName(TDifficultyClass c)
+const char* FrenchClassName(TDifficultyClass c)
 {
     switch (c) {
     case TDifficultyClass::Facile:
-        return "Facile";
+        return TrNoop("rating", "Facile");
     case TDifficultyClass::Modere:
-        return "Modéré";
+        return TrNoop("rating", "Modéré");
     case TDifficultyClass::Difficile:
-        return "Difficile";
+        return TrNoop("rating", "Difficile");
     case TDifficultyClass::TresDifficile:
-        return "Très difficile";
+        return TrNoop("rating", "Très difficile");
     case TDifficultyClass::SansObjet:
         break;
     }
-    return "Sans objet";
+    return TrNoop("rating", "Sans objet");
+}
+
+std::string_view ClassName(TDifficultyClass c)
+{
+    return Translated(FrenchClassName(c));
 }
 
 TColor ClassBackground(TDifficultyClass c)

@@ -48,7 +48,9 @@ constexpr TColor RangeBackground = 15925246;    // RGB(254,255,242)
 // The difficulty classes shared by targets and courses.
 enum class TDifficultyClass { Facile, Modere, Difficile, TresDifficile, SansObjet };
 
+// The class's name in the language in use, and in French, the language of the code.
 std::string_view ClassName(TDifficultyClass c);
+const char* FrenchClassName(TDifficultyClass c);
 TColor ClassBackground(TDifficultyClass c);
 TColor ClassTextColour(TDifficultyClass c);
 

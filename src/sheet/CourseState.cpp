@@ -1,8 +1,37 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sheet/CourseState.h"
 
+#include "text/Translation.h"
+
+#include <algorithm>
+
 namespace ostrelin
 {
+
+void ShowResultsInLanguage(CourseState& state, Language before, char separatorBefore,
+                           char separator)
+{
+    const auto rewrite = [&](std::string text) {
+        std::replace(text.begin(), text.end(), separatorBefore, separator);
+        return text;
+    };
+    if (separator != separatorBefore) {
+        for (int line = 1; line <= TCourseSheet::Lines; ++line) {
+            const std::string& rating = state.sheet.cell(col::Rating, line);
+            if (!rating.empty())
+                state.sheet.setCell(col::Rating, line, rewrite(rating));
+        }
+        state.panel.troyerRating = rewrite(state.panel.troyerRating);
+    }
+    for (const auto c :
+         {TDifficultyClass::Facile, TDifficultyClass::Modere, TDifficultyClass::Difficile,
+          TDifficultyClass::TresDifficile, TDifficultyClass::SansObjet}) {
+        if (state.panel.classification == TranslatedInto(before, FrenchClassName(c))) {
+            state.panel.classification = ClassName(c);
+            break;
+        }
+    }
+}
 
 void ResetResults(CourseState& state)
 {

@@ -4,6 +4,7 @@
 #include "sheet/CourseSheet.h"
 #include "sheet/HitZoneInventory.h"
 #include "sheet/ResultsPanel.h"
+#include "text/Language.h"
 
 namespace ostrelin
 {
@@ -22,6 +23,13 @@ struct CourseState {
 // Blanks the seven texts, whitens the two course fields (their text colours stay), blanks
 // column 11 of every line and disables the result commands. Nothing else changes.
 void ResetResults(CourseState& state);
+
+// After the language changed from `before` to the one in use: the ratings of column 11 and of the
+// course are written with `separator` in place of `separatorBefore`, and the course's class is
+// named in the language in use. The values are not computed again, so they stay the same to the
+// last digit.
+void ShowResultsInLanguage(CourseState& state, Language before, char separatorBefore,
+                           char separator);
 
 // Puts every cell of lines 1 to 50, columns 1 to 11, into its padded form.
 void PadSheetCells(TCourseSheet& sheet);

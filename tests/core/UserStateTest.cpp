@@ -65,6 +65,26 @@ TEST(UserState, ReadsBackWhatItWroteAndPassesOverTheRest)
     EXPECT_TRUE(odd.lastFolders.empty());
 }
 
+TEST(UserState, KeepsTheChosenLanguageAndNoneUnknown)
+{
+    const TempDir dir;
+    const auto file = UserStatePath(dir.path());
+    UserState state;
+    WriteUserState(file, state);
+    EXPECT_EQ(ReadBytes(file), ""); // no choice, nothing written: the locale's language holds
+    EXPECT_EQ(ReadUserState(file).language, std::nullopt);
+    for (const Language language : {Language::English, Language::French}) {
+        state.language = language;
+        WriteUserState(file, state);
+        EXPECT_EQ(ReadUserState(file).language, language);
+    }
+    EXPECT_EQ(ReadBytes(file), "langue=fr\n");
+    for (const char* odd : {"langue=de\n", "langue=\n", "langue=English\n", "Langue=en\n"}) {
+        WriteBytes(file, odd);
+        EXPECT_EQ(ReadUserState(file).language, std::nullopt) << odd;
+    }
+}
+
 TEST(UserState, KeepsOnlyTheFoldersOfTheKindsItWrites)
 {
     const TempDir dir;

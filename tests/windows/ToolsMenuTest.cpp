@@ -159,6 +159,7 @@ void ToolsMenuTest::outilsSitsBetweenStockAndInfo()
         {"mnuExporterParcoursPdf", "Exporter le parcours en PDF...", QKeySequence()},
         {"mnuExporterStockPdf", "Exporter le stock en PDF...", QKeySequence()},
         {"mnuExporterParcoursCsv", "Exporter le parcours en CSV...", QKeySequence()},
+        {"mnuLangue", "Langue", QKeySequence()},
     };
     const QList<QAction*> actions = menu->actions();
     QCOMPARE(actions.size(), qsizetype(std::size(items)));
@@ -377,15 +378,16 @@ void ToolsMenuTest::screenReaderNamesOfTheMainWindow()
 
     // The tool items read as their captions, with their keys.
     auto* outils = child<QMenu>("mnuOutils");
-    QCOMPARE(EntryNames(outils), (QStringList{QStringLiteral("Profil du parcours..."),
-                                              QStringLiteral("Couverture par le stock..."),
-                                              QStringLiteral("Conformité au règlement..."),
-                                              QStringLiteral("Fiche de mise en place..."),
-                                              QStringLiteral("Cartes de score..."),
-                                              QStringLiteral("Résultats du match..."),
-                                              QStringLiteral("Exporter le parcours en PDF..."),
-                                              QStringLiteral("Exporter le stock en PDF..."),
-                                              QStringLiteral("Exporter le parcours en CSV...")}));
+    QCOMPARE(
+        EntryNames(outils),
+        (QStringList{QStringLiteral("Profil du parcours..."),
+                     QStringLiteral("Couverture par le stock..."),
+                     QStringLiteral("Conformité au règlement..."),
+                     QStringLiteral("Fiche de mise en place..."),
+                     QStringLiteral("Cartes de score..."), QStringLiteral("Résultats du match..."),
+                     QStringLiteral("Exporter le parcours en PDF..."),
+                     QStringLiteral("Exporter le stock en PDF..."),
+                     QStringLiteral("Exporter le parcours en CSV..."), QStringLiteral("Langue")}));
     QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(outils);
     QCOMPARE(menu->child(0)->text(QAccessible::Accelerator), QStringLiteral("F5"));
     QCOMPARE(menu->child(1)->text(QAccessible::Accelerator), QStringLiteral("F6"));

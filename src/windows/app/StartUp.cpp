@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/StartUp.h"
+
 #include "common/CoreBridge.h"
+#include "common/Translations.h"
 
 #include "app/LaterStarts.h"
 #include "common/AccessibleTexts.h"
@@ -32,7 +34,6 @@
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QTimer>
-#include <QTranslator>
 
 #include <cstdlib>
 #include <cstring>
@@ -369,50 +370,10 @@ std::filesystem::path ProgramFolder()
     return FromQPath(folder);
 }
 
-namespace
-{
-
-// The texts of Qt's own dialogs that its French catalogue does not hold: the kinds of entry the
-// file dialog lists come from a context newer than the catalogue.
-class MissingQtTexts : public QTranslator
-{
-public:
-    using QTranslator::QTranslator;
-
-    bool isEmpty() const override { return false; }
-
-    QString translate(const char* context, const char* sourceText, const char* disambiguation,
-                      int n) const override
-    {
-        Q_UNUSED(disambiguation);
-        Q_UNUSED(n);
-        if (!context || !sourceText || std::strcmp(context, "QAbstractFileIconProvider") != 0)
-            return {};
-        static const struct {
-            const char* english;
-            const char* french;
-        } texts[] = {{"Folder", "Dossier"},     {"File", "Fichier"},
-                     {"Drive", "Lecteur"},      {"%1 File", "Fichier %1"},
-                     {"Shortcut", "Raccourci"}, {"Computer", "Ordinateur"}};
-        for (const auto& t : texts) {
-            if (std::strcmp(sourceText, t.english) == 0)
-                return QString::fromUtf8(t.french);
-        }
-        return {};
-    }
-};
-
-} // namespace
-
 void InstallFrenchTranslations(QCoreApplication& application)
 {
-    auto* translator = new QTranslator(&application);
-    if (translator->load(QStringLiteral("qtbase_fr"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(translator);
-    else
-        delete translator;
-    QCoreApplication::installTranslator(new MissingQtTexts(&application));
+    Q_UNUSED(application);
+    ApplyLanguage(Language::French);
 }
 
 void ListenToLaterStarts(platform::InstanceLock& lock, TfrmMain& main, QObject* owner)
@@ -538,10 +499,12 @@ int RunOstrelin(int argc, char** argv, const StartUpOptions& options)
     platform::TerminationRequests termination;
 
     QApplication application(argc, argv);
-    InstallFrenchTranslations(application);
     ApplyProgramLook(application);
     AppContext context;
     FindFolders(context);
+    // The language is the user's choice remembered with the recent courses, else the locale's;
+    // it is known before any window is made.
+    ApplyLanguage(StartLanguage(context.userState), context.userState.language.has_value());
     return RunWindows(context, options, lock, termination, file);
 }
 

@@ -104,7 +104,7 @@ private:
 // AppDir: the folder of the program file, with a trailing separator.
 std::filesystem::path ProgramFolder();
 
-// Qt's own texts (standard buttons, file dialogs) in French.
+// The windows in French, Qt's own texts (standard buttons, file dialogs) included.
 void InstallFrenchTranslations(QCoreApplication& application);
 
 // The running instance hears the later starts through the lock: it comes to the front and

@@ -10,7 +10,8 @@ char DecimalSeparator()
 {
     // The core takes one byte. The few locales whose decimal point is not an ASCII character
     // fall back to the point.
-    const QString point = QLocale::system().decimalPoint();
+    // The default locale is the system's, or the locale of a language the user chose.
+    const QString point = QLocale().decimalPoint();
     if (point.size() == 1 && point.at(0).unicode() < 0x80)
         return static_cast<char>(point.at(0).unicode());
     return '.';

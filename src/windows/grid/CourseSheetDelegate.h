@@ -26,6 +26,9 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
 
+    // After a change of language, the separator the ratings are now written with.
+    void setDecimalSeparator(char separator) { m_decimalSeparator = separator; }
+
 private:
     const CourseState& m_state;
     char m_decimalSeparator;

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main/TfrmMain.h"
+
 #include "common/CoreBridge.h"
 #include "common/DroppedFile.h"
+#include "common/Translations.h"
+#include "sheet/CourseState.h"
+#include "text/Language.h"
 
 #include "common/Accessibility.h"
 #include "common/AppContext.h"
@@ -36,6 +40,7 @@
 #include "sheet/CourseCalculation.h"
 #include "sheet/SheetEditing.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
@@ -94,7 +99,8 @@ QString TfrmMain::ProgramTitle(const QString& versionText)
 }
 
 TfrmMain::TfrmMain(AppContext& context, QWidget* parent)
-    : QMainWindow(parent), m_context(context), m_decimalSeparator(DecimalSeparator())
+    : QMainWindow(parent), m_context(context), m_decimalSeparator(DecimalSeparator()),
+      m_language(CurrentLanguage())
 {
     setObjectName(QStringLiteral("TfrmMain"));
 
@@ -315,6 +321,58 @@ void TfrmMain::createToolsMenu()
     mnuExporterParcoursCsv =
         addItem(mnuOutils, "mnuExporterParcoursCsv", "Exporter le parcours en CSV...",
                 QKeySequence(), &TfrmMain::mnuExporterParcoursCsvClick);
+    createLanguageMenu();
+}
+
+void TfrmMain::createLanguageMenu()
+{
+    // Each language is named in itself, so that a user who cannot read the language in use
+    // finds his own.
+    mnuLangue = mnuOutils->addMenu(tr("Langue"));
+    mnuLangue->setObjectName(QStringLiteral("mnuLangue"));
+    mnuLangue->menuAction()->setObjectName(QStringLiteral("mnuLangue"));
+    auto* group = new QActionGroup(mnuLangue);
+    const struct {
+        const char* name;
+        const char* caption;
+        Language language;
+    } languages[] = {{"mnuLangueFrancais", "Français", Language::French},
+                     {"mnuLangueAnglais", "English", Language::English}};
+    for (const auto& entry : languages) {
+        auto* action = mnuLangue->addAction(QString::fromUtf8(entry.caption));
+        action->setObjectName(QString::fromLatin1(entry.name));
+        action->setCheckable(true);
+        action->setChecked(entry.language == CurrentLanguage());
+        group->addAction(action);
+        const Language language = entry.language;
+        connect(action, &QAction::triggered, this, [this, language] { chooseLanguage(language); });
+    }
+}
+
+void TfrmMain::chooseLanguage(Language language)
+{
+    // Remembered with the recent courses, and applied at once: every window gets
+    // QEvent::LanguageChange.
+    m_context.userState.language = language;
+    SaveUserState(m_context);
+    if (language != CurrentLanguage())
+        ApplyLanguage(language, true);
+}
+
+void TfrmMain::languageChanged()
+{
+    const Language before = m_language;
+    const char separatorBefore = m_decimalSeparator;
+    m_language = CurrentLanguage();
+    m_decimalSeparator = DecimalSeparator();
+    m_delegate->setDecimalSeparator(m_decimalSeparator);
+    ShowResultsInLanguage(m_context.course, before, separatorBefore, m_decimalSeparator);
+    mnuLangue->setTitle(tr("Langue"));
+    for (QAction* action : mnuLangue->actions())
+        action->setChecked(action->objectName() == (m_language == Language::French
+                                                        ? QLatin1String("mnuLangueFrancais")
+                                                        : QLatin1String("mnuLangueAnglais")));
+    refreshAll();
 }
 
 void TfrmMain::addToolMenuEntries(std::span<const ToolMenuEntry> entries)
@@ -906,6 +964,8 @@ void TfrmMain::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         FormActivate();
+    if (event->type() == QEvent::LanguageChange && mnuLangue)
+        languageChanged();
     QMainWindow::changeEvent(event);
 }
 

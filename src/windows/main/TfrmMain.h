@@ -4,6 +4,7 @@
 #include "common/Accessibility.h"
 #include "common/Seams.h"
 #include "main/MainLayout.h"
+#include "text/Language.h"
 
 #include <QKeySequence>
 #include <QMainWindow>
@@ -182,6 +183,9 @@ private:
     void placeControls(const MainLayout& layout);
     MainLayout fitToClient(int clientWidth, int clientHeight);
     void widenColumns();
+    void createLanguageMenu();
+    void chooseLanguage(Language language);
+    void languageChanged();
     void refreshSheet();
     void refreshPanel();
     void refreshAll();
@@ -196,6 +200,7 @@ private:
 
     AppContext& m_context;
     char m_decimalSeparator;
+    Language m_language; // the language the window's texts and results are in
     SecondaryWindows m_windows;
     int m_dpi = 96;
     double m_scale = 1.0;
@@ -222,6 +227,7 @@ private:
     QAction* mnuSuppressionLigne = nullptr;
     QAction* popMenuInventaire = nullptr;
     QMenu* mnuOutils = nullptr;
+    QMenu* mnuLangue = nullptr;
     QAction* m_toolsEnd = nullptr; // the separator after the tool windows' entries
     std::vector<QAction*> m_toolsNeedingResults;
     QAction* mnuExporterParcoursPdf = nullptr;
