@@ -4,6 +4,7 @@
 #include "platform/Platform.h"
 
 #include <system_error>
+#include <vector>
 
 #ifndef OSTRELIN_DATA_FROM_BIN
 #define OSTRELIN_DATA_FROM_BIN "../share/ostrelin"
@@ -91,26 +92,35 @@ ProgramFolders FindProgramFolders(const std::filesystem::path& programFolder,
     return {ChooseAppDir(facts), installedData};
 }
 
-std::filesystem::path HelpFilePath(const std::filesystem::path& appDir,
-                                   const std::filesystem::path& programFolder,
-                                   const std::filesystem::path& installedData)
+const char* HelpDocumentName(Language language)
 {
-    const std::filesystem::path own = appDir / HelpFileName;
-    for (const std::filesystem::path* folder : {&appDir, &programFolder, &installedData}) {
-        if (folder->empty())
-            continue;
-        std::filesystem::path candidate = *folder / HelpFileName;
-        std::error_code error;
-        if (std::filesystem::exists(candidate, error))
-            return candidate;
-    }
-    return own;
+    return language == Language::English ? EnglishHelpFileName : HelpFileName;
 }
 
 std::filesystem::path HelpFilePath(const std::filesystem::path& appDir,
-                                   const std::filesystem::path& installedData)
+                                   const std::filesystem::path& programFolder,
+                                   const std::filesystem::path& installedData, Language language)
 {
-    return HelpFilePath(appDir, std::filesystem::path(), installedData);
+    std::vector<const char*> names{HelpDocumentName(language)};
+    if (language != Language::French)
+        names.push_back(HelpFileName);
+    for (const char* name : names) {
+        for (const std::filesystem::path* folder : {&appDir, &programFolder, &installedData}) {
+            if (folder->empty())
+                continue;
+            std::filesystem::path candidate = *folder / name;
+            std::error_code error;
+            if (std::filesystem::exists(candidate, error))
+                return candidate;
+        }
+    }
+    return appDir / names.front();
+}
+
+std::filesystem::path HelpFilePath(const std::filesystem::path& appDir,
+                                   const std::filesystem::path& installedData, Language language)
+{
+    return HelpFilePath(appDir, std::filesystem::path(), installedData, language);
 }
 
 } // namespace ostrelin

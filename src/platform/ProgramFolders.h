@@ -1,13 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "text/Language.h"
+
 #include <filesystem>
 
 namespace ostrelin
 {
 
-// The help document's name, in AppDir or in the installation's data folder.
+// The help document's name, in AppDir or in the installation's data folder: the French guide,
+// and its English translation.
 inline constexpr const char* HelpFileName = "Aide.rtf";
+inline constexpr const char* EnglishHelpFileName = "Help.rtf";
+
+// The help document of a language.
+const char* HelpDocumentName(Language language);
 
 // What the start-up learns from the system about where the program lies.
 struct ProgramFolderFacts {
@@ -46,15 +53,18 @@ ProgramFolders FindProgramFolders(
     const std::filesystem::path& programFolder,
     const std::filesystem::path& dataFromProgramFolder = InstalledDataFromProgramFolder());
 
-// The help document to read: the first there is of AppDir's, the one beside the program (an
-// installed program's AppDir is the user's folder, while the document came with the program),
-// and the installation's; else AppDir's, whose absence the help window then reports. An empty
-// folder is not looked in.
+// The help document of `language` to read: the first there is of AppDir's, the one beside the
+// program (an installed program's AppDir is the user's folder, while the document came with the
+// program), and the installation's; when none of them has the English guide, the French one
+// found in the same way, rather than no help at all; else AppDir's, whose absence the help
+// window then reports. An empty folder is not looked in.
 std::filesystem::path HelpFilePath(const std::filesystem::path& appDir,
                                    const std::filesystem::path& programFolder,
-                                   const std::filesystem::path& installedData);
+                                   const std::filesystem::path& installedData,
+                                   Language language = Language::French);
 // The same without the program's own folder.
 std::filesystem::path HelpFilePath(const std::filesystem::path& appDir,
-                                   const std::filesystem::path& installedData);
+                                   const std::filesystem::path& installedData,
+                                   Language language = Language::French);
 
 } // namespace ostrelin

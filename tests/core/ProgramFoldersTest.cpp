@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace ostrelin;
 using ostrelin::testing::TempDir;
@@ -247,32 +249,77 @@ TEST(ProgramFolders, HelpDocumentBesideAProgramWhoseAppDirIsTheUsersFolder)
 {
     // An installed program, or one in a folder it may not write: AppDir is the user's folder,
     // which has no help; the document lies beside the program, or in the installation's data.
+    // The same order for the guide of each language.
     TempDir dir;
     const fs::path appDir = dir / "home/.config/ostrelin/";
     const fs::path program = dir / "opt/ostrelin/";
     const fs::path installed = dir / "share/ostrelin/";
     for (const fs::path& folder : {appDir, program, installed})
         fs::create_directories(folder);
+    for (const auto& [language, name] :
+         {std::pair{Language::French, "Aide.rtf"}, std::pair{Language::English, "Help.rtf"}}) {
+        EXPECT_EQ(std::string(HelpDocumentName(language)), name);
+        const struct {
+            std::vector<fs::path> withHelp;
+            fs::path expected;
+        } cases[] = {
+            {{}, appDir / name},
+            {{installed}, installed / name},
+            {{program, installed}, program / name},
+            {{program}, program / name},
+            {{appDir, program, installed}, appDir / name},
+        };
+        for (const auto& c : cases) {
+            for (const fs::path& folder : {appDir, program, installed})
+                fs::remove(folder / name);
+            for (const fs::path& folder : c.withHelp)
+                WriteBytes(folder / name, "{\\rtf1 help}");
+            EXPECT_EQ(HelpFilePath(appDir, program, installed, language), c.expected)
+                << name << ", " << c.withHelp.size() << " folder(s) with help";
+        }
+        for (const fs::path& folder : {appDir, program, installed})
+            fs::remove(folder / name);
+        // A folder that is not known is not looked in: no help document of the working folder.
+        EXPECT_EQ(HelpFilePath(appDir, fs::path(), fs::path(), language), appDir / name);
+    }
+    // The French guide is the one read when no language is told.
+    WriteBytes(program / "Aide.rtf", "{\\rtf1 help}");
+    EXPECT_EQ(HelpFilePath(appDir, program, installed), program / "Aide.rtf");
+}
+
+TEST(ProgramFolders, EnglishHelpBeforeAnyFrenchOneElseTheFrenchOne)
+{
+    // The language counts before the folder: a French guide of AppDir does not hide the English
+    // one installed with the program. With no English guide anywhere, the French one is shown
+    // rather than no help; the French help never falls back on the English one.
+    TempDir dir;
+    const fs::path appDir = dir / "user/";
+    const fs::path program = dir / "bin/";
+    const fs::path installed = dir / "share/";
     const struct {
-        std::vector<fs::path> withHelp;
+        std::vector<fs::path> french;
+        std::vector<fs::path> english;
+        Language language;
         fs::path expected;
     } cases[] = {
-        {{}, appDir / "Aide.rtf"},
-        {{installed}, installed / "Aide.rtf"},
-        {{program, installed}, program / "Aide.rtf"},
-        {{program}, program / "Aide.rtf"},
-        {{appDir, program, installed}, appDir / "Aide.rtf"},
+        {{appDir}, {installed}, Language::English, installed / "Help.rtf"},
+        {{appDir}, {installed}, Language::French, appDir / "Aide.rtf"},
+        {{program, installed}, {}, Language::English, program / "Aide.rtf"},
+        {{installed}, {}, Language::English, installed / "Aide.rtf"},
+        {{}, {appDir}, Language::French, appDir / "Aide.rtf"},
+        {{}, {}, Language::English, appDir / "Help.rtf"},
     };
     for (const auto& c : cases) {
+        fs::remove_all(dir.path());
         for (const fs::path& folder : {appDir, program, installed})
-            fs::remove(folder / "Aide.rtf");
-        for (const fs::path& folder : c.withHelp)
-            WriteBytes(folder / "Aide.rtf", "{\\rtf1 help}");
-        EXPECT_EQ(HelpFilePath(appDir, program, installed), c.expected)
-            << c.withHelp.size() << " folder(s) with help";
+            fs::create_directories(folder);
+        for (const fs::path& folder : c.french)
+            WriteBytes(folder / "Aide.rtf", "{\\rtf1 aide}");
+        for (const fs::path& folder : c.english)
+            WriteBytes(folder / "Help.rtf", "{\\rtf1 help}");
+        EXPECT_EQ(HelpFilePath(appDir, program, installed, c.language), c.expected)
+            << c.french.size() << " French, " << c.english.size() << " English";
     }
-    // A folder that is not known is not looked in: no "Aide.rtf" of the working folder.
-    EXPECT_EQ(HelpFilePath(appDir, fs::path(), fs::path()), appDir / "Aide.rtf");
 }
 
 TEST(Platform, WriteAccessOfFilesAndFolders)

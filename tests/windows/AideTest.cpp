@@ -3,6 +3,7 @@
 #include "common/Seams.h"
 #include "dialogs/TfrmAide.h"
 #include "support/WindowTestSupport.h"
+#include "text/Language.h"
 
 #include <QApplication>
 #include <QFile>
@@ -47,6 +48,8 @@ private slots:
     void aFileThatIsNotRichTextShowsAsPlainText();
     void aMissingDocumentIsToldAndTheWindowStaysOpen();
     void printsTheWholeDocumentUnderItsPath();
+    void showsTheGuideOfTheProgramsLanguage_data();
+    void showsTheGuideOfTheProgramsLanguage();
     void escapeAndF1CloseTheWindow_data();
     void escapeAndF1CloseTheWindow();
 
@@ -74,6 +77,7 @@ void AideTest::init()
 
 void AideTest::cleanup()
 {
+    ostrelin::SetLanguage(ostrelin::Language::French);
     Printing::setSink({});
     m_window.reset();
     m_context.reset();
@@ -157,6 +161,47 @@ void AideTest::printsTheWholeDocumentUnderItsPath()
     QCOMPARE(printed, text()->toPlainText());
     QVERIFY(printed.endsWith(QStringLiteral("Fin de l'aide.")));
     QVERIFY(m_window->isVisible());
+}
+
+void AideTest::showsTheGuideOfTheProgramsLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QStringList>("documents"); // the guides that lie in AppDir
+    QTest::addColumn<QString>("shown");         // the file shown and printed
+    const QStringList both{QStringLiteral("Aide.rtf"), QStringLiteral("Help.rtf")};
+    QTest::newRow("French") << int(ostrelin::Language::French) << both << "Aide.rtf";
+    QTest::newRow("English") << int(ostrelin::Language::English) << both << "Help.rtf";
+    // Better the French guide than no help at all.
+    QTest::newRow("English, no English guide")
+        << int(ostrelin::Language::English) << QStringList{QStringLiteral("Aide.rtf")}
+        << "Aide.rtf";
+    QTest::newRow("French, only the English guide")
+        << int(ostrelin::Language::French) << QStringList{QStringLiteral("Help.rtf")} << "";
+}
+
+void AideTest::showsTheGuideOfTheProgramsLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QStringList, documents);
+    QFETCH(QString, shown);
+    for (const QString& name : documents)
+        writeBytes(m_dir->filePath(name), "{\\rtf1\\ansi Guide " + name.toUtf8() + "\\par}");
+    ostrelin::SetLanguage(static_cast<ostrelin::Language>(language));
+    if (shown.isEmpty())
+        MessageBoxes::setNextAnswer(QMessageBox::Ok);
+    open();
+    if (shown.isEmpty()) {
+        // Aide.rtf is missing, and told so.
+        QCOMPARE(MessageBoxes::lastMessages().size(), 1);
+        QVERIFY(MessageBoxes::lastMessages().first().contains(helpPath()));
+        QCOMPARE(text()->toPlainText(), QString());
+        return;
+    }
+    QCOMPARE(text()->toPlainText(), QStringLiteral("Guide ") + shown);
+    QStringList titles;
+    Printing::setSink([&](const QTextDocument&, const QString& title) { titles.append(title); });
+    child<QPushButton>("btnImprimer")->click();
+    QCOMPARE(titles, QStringList{m_dir->filePath(shown)});
 }
 
 void AideTest::escapeAndF1CloseTheWindow_data()

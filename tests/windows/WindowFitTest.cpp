@@ -180,8 +180,10 @@ struct ProgramWindows {
     explicit ProgramWindows(const std::string& settings = std::string())
         : settingsWritten(writeSettings(test, settings))
     {
-        QFile::copy(QStringLiteral(OSTRELIN_SOURCE_DIR "/data/Aide.rtf"),
-                    QString::fromStdString(test.file("Aide.rtf").string()));
+        // The help of both languages, which the help window chooses between.
+        for (const char* help : {"Aide.rtf", "Help.rtf"})
+            QFile::copy(QStringLiteral(OSTRELIN_SOURCE_DIR "/data/") + QString::fromUtf8(help),
+                        QString::fromStdString(test.file(help).string()));
         writeLine(test.context.course, 1, "45", "50", {5, 7, 9, 10});
         writeLine(test.context.course, 2, "10", "7", {3});
         findControl<QPushButton>(windows.main(), "btnCalculer")->click();

@@ -9,6 +9,7 @@
 #include "dialogs/WindowKeyPreview.h"
 #include "platform/ProgramFolders.h"
 #include "richtext/RtfReader.h"
+#include "text/Language.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -85,10 +86,10 @@ TfrmAide::~TfrmAide() = default;
 
 QString TfrmAide::helpFilePath() const
 {
-    // AppDir's document first, then the one beside the program (AppDir may be the user's
-    // folder), then the installation's.
-    return ToQPath(
-        HelpFilePath(m_context.appDir, m_context.programDir, m_context.installedDataDir));
+    // The guide in the program's language: AppDir's document first, then the one beside the
+    // program (AppDir may be the user's folder), then the installation's.
+    return ToQPath(HelpFilePath(m_context.appDir, m_context.programDir, m_context.installedDataDir,
+                                CurrentLanguage()));
 }
 
 void TfrmAide::placeOnOpening()

@@ -15,9 +15,9 @@ namespace ostrelin::ui
 
 struct AppContext;
 
-// The help window: the help document "Aide.rtf" of the program folder, read again at every
-// opening and shown from its top; it can be printed. Created once at start-up, hidden (never
-// destroyed) when closed.
+// The help window: the help document of the program folder in the program's language ("Aide.rtf"
+// in French, "Help.rtf" in English), read again at every opening and shown from its top; it can
+// be printed. Created once at start-up, hidden (never destroyed) when closed.
 class TfrmAide : public ActivatingDialog
 {
     Q_OBJECT
