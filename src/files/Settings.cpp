@@ -6,6 +6,7 @@
 #include "platform/FileError.h"
 #include "platform/TextFile.h"
 #include "text/DisplayedName.h"
+#include "text/Translation.h"
 #include "text/Windows1252.h"
 
 #include <cerrno>
@@ -108,8 +109,9 @@ std::optional<std::string> UnkeptStockNameMessage(const std::string& lastStockFi
 {
     if (SettingsCanHoldStockName(lastStockFile))
         return std::nullopt;
-    return "Ce nom de fichier ne peut pas être retenu pour le prochain démarrage : " +
-           DisplayedName(lastStockFile);
+    return FormatText(
+        Tr("files", "Ce nom de fichier ne peut pas être retenu pour le prochain démarrage : %1"),
+        {DisplayedName(lastStockFile)});
 }
 
 void SaveSettings(const std::filesystem::path& appDir, const WindowGeometry& geometry,

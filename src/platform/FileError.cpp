@@ -4,6 +4,7 @@
 #include "platform/Platform.h"
 #include "text/DisplayedName.h"
 #include "text/PathText.h"
+#include "text/Translation.h"
 
 #include <cerrno>
 
@@ -15,33 +16,33 @@ std::string FileErrorMessage(int errorNumber)
     switch (errorNumber) {
     case ENOENT:
     case ENOTDIR:
-        return "Fichier introuvable";
+        return Tr("platform", "Fichier introuvable");
     case ENAMETOOLONG:
     case EINVAL:
     case EILSEQ:
-        return "Nom de fichier incorrect";
+        return Tr("platform", "Nom de fichier incorrect");
     case EMFILE:
     case ENFILE:
-        return "Trop de fichiers ouverts";
+        return Tr("platform", "Trop de fichiers ouverts");
     case EACCES:
     case EPERM:
     case EROFS:
     case EISDIR:
     case ETXTBSY:
-        return "Accès au fichier refusé";
+        return Tr("platform", "Accès au fichier refusé");
     case ErrorNotARegularFile:
-        return "Ce n'est pas un fichier";
+        return Tr("platform", "Ce n'est pas un fichier");
     case ErrorReadPastEnd:
-        return "Lecture au-delà de la fin de fichier";
+        return Tr("platform", "Lecture au-delà de la fin de fichier");
     case ErrorFileTooLarge:
-        return "Fichier trop volumineux";
+        return Tr("platform", "Fichier trop volumineux");
     case ENOSPC:
 #ifdef EDQUOT // not on Windows
     case EDQUOT:
 #endif
-        return "Disque plein";
+        return Tr("platform", "Disque plein");
     default:
-        return "Erreur E/S " + std::to_string(errorNumber);
+        return FormatText(Tr("platform", "Erreur E/S %1"), {std::to_string(errorNumber)});
     }
 }
 
@@ -53,7 +54,9 @@ void ThrowFileError(int errorNumber)
 void ThrowNotAFile(const std::filesystem::path& name)
 {
     const std::string reason = FileErrorMessage(ErrorNotARegularFile);
-    throw FileError(ErrorNotARegularFile, reason + " : « " + DisplayedName(PathToUtf8(name)) + " »",
+    throw FileError(ErrorNotARegularFile,
+                    FormatText(Tr("platform", "Ce n'est pas un fichier : « %1 »"),
+                               {DisplayedName(PathToUtf8(name))}),
                     reason);
 }
 

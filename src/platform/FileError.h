@@ -11,9 +11,9 @@
 namespace ostrelin
 {
 
-// A failed file operation. what() is the final French message ("Fichier introuvable", "Disque
-// plein", "Erreur E/S 71", ...), mapped from errno; errorNumber() is that errno, or on Windows
-// the system's own error code when it has no errno equivalent.
+// A failed file operation. what() is the final message in the language in use ("Fichier
+// introuvable", "Disque plein", "Erreur E/S 71", ...), mapped from errno; errorNumber() is that
+// errno, or on Windows the system's own error code when it has no errno equivalent.
 class FileError : public std::runtime_error
 {
 public:
@@ -44,7 +44,7 @@ inline constexpr int ErrorNotARegularFile = -2;
 // Not an errno value: a file larger than the program reads whole (a settings file).
 inline constexpr int ErrorFileTooLarge = -3;
 
-// The French message for an errno value (or one of the values above).
+// The message, in the language in use, for an errno value (or one of the values above).
 std::string FileErrorMessage(int errorNumber);
 // Throws FileError for errno value `errorNumber`.
 [[noreturn]] void ThrowFileError(int errorNumber);

@@ -7,6 +7,7 @@
 
 #include "platform/FileError.h"
 #include "text/PathText.h"
+#include "text/Translation.h"
 
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -113,7 +114,7 @@ FileError WindowsFileError(unsigned long code)
     if (const int equivalent = ErrnoFor(code); equivalent != 0)
         return FileError(equivalent, FileErrorMessage(equivalent));
     const int number = static_cast<int>(code);
-    return FileError(number, "Erreur E/S " + std::to_string(number));
+    return FileError(number, FormatText(Tr("platform", "Erreur E/S %1"), {std::to_string(number)}));
 }
 
 File File::OpenForReading(const std::filesystem::path& name, Links links, Devices)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rating/Conversion.h"
 
+#include "text/Translation.h"
+
 #include <charconv>
 #include <cstdint>
 #include <string>
@@ -54,27 +56,17 @@ constexpr std::size_t MaxExactDigits = 15;
 constexpr double PowersOfTen[MaxExactDigits + 1] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                                     1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
-// Built by appending: g++ 12 at -O3 warns falsely (-Wrestrict) on "'" + std::string(...).
-std::string QuotedMessage(std::string_view text, std::string_view rest)
-{
-    std::string message;
-    message.reserve(text.size() + rest.size() + 1);
-    message.push_back('\'');
-    message.append(text);
-    message.append(rest);
-    return message;
-}
-
 } // namespace
 
 std::string IntegerConversionMessage(std::string_view text)
 {
-    return QuotedMessage(text, "' n'est pas une valeur entière correcte");
+    return FormatText(Tr("rating", "'%1' n'est pas une valeur entière correcte"), {text});
 }
 
 std::string FloatConversionMessage(std::string_view text)
 {
-    return QuotedMessage(text, "' n'est pas une valeur en virgule flottante correcte");
+    return FormatText(Tr("rating", "'%1' n'est pas une valeur en virgule flottante correcte"),
+                      {text});
 }
 
 int StrToInt(std::string_view text)

@@ -63,14 +63,16 @@ std::array<ClassRange, 4> ClassRanges(const ClassScale& scale)
 
 std::string ClassRangesSentence(const ClassScale& scale)
 {
-    const auto between = [](std::string_view name, int from, int next) {
-        return std::string(name) + " de " + std::to_string(from) + " à " + std::to_string(next - 1);
+    const auto between = [](TDifficultyClass c, int from, int next) {
+        return FormatText(Tr("rating", "%1 de %2 à %3"),
+                          {ClassName(c), std::to_string(from), std::to_string(next - 1)});
     };
-    return between(ClassName(TDifficultyClass::Facile), 0, scale.modere) + ", " +
-           between(ClassName(TDifficultyClass::Modere), scale.modere, scale.difficile) + ", " +
-           between(ClassName(TDifficultyClass::Difficile), scale.difficile, scale.tresDifficile) +
-           ", " + std::string(ClassName(TDifficultyClass::TresDifficile)) + " à partir de " +
-           std::to_string(scale.tresDifficile);
+    return FormatText(Tr("rating", "%1, %2, %3, %4 à partir de %5"),
+                      {between(TDifficultyClass::Facile, 0, scale.modere),
+                       between(TDifficultyClass::Modere, scale.modere, scale.difficile),
+                       between(TDifficultyClass::Difficile, scale.difficile, scale.tresDifficile),
+                       ClassName(TDifficultyClass::TresDifficile),
+                       std::to_string(scale.tresDifficile)});
 }
 
 std::optional<TDifficultyClass> ClassifyTarget(double r)

@@ -7,6 +7,7 @@
 #include "sheet/ResultsPanel.h"
 #include "sheet/RowValidation.h"
 #include "sheet/TargetLineRating.h"
+#include "text/Translation.h"
 
 #include <array>
 #include <string>
@@ -20,48 +21,61 @@ namespace
 // The message box breaks lines with a single carriage return.
 constexpr std::string_view Br = "\r";
 
-constexpr std::string_view WholeNumbersOnly = "Entrez uniquement des valeurs entières.";
-constexpr std::string_view LowerCaseX = "\"x\" doit être saisi en minuscule.";
+constexpr const char* WholeNumbersOnly = TrNoop("sheet", "Entrez uniquement des valeurs entières.");
+constexpr const char* LowerCaseX = TrNoop("sheet", "\"x\" doit être saisi en minuscule.");
 
 std::string Body(int code)
 {
     std::string b;
     switch (code) {
     case 1:
-        return "La diamètre de la Hit Zone (en mm) doit être compris entre 10 et 45.";
+        return Tr("sheet", "La diamètre de la Hit Zone (en mm) doit être compris entre 10 et 45.");
     case 2:
-        return "La distance de la cible (en m) doit être comprise entre 7 et 50.";
+        return Tr("sheet", "La distance de la cible (en m) doit être comprise entre 7 et 50.");
     case 3:
-        return "Vous devez cocher obligatoirement avec un \"x\" une et une seule position de tir.";
+        return Tr(
+            "sheet",
+            "Vous devez cocher obligatoirement avec un \"x\" une et une seule position de tir.");
     case 4:
-        b.append("Pour paramétrer le vent, vous devez :").append(Br);
-        b.append("- ne rien cocher si le vent n'est pas gênant,").append(Br);
+        b.append(Tr("sheet", "Pour paramétrer le vent, vous devez :")).append(Br);
+        b.append(Tr("sheet", "- ne rien cocher si le vent n'est pas gênant,")).append(Br);
         b.append(
-             "- cocher d'un x \"Venteux\" si le vent n'est gênant qu'à grandes distances de tir "
-             "et la position de tir reste stable,")
-            .append(Br);
-        b.append("- cocher d'un x \"Venteux++\" si le vent est gêant à toutes les distances de tir "
-                 "et la position de tir devient instable,")
+             Tr("sheet",
+                "- cocher d'un x \"Venteux\" si le vent n'est gênant qu'à grandes distances de tir "
+                "et la position de tir reste stable,"))
             .append(Br);
         b.append(
-            "- dans tous les cas, il ne peut y avoir qu'une seule case cochée pour le vent (ou "
-            "aucune case).");
+             Tr("sheet",
+                "- cocher d'un x \"Venteux++\" si le vent est gêant à toutes les distances de tir "
+                "et la position de tir devient instable,"))
+            .append(Br);
+        b.append(
+            Tr("sheet",
+               "- dans tous les cas, il ne peut y avoir qu'une seule case cochée pour le vent (ou "
+               "aucune case)."));
         return b;
     case 5:
-        b.append("Pour paramétrer le tir en dénivelé, vous devez :").append(Br);
-        b.append("- ne rien cocher si le dénivelé n'est pas suffisamment significatif,").append(Br);
-        b.append("- cocher d'un x \"Dénivelé\" si le dénivelé est significatif,").append(Br);
-        b.append("- cocher d'un x \"Dénivelé++\" si le dénivelé est très important,").append(Br);
+        b.append(Tr("sheet", "Pour paramétrer le tir en dénivelé, vous devez :")).append(Br);
         b.append(
-            "- dans tous les cas, il ne peut y avoir qu'une seule case cochée pour le dénivelé "
-            "(ou aucune case).");
+             Tr("sheet", "- ne rien cocher si le dénivelé n'est pas suffisamment significatif,"))
+            .append(Br);
+        b.append(Tr("sheet", "- cocher d'un x \"Dénivelé\" si le dénivelé est significatif,"))
+            .append(Br);
+        b.append(Tr("sheet", "- cocher d'un x \"Dénivelé++\" si le dénivelé est très important,"))
+            .append(Br);
+        b.append(
+            Tr("sheet",
+               "- dans tous les cas, il ne peut y avoir qu'une seule case cochée pour le dénivelé "
+               "(ou aucune case)."));
         return b;
     case 6:
-        b.append("Pour paramétrer le tir en condition de luminosité particulière, vous devez :")
+        b.append(Tr("sheet",
+                    "Pour paramétrer le tir en condition de luminosité particulière, vous devez :"))
             .append(Br);
-        b.append("- ne rien cocher si la luminosité est normale,").append(Br);
-        b.append("- cocher d'un x \"Luminosité\" si la cible est dans une zone sombre ou très "
-                 "lumineuse.");
+        b.append(Tr("sheet", "- ne rien cocher si la luminosité est normale,")).append(Br);
+        b.append(Tr("sheet",
+                    "- cocher d'un x \"Luminosité\" si la cible est dans une zone sombre ou très "
+                    "lumineuse."));
         return b;
     default:
         return b;
@@ -74,15 +88,15 @@ std::string Ending(int code)
     switch (code) {
     case 1:
     case 2:
-        e.append(Br).append(Br).append(WholeNumbersOnly);
+        e.append(Br).append(Br).append(Translated(WholeNumbersOnly));
         break;
     case 3:
     case 4:
     case 5:
-        e.append(Br).append(Br).append(LowerCaseX);
+        e.append(Br).append(Br).append(Translated(LowerCaseX));
         break;
     case 6:
-        e.append(Br).append(Br).append(Br).append(LowerCaseX);
+        e.append(Br).append(Br).append(Br).append(Translated(LowerCaseX));
         break;
     default:
         break;
@@ -94,8 +108,8 @@ std::string Ending(int code)
 
 std::string RefusalMessage(int code, int line)
 {
-    std::string message = "Erreur de saisie ligne n° ";
-    message.append(std::to_string(line)).append(" :");
+    std::string message =
+        FormatText(Tr("sheet", "Erreur de saisie ligne n° %1 :"), {std::to_string(line)});
     message.append(Br).append(Br);
     message.append(Body(code));
     message.append(Ending(code));

@@ -2,6 +2,7 @@
 #include "sheet/CourseSheet.h"
 
 #include "sheet/CellText.h"
+#include "text/Translation.h"
 
 #include <stdexcept>
 #include <utility>
@@ -11,37 +12,34 @@ namespace ostrelin
 
 std::string LineLabel(int n)
 {
-    // Appended rather than "..." + to_string(n), on which g++ 12 -O3 warns falsely (-Wrestrict).
-    std::string label = "    Ligne ";
-    label.append(std::to_string(n));
-    return label;
+    return FormatText(Tr("sheet", "    Ligne %1"), {std::to_string(n)});
 }
 
 std::string_view ColumnHeading(int column)
 {
     switch (column) {
     case col::HitZone:
-        return "Hit Zone (mm)";
+        return Tr("sheet", "Hit Zone (mm)");
     case col::Distance:
-        return "Distance (m)";
+        return Tr("sheet", "Distance (m)");
     case col::PosLibre:
-        return "Pos. libre";
+        return Tr("sheet", "Pos. libre");
     case col::PosGenou:
-        return "Pos. à genou";
+        return Tr("sheet", "Pos. à genou");
     case col::PosDebout:
-        return "Pos. debout";
+        return Tr("sheet", "Pos. debout");
     case col::Venteux:
-        return "Venteux";
+        return Tr("sheet", "Venteux");
     case col::VenteuxPP:
-        return "Venteux ++";
+        return Tr("sheet", "Venteux ++");
     case col::Denivele:
-        return "Dénivelé";
+        return Tr("sheet", "Dénivelé");
     case col::DenivelePP:
-        return "Dénivelé ++";
+        return Tr("sheet", "Dénivelé ++");
     case col::Luminosite:
-        return "Luminosité";
+        return Tr("sheet", "Luminosité");
     case col::Rating:
-        return "Troyer Rating";
+        return Tr("sheet", "Troyer Rating");
     default:
         return {};
     }

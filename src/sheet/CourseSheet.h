@@ -113,9 +113,9 @@ private:
     std::array<std::array<Cell, Columns>, Rows> m_cells; // [row][column]
 };
 
-// "    Ligne " followed by n.
+// "    Ligne " followed by n, in the language in use (the label shown; files do not hold it).
 std::string LineLabel(int n);
-// The heading of a column 1 to 11.
+// The heading of a column 1 to 11 in the language in use, as shown and in messages.
 std::string_view ColumnHeading(int column);
 
 } // namespace ostrelin

@@ -2,6 +2,7 @@
 #include "sheet/SheetClipboard.h"
 
 #include "text/StorableText.h"
+#include "text/Translation.h"
 
 #include <algorithm>
 
@@ -122,17 +123,30 @@ PastePlan PlanPaste(const TextRows& rows, int column, int row, const PasteArea& 
             plan.cells.push_back({target, line, rows[r][c]});
         }
     }
-    if (rowsOut > 0 || cellsOut > 0) {
-        plan.leftOut = "Une partie du texte collé n'a pas trouvé de place et a été laissée de côté";
-        if (rowsOut > 0)
-            plan.leftOut += " : " + std::to_string(rowsOut) + " ligne(s) au-delà de la ligne " +
-                            std::to_string(area.lastLine);
-        if (cellsOut > 0)
-            plan.leftOut += std::string(rowsOut > 0 ? ", " : " : ") + std::to_string(cellsOut) +
-                            " cellule(s) au-delà de la colonne " + std::to_string(area.lastColumn) +
-                            " (" + std::string(area.heading(area.lastColumn)) + ")";
-        plan.leftOut += ".";
-    }
+    const std::string linesLeft = std::to_string(rowsOut);
+    const std::string lastLine = std::to_string(area.lastLine);
+    const std::string cellsLeft = std::to_string(cellsOut);
+    const std::string lastColumn = std::to_string(area.lastColumn);
+    const std::string_view heading = cellsOut > 0 ? area.heading(area.lastColumn) : "";
+    if (rowsOut > 0 && cellsOut > 0)
+        plan.leftOut =
+            FormatText(Tr("sheet", "Une partie du texte collé n'a pas trouvé de place et "
+                                   "a été laissée de côté : %1 ligne(s) au-delà de la "
+                                   "ligne %2, %3 cellule(s) au-delà de la colonne %4 "
+                                   "(%5)."),
+                       {linesLeft, lastLine, cellsLeft, lastColumn, heading});
+    else if (rowsOut > 0)
+        plan.leftOut =
+            FormatText(Tr("sheet", "Une partie du texte collé n'a pas trouvé de place et "
+                                   "a été laissée de côté : %1 ligne(s) au-delà de la "
+                                   "ligne %2."),
+                       {linesLeft, lastLine});
+    else if (cellsOut > 0)
+        plan.leftOut =
+            FormatText(Tr("sheet", "Une partie du texte collé n'a pas trouvé de place et "
+                                   "a été laissée de côté : %1 cellule(s) au-delà de la "
+                                   "colonne %2 (%3)."),
+                       {cellsLeft, lastColumn, heading});
     return plan;
 }
 
@@ -140,12 +154,11 @@ PastePlan PlanPasteText(std::string_view text, int column, int row, const PasteA
 {
     if (text.size() > MaxPastedBytes) {
         PastePlan plan;
-        plan.refusal =
-            "Collage impossible : le texte à coller à partir de la cellule de la ligne " +
-            std::to_string(row) + ", colonne " + std::to_string(column) + " (" +
-            std::string(area.heading(column)) +
-            ") dépasse 1 Mo, la plus grande taille qu'un collage accepte. Rien n'a "
-            "été collé.";
+        plan.refusal = FormatText(
+            Tr("sheet", "Collage impossible : le texte à coller à partir de la cellule de la ligne "
+                        "%1, colonne %2 (%3) dépasse 1 Mo, la plus grande taille qu'un collage "
+                        "accepte. Rien n'a été collé."),
+            {std::to_string(row), std::to_string(column), area.heading(column)});
         return plan;
     }
     return PlanPaste(ParseTabSeparated(text), column, row, area);

@@ -4,14 +4,19 @@
 // Line operations shared by the course sheet and the stock sheet.
 
 #include "sheet/CellText.h"
+#include "text/Translation.h"
 
 #include <string_view>
 
 namespace ostrelin
 {
 
-inline constexpr std::string_view InsertRefusedMessage =
-    "Impossible d'insérer une ligne : la dernière ligne du tableau n'est pas vide.";
+// Why a line could not be inserted, in the language in use.
+inline std::string_view InsertRefusedMessage()
+{
+    return Tr("sheet",
+              "Impossible d'insérer une ligne : la dernière ligne du tableau n'est pas vide.");
+}
 
 // Whether every cell of a line, label apart, is blank.
 template <typename Sheet> bool IsBlankLine(const Sheet& sheet, int line)

@@ -2,6 +2,7 @@
 #include "sheet/StockSheet.h"
 
 #include "sheet/CellText.h"
+#include "text/Translation.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -24,18 +25,18 @@ void CheckIndexes(int column, int row)
 
 std::string StockLabel(int n)
 {
-    return "Cible " + std::to_string(n);
+    return FormatText(Tr("sheet", "Cible %1"), {std::to_string(n)});
 }
 
 std::string_view StockHeading(int column)
 {
     switch (column) {
     case 1:
-        return "Silhouette cible";
+        return Tr("sheet", "Silhouette cible");
     case 2:
-        return "Hit Zone (mm)";
+        return Tr("sheet", "Hit Zone (mm)");
     case 3:
-        return "Réducteur de HZ (mm)";
+        return Tr("sheet", "Réducteur de HZ (mm)");
     default:
         return {};
     }

@@ -38,6 +38,7 @@ private:
     std::array<std::array<std::string, Columns>, Rows> m_cells; // [row][column]
 };
 
+// "Cible n" and the headings of columns 1 to 3, in the language in use (shown, never stored).
 std::string StockLabel(int n);
 std::string_view StockHeading(int column);
 

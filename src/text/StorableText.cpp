@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "text/StorableText.h"
 
+#include "text/Translation.h"
 #include "text/Windows1252.h"
 
 namespace ostrelin
@@ -23,21 +24,23 @@ std::string Description(const TextCheck& check)
 {
     switch (check.problem) {
     case TextProblem::Bar:
-        return "le caractère « | »";
+        return Tr("text", "le caractère « | »");
     case TextProblem::LineBreak:
-        return "un saut de ligne";
+        return Tr("text", "un saut de ligne");
     case TextProblem::EndOfFile:
-        return "le caractère de contrôle Ctrl-Z (code 26)";
+        return Tr("text", "le caractère de contrôle Ctrl-Z (code 26)");
     case TextProblem::Unencodable:
         if (check.character.empty())
-            return "un caractère invalide";
-        return "le caractère « " + check.character + " », que le fichier ne peut pas contenir";
+            return Tr("text", "un caractère invalide");
+        return FormatText(Tr("text", "le caractère « %1 », que le fichier ne peut pas contenir"),
+                          {check.character});
     case TextProblem::Control:
-        return "le caractère de contrôle de code " + std::to_string(ControlCode(check.character));
+        return FormatText(Tr("text", "le caractère de contrôle de code %1"),
+                          {std::to_string(ControlCode(check.character))});
     case TextProblem::None:
         break;
     }
-    return "un texte valide";
+    return Tr("text", "un texte valide");
 }
 
 } // namespace
@@ -87,23 +90,23 @@ TextCheck CheckPastedText(std::string_view utf8)
 std::string UnsavableCellMessage(int line, int column, std::string_view heading,
                                  const TextCheck& check)
 {
-    return "Enregistrement impossible : la cellule de la ligne " + std::to_string(line) +
-           ", colonne " + std::to_string(column) + " (" + std::string(heading) + ") contient " +
-           Description(check) + ".";
+    return FormatText(Tr("text", "Enregistrement impossible : la cellule de la ligne %1, colonne "
+                                 "%2 (%3) contient %4."),
+                      {std::to_string(line), std::to_string(column), heading, Description(check)});
 }
 
 std::string UnpastableCellMessage(int line, int column, std::string_view heading,
                                   const TextCheck& check)
 {
-    return "Collage impossible : le texte destiné à la cellule de la ligne " +
-           std::to_string(line) + ", colonne " + std::to_string(column) + " (" +
-           std::string(heading) + ") contient " + Description(check) + ". Rien n'a été collé.";
+    return FormatText(Tr("text", "Collage impossible : le texte destiné à la cellule de la ligne "
+                                 "%1, colonne %2 (%3) contient %4. Rien n'a été collé."),
+                      {std::to_string(line), std::to_string(column), heading, Description(check)});
 }
 
 std::string UnsavableLineMessage(int line, const TextCheck& check)
 {
-    return "Écriture impossible : la ligne " + std::to_string(line) + " du fichier contient " +
-           Description(check) + ".";
+    return FormatText(Tr("text", "Écriture impossible : la ligne %1 du fichier contient %2."),
+                      {std::to_string(line), Description(check)});
 }
 
 void AppendStoredField(std::string& out, std::string_view utf8, int line, int column,

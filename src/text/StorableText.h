@@ -44,14 +44,15 @@ TextCheck CheckStorableText(std::string_view utf8, std::string_view forbidden);
 // means to put in a course, or what CheckStorableText finds with FieldForbidden.
 TextCheck CheckPastedText(std::string_view utf8);
 
-// The French message for a cell that cannot be stored: names its line and column.
+// The message, in the language in use, for a cell that cannot be stored: names its line and
+// column.
 std::string UnsavableCellMessage(int line, int column, std::string_view heading,
                                  const TextCheck& check);
-// The French message for a text pasted into a cell that could not be stored: names the line and
-// column it would have gone to; nothing is pasted.
+// The message, in the language in use, for a text pasted into a cell that could not be stored:
+// names the line and column it would have gone to; nothing is pasted.
 std::string UnpastableCellMessage(int line, int column, std::string_view heading,
                                   const TextCheck& check);
-// The French message for a line of a file that cannot be written.
+// The message, in the language in use, for a line of a file that cannot be written.
 std::string UnsavableLineMessage(int line, const TextCheck& check);
 
 // Appends the Windows-1252 bytes of a stored field (a cell's trimmed text), or throws

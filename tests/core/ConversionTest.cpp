@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rating/Conversion.h"
 
+#include "LanguageScope.h"
+
 #include <gtest/gtest.h>
 
 #include <charconv>
@@ -19,6 +21,21 @@ TEST(ConversionTest, Messages)
     EXPECT_EQ(IntegerConversionMessage("4a"), "'4a' n'est pas une valeur entière correcte");
     EXPECT_EQ(FloatConversionMessage("x,5"),
               "'x,5' n'est pas une valeur en virgule flottante correcte");
+}
+
+TEST(ConversionTest, MessagesInEnglish)
+{
+    const testing::LanguageScope english(Language::English);
+    EXPECT_EQ(IntegerConversionMessage("4a"), "'4a' is not a valid whole number");
+    EXPECT_EQ(FloatConversionMessage("x,5"), "'x,5' is not a valid decimal number");
+    // The text is given as typed, even where it looks like a placeholder.
+    EXPECT_EQ(IntegerConversionMessage("%1%2"), "'%1%2' is not a valid whole number");
+    try {
+        StrToInt("12 x");
+        ADD_FAILURE() << "12 x read as a number";
+    } catch (const ConversionError& e) {
+        EXPECT_STREQ(e.what(), "'12 x' is not a valid whole number");
+    }
 }
 
 TEST(ConversionTest, StrToIntAccepts)

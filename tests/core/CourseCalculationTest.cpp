@@ -4,17 +4,20 @@
 #include "sheet/CellText.h"
 #include "sheet/CourseState.h"
 
+#include "LanguageScope.h"
 #include "SheetFixtures.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace ostrelin
 {
 namespace
 {
 
+using testing::LanguageScope;
 using testing::LineText;
 using testing::PutFreeTarget;
 using testing::PutTarget;
@@ -112,6 +115,70 @@ TEST(CourseCalculationTest, RefusalMessagesAndFocusColumns)
         EXPECT_EQ(RefusalMessage(code, 12).find('\n'), std::string::npos);
     }
     EXPECT_TRUE(RefusalMessage(2, 12).starts_with("Erreur de saisie ligne n° 12 :\r\rLa distance"));
+}
+
+// The refused line's message is said in the language in use; the line and the column that takes
+// the focus are the same in both.
+TEST(CourseCalculationTest, TheRefusedLinesMessageInEachLanguage)
+{
+    const struct {
+        Language language;
+        const Refusal& refusal;
+        std::string message;
+    } cases[] = {
+        {Language::French, kRefusals[1], kMessages[2]},
+        {Language::English, kRefusals[1],
+         "Input error on line 7:\r\r"
+         "The target distance (in m) must be between 7 and 50.\r\r"
+         "Enter whole numbers only."},
+        {Language::French, kRefusals[5], kMessages[6]},
+        {Language::English, kRefusals[5],
+         "Input error on line 7:\r\r"
+         "To set a shot in unusual light, you must:\r"
+         "- mark nothing if the light is normal,\r"
+         "- mark \"Light\" with an x if the target is in a dark or very bright spot.\r\r\r"
+         "\"x\" must be typed in lower case."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(LanguageCode(c.language));
+        const LanguageScope language(c.language);
+        CourseState state;
+        c.refusal.fill(state.sheet);
+        const CalculationOutcome outcome = CalculateCourse(state, ',');
+        EXPECT_FALSE(outcome.accepted);
+        EXPECT_EQ(outcome.line, 7);
+        EXPECT_EQ(outcome.focusColumn, c.refusal.focusColumn);
+        EXPECT_EQ(outcome.message, c.message);
+    }
+}
+
+// Each line of every refusal has its English, laid out on the same lines as the French.
+TEST(CourseCalculationTest, EnglishRefusalsKeepTheFrenchLayoutWithNoFrenchLeft)
+{
+    const auto lines = [](const std::string& message) {
+        std::vector<std::string> parts(1);
+        for (const char c : message) {
+            if (c == '\r')
+                parts.emplace_back();
+            else
+                parts.back().push_back(c);
+        }
+        return parts;
+    };
+    for (int code = 1; code <= 6; ++code) {
+        SCOPED_TRACE(code);
+        const std::vector<std::string> french = lines(RefusalMessage(code, 12));
+        const LanguageScope english(Language::English);
+        const std::vector<std::string> translated = lines(RefusalMessage(code, 12));
+        ASSERT_EQ(translated.size(), french.size());
+        EXPECT_EQ(translated[0], "Input error on line 12:");
+        for (std::size_t k = 0; k < french.size(); ++k) {
+            EXPECT_EQ(translated[k].empty(), french[k].empty()) << french[k];
+            if (!french[k].empty()) {
+                EXPECT_NE(translated[k], french[k]);
+            }
+        }
+    }
 }
 
 TEST(CourseCalculationTest, OnlyTheFirstFaultyLineIsReported)

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/CourseFile.h"
+#include "files/Recovery.h"
 #include "files/StockFile.h"
 #include "platform/FileError.h"
 #include "rules/RuleSetReader.h"
+#include "sheet/CourseCalculation.h"
 #include "sheet/CourseSheet.h"
 #include "sheet/CourseState.h"
 
+#include "LanguageScope.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +20,7 @@
 #endif
 
 using namespace ostrelin;
+using ostrelin::testing::LanguageScope;
 using ostrelin::testing::ReadBytes;
 using ostrelin::testing::TempDir;
 using ostrelin::testing::WriteBytes;
@@ -343,6 +347,59 @@ TEST(CourseFile, TextThatWouldNotReadBackIsRefusedAndNothingWritten)
         EXPECT_EQ(ReadBytes(dir / "a.dat"), "previous");
         EXPECT_THROW(WriteCourseFile(sheet, dir / "new.dat"), UnsavableTextError);
         EXPECT_FALSE(std::filesystem::exists(dir / "new.dat"));
+    }
+}
+
+// The files hold no word of the language: a course rated and saved in English, and its recovery
+// copy, are the bytes of the French ones, and read back into the same cells; only a refusal's
+// message is in the language in use.
+TEST(CourseFile, WhatASaveWritesIsTheSameInEitherLanguage)
+{
+    const struct {
+        Language language;
+        char decimalSeparator;
+        const char* refusal;
+    } cases[] = {
+        {Language::French, ',',
+         "Enregistrement impossible : la cellule de la ligne 3, colonne 1 (Hit Zone (mm)) "
+         "contient le caractère « | »."},
+        {Language::English, '.',
+         "Cannot save: the cell at line 3, column 1 (Hit zone (mm)) contains the character "
+         "“|”."},
+    };
+    std::string recoveryInFrench;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(LanguageCode(c.language));
+        const LanguageScope language(c.language);
+        TempDir dir;
+        CourseState state;
+        state.sheet = ExampleSheet();
+        ASSERT_TRUE(CalculateCourse(state, c.decimalSeparator).accepted);
+        WriteCourseFile(state.sheet, dir / "a.dat");
+        EXPECT_EQ(ReadBytes(dir / "a.dat"), ExampleBytes);
+        WriteRecoveryFile(state.sheet, dir.path());
+        const std::string recovery = ReadBytes(RecoveryFilePath(dir.path()));
+        if (c.language == Language::French)
+            recoveryInFrench = recovery;
+        EXPECT_EQ(recovery, recoveryInFrench);
+
+        CourseState loaded;
+        ASSERT_TRUE(LoadCourse(loaded, dir / "a.dat").loaded);
+        const int savedLines[] = {1, 3, 4}; // the empty line 2 is not saved
+        for (int line = 1; line <= 3; ++line)
+            for (int column = col::HitZone; column <= col::Luminosite; ++column)
+                EXPECT_EQ(loaded.sheet.trimmed(column, line),
+                          state.sheet.trimmed(column, savedLines[line - 1]))
+                    << line << "/" << column;
+
+        state.sheet.setCell(col::HitZone, 3, "4|0");
+        try {
+            WriteCourseFile(state.sheet, dir / "a.dat");
+            ADD_FAILURE() << "a hit zone with a bar was saved";
+        } catch (const UnsavableTextError& e) {
+            EXPECT_STREQ(e.what(), c.refusal);
+        }
+        EXPECT_EQ(ReadBytes(dir / "a.dat"), ExampleBytes);
     }
 }
 

@@ -3,10 +3,12 @@
 #include "sheet/CellText.h"
 #include "sheet/CourseState.h"
 
+#include "LanguageScope.h"
 #include "SheetFixtures.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <stdexcept>
 #include <string>
 
@@ -15,6 +17,7 @@ namespace ostrelin
 namespace
 {
 
+using testing::LanguageScope;
 using testing::LineText;
 using testing::PutFreeTarget;
 
@@ -34,6 +37,43 @@ TEST(CourseSheetTest, NewSheetHasLabelsHeadingsAndEmptyLines)
     }
     for (int line = 1; line <= 50; ++line) {
         EXPECT_EQ(LineText(sheet, line), "||||||||||");
+    }
+}
+
+// The labels and headings are written in the language in use; written again after a change of
+// language they follow it, and the lines keep what they hold.
+TEST(CourseSheetTest, LabelsAndHeadingsFollowTheLanguage)
+{
+    const struct {
+        Language language;
+        const char* label7;
+        std::array<const char*, 11> headings;
+    } cases[] = {
+        {Language::French,
+         "    Ligne 7",
+         {"Hit Zone (mm)", "Distance (m)", "Pos. libre", "Pos. à genou", "Pos. debout", "Venteux",
+          "Venteux ++", "Dénivelé", "Dénivelé ++", "Luminosité", "Troyer Rating"}},
+        {Language::English,
+         "    Line 7",
+         {"Hit zone (mm)", "Distance (m)", "Free pos.", "Kneeling pos.", "Standing pos.", "Windy",
+          "Windy ++", "Slope", "Slope ++", "Light", "Troyer Rating"}},
+    };
+    TCourseSheet sheet;
+    PutFreeTarget(sheet, 7, "25", "30");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(LanguageCode(c.language));
+        const LanguageScope language(c.language);
+        EXPECT_EQ(TCourseSheet().cell(0, 7), c.label7);
+        sheet.writeLabels();
+        sheet.writeHeadings();
+        EXPECT_EQ(sheet.cell(0, 7), c.label7);
+        EXPECT_EQ(sheet.cell(0, 0), "");
+        for (int column = 1; column <= 11; ++column) {
+            EXPECT_EQ(sheet.cell(column, 0), c.headings[column - 1]);
+            EXPECT_EQ(ColumnHeading(column), c.headings[column - 1]);
+        }
+        EXPECT_EQ(sheet.cell(col::HitZone, 7), "25");
+        EXPECT_EQ(sheet.cell(col::Distance, 7), "30");
     }
 }
 

@@ -2,6 +2,8 @@
 #include "rating/DifficultyClass.h"
 #include "rating/TargetRating.h"
 
+#include "LanguageScope.h"
+
 #include <gtest/gtest.h>
 
 #include <charconv>
@@ -324,6 +326,18 @@ TEST(RatingTest, ClassRangesFollowTheClassifiers)
         }
         EXPECT_EQ(ClassRangesSentence(c.scale), c.sentence);
     }
+}
+
+// The legends' sentence for screen readers in English, the class names as shown.
+TEST(RatingTest, ClassRangesSentenceInEnglish)
+{
+    const testing::LanguageScope english(Language::English);
+    EXPECT_EQ(ClassRangesSentence(TargetScale),
+              "Easy from 0 to 19, Moderate from 20 to 29, Difficult from 30 to 39, Very difficult "
+              "from 40 up");
+    EXPECT_EQ(ClassRangesSentence(CourseScale),
+              "Easy from 0 to 24, Moderate from 25 to 29, Difficult from 30 to 35, Very difficult "
+              "from 36 up");
 }
 
 } // namespace

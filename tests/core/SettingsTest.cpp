@@ -2,11 +2,13 @@
 #include "files/Settings.h"
 #include "platform/FileError.h"
 
+#include "LanguageScope.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
 
 using namespace ostrelin;
+using ostrelin::testing::LanguageScope;
 using ostrelin::testing::ReadBytes;
 using ostrelin::testing::TempDir;
 using ostrelin::testing::WriteBytes;
@@ -143,6 +145,32 @@ TEST(Settings, AStockNameThatCannotBeStoredKeepsThePreviousValue)
         EXPECT_EQ(loaded.lastStockFile, "/club/stock.stk");
         EXPECT_EQ(loaded.geometry.top, 1) << "the geometry is still saved";
         EXPECT_EQ(ReadBytes(SettingsPath(dir.path())).find("666"), std::string::npos);
+    }
+}
+
+// A stock name the file cannot hold is said in the language in use; the file written is the
+// same in either language.
+TEST(Settings, TheUnkeptNameMessageInEachLanguageAndTheSameFile)
+{
+    const struct {
+        Language language;
+        const char* message;
+    } cases[] = {
+        {Language::French,
+         "Ce nom de fichier ne peut pas être retenu pour le prochain démarrage : /club/Пётр.stk"},
+        {Language::English, "This file name cannot be kept for the next start: /club/Пётр.stk"},
+    };
+    std::string writtenInFrench;
+    for (const auto& c : cases) {
+        const LanguageScope language(c.language);
+        EXPECT_EQ(UnkeptStockNameMessage("/club/Пётр.stk"), c.message);
+        EXPECT_EQ(UnkeptStockNameMessage("/club/stock.stk"), std::nullopt);
+        TempDir dir;
+        SaveSettings(dir.path(), WindowGeometry{1, 2, 3, 4}, "/club/stock.stk");
+        const std::string written = ReadBytes(SettingsPath(dir.path()));
+        if (c.language == Language::French)
+            writtenInFrench = written;
+        EXPECT_EQ(written, writtenInFrench);
     }
 }
 

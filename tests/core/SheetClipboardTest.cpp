@@ -6,12 +6,16 @@
 #include "sheet/SheetLines.h"
 #include "sheet/UndoHistory.h"
 
+#include "LanguageScope.h"
+
 #include <gtest/gtest.h>
 
 namespace ostrelin
 {
 namespace
 {
+
+using testing::LanguageScope;
 
 PasteArea CourseArea()
 {
@@ -75,6 +79,62 @@ TEST(SheetClipboard, PasteFitsTheAreaAndSaysWhatWasLeftOut)
                             "de côté : 1 ligne(s) au-delà de la ligne 50, 1 cellule(s) au-delà de "
                             "la colonne 10 (" +
                                 std::string(ColumnHeading(col::Luminosite)) + ").");
+}
+
+// What a paste left out is said in the language in use, for lines, cells or both beyond the
+// sheet; the column is named by its heading in that language.
+TEST(SheetClipboard, WhatWasLeftOutInEachLanguage)
+{
+    const TextRows lines = {{"x"}, {"x"}, {"x"}};
+    const TextRows cells = {{"x", "9", "8"}};
+    const TextRows both = {{"x", "9"}, {"x"}, {"x"}};
+    const struct {
+        Language language;
+        const TextRows& rows;
+        const char* message;
+    } cases[] = {
+        {Language::French, lines,
+         "Une partie du texte collé n'a pas trouvé de place et a été laissée de côté : 1 "
+         "ligne(s) au-delà de la ligne 50."},
+        {Language::French, cells,
+         "Une partie du texte collé n'a pas trouvé de place et a été laissée de côté : 2 "
+         "cellule(s) au-delà de la colonne 10 (Luminosité)."},
+        {Language::French, both,
+         "Une partie du texte collé n'a pas trouvé de place et a été laissée de côté : 1 "
+         "ligne(s) au-delà de la ligne 50, 1 cellule(s) au-delà de la colonne 10 (Luminosité)."},
+        {Language::English, lines,
+         "Part of the pasted text found no room and was left out: 1 line(s) beyond line 50."},
+        {Language::English, cells,
+         "Part of the pasted text found no room and was left out: 2 cell(s) beyond column 10 "
+         "(Light)."},
+        {Language::English, both,
+         "Part of the pasted text found no room and was left out: 1 line(s) beyond line 50, 1 "
+         "cell(s) beyond column 10 (Light)."},
+    };
+    for (const auto& c : cases) {
+        const LanguageScope language(c.language);
+        const PastePlan plan = PlanPaste(c.rows, col::Luminosite, 49, CourseArea());
+        EXPECT_EQ(plan.refusal, "");
+        EXPECT_EQ(plan.leftOut, c.message);
+    }
+}
+
+// A refused paste in English names the line, the column and the character in English.
+TEST(SheetClipboard, RefusalsInEnglish)
+{
+    const LanguageScope english(Language::English);
+    EXPECT_EQ(PlanPaste({{"25", "30"}, {"40", "2|5"}}, col::HitZone, 7, CourseArea()).refusal,
+              "Cannot paste: the text meant for the cell at line 8, column 2 (Distance (m)) "
+              "contains the character “|”. Nothing was pasted.");
+    EXPECT_EQ(PlanPaste({{"\x1B[31m"}}, col::Luminosite, 3, CourseArea()).refusal,
+              "Cannot paste: the text meant for the cell at line 3, column 10 (Light) contains "
+              "the control character with code 27. Nothing was pasted.");
+    EXPECT_EQ(
+        PlanPasteText(std::string(MaxPastedBytes + 1, '\t'), col::HitZone, 3, CourseArea()).refusal,
+        "Cannot paste: the text to paste from the cell at line 3, column 1 (Hit zone (mm)) "
+        "is over 1 MB, the largest size a paste takes. Nothing was pasted.");
+    EXPECT_EQ(InsertRefusedMessage(),
+              "Cannot insert a line: the last line of the table is not empty.");
 }
 
 TEST(SheetClipboard, AnUnstorableTextRefusesTheWholePaste)

@@ -2,11 +2,15 @@
 #include "files/StockFile.h"
 #include "platform/FileError.h"
 
+#include "LanguageScope.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 using namespace ostrelin;
+using ostrelin::testing::LanguageScope;
 using ostrelin::testing::ReadBytes;
 using ostrelin::testing::TempDir;
 using ostrelin::testing::WriteBytes;
@@ -255,6 +259,44 @@ TEST(StockFile, TextThatWouldNotReadBackIsRefusedEverywhere)
     state.sheet.setCell(3, 2, "15");
     state.sheet.setCell(2, 2, "35 ✓");
     EXPECT_THROW(StockFileBytes(state), UnsavableTextError);
+}
+
+// The sheet's labels and headings follow the language; the file holds none of them, and a
+// refusal names the column by its heading in the language in use.
+TEST(StockFile, LabelsFollowTheLanguageAndTheFileStaysTheSame)
+{
+    const struct {
+        Language language;
+        std::array<const char*, 4> shown; // label of line 2, then the three headings
+        const char* refusal;
+    } cases[] = {
+        {Language::French,
+         {"Cible 2", "Silhouette cible", "Hit Zone (mm)", "Réducteur de HZ (mm)"},
+         "Enregistrement impossible : la cellule de la ligne 3, colonne 1 (Silhouette cible) "
+         "contient un saut de ligne."},
+        {Language::English,
+         {"Target 2", "Target silhouette", "Hit zone (mm)", "HZ reducer (mm)"},
+         "Cannot save: the cell at line 3, column 1 (Target silhouette) contains a line break."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(LanguageCode(c.language));
+        const LanguageScope language(c.language);
+        TempDir dir;
+        StockState state = ExampleStock();
+        EXPECT_EQ(state.sheet.cell(0, 2), c.shown[0]);
+        for (int column = 1; column <= 3; ++column)
+            EXPECT_EQ(state.sheet.cell(column, 0), c.shown[static_cast<std::size_t>(column)]);
+        WriteStockFile(state, dir / "club.stk");
+        EXPECT_EQ(ReadBytes(dir / "club.stk"), ExampleBytes);
+
+        state.sheet.setCell(1, 3, "Pie\ngrise");
+        try {
+            StockFileBytes(state);
+            ADD_FAILURE() << "a silhouette with a line break was saved";
+        } catch (const UnsavableTextError& e) {
+            EXPECT_STREQ(e.what(), c.refusal);
+        }
+    }
 }
 
 TEST(StockFile, AFailedSaveLeavesThePreviousFileWhole)

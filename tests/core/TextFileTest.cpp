@@ -2,6 +2,7 @@
 #include "platform/TextFile.h"
 #include "platform/FileError.h"
 
+#include "LanguageScope.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #endif
 
 using namespace ostrelin;
+using ostrelin::testing::LanguageScope;
 using ostrelin::testing::ReadBytes;
 using ostrelin::testing::TempDir;
 using ostrelin::testing::WriteBytes;
@@ -259,6 +261,48 @@ TEST(FileError, MessagesFollowErrno)
             EXPECT_EQ(e.errorNumber(), c.error);
             EXPECT_STREQ(e.what(), c.message);
         }
+    }
+}
+
+// The messages are said in the language in use, a folder's name kept as it is.
+TEST(FileError, MessagesInEachLanguage)
+{
+    const struct {
+        Language language;
+        int error;
+        const char* message;
+    } cases[] = {
+        {Language::French, ENOENT, "Fichier introuvable"},
+        {Language::English, ENOENT, "File not found"},
+        {Language::English, EINVAL, "Invalid file name"},
+        {Language::English, ENFILE, "Too many open files"},
+        {Language::English, EISDIR, "File access denied"},
+        {Language::English, ErrorNotARegularFile, "Not a file"},
+        {Language::English, ErrorReadPastEnd, "Read beyond the end of the file"},
+        {Language::English, ErrorFileTooLarge, "File too large"},
+        {Language::English, ENOSPC, "Disk full"},
+        {Language::French, EIO, "Erreur E/S 5"},
+        {Language::English, EIO, "I/O error 5"},
+    };
+    for (const auto& c : cases) {
+        const LanguageScope language(c.language);
+        EXPECT_EQ(FileErrorMessage(c.error), c.message) << c.error;
+        try {
+            ThrowFileError(c.error);
+        } catch (const FileError& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+    }
+    TempDir dir;
+    const LanguageScope english(Language::English);
+    try {
+        LineReader folder(dir.path());
+        std::string line;
+        folder.readLine(line);
+        ADD_FAILURE() << "a folder read as a file";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.what(), "Not a file: “" + dir.path().string() + "”");
+        EXPECT_EQ(e.reason(), "Not a file");
     }
 }
 

@@ -684,6 +684,42 @@ private slots:
         QCOMPARE(w.sheet()->model()->data(cellIndex(view, 1, 3)).toString(),
                  QStringLiteral("     24"));
     }
+
+    // Outils › Langue › English puts the grid's headings and labels and the refused line's
+    // message in English at once, the typed lines kept; Français puts them back as they were.
+    void aLanguageSwitchRewritesTheHeadingsLabelsAndTheRefusal()
+    {
+        Window w;
+        writeLine(w.course(), 7, "25", "60", {3}); // distance out of range
+        w.sheetChanged();
+        const struct {
+            const char* action;
+            const char* heading;
+            const char* label;
+            const char* refusal;
+        } cases[] = {
+            {"mnuLangueAnglais", "Hit zone (mm)", "    Line 7", "Input error on line 7:"},
+            {"mnuLangueFrancais", "Hit Zone (mm)", "    Ligne 7", "Erreur de saisie ligne n° 7 :"},
+        };
+        QAbstractItemModel* model = w.sheet()->model();
+        for (const auto& c : cases) {
+            w.trigger(c.action);
+            QTRY_COMPARE(model->headerData(0, Qt::Horizontal).toString(),
+                         QString::fromUtf8(c.heading));
+            QCOMPARE(model->headerData(6, Qt::Vertical).toString(), QString::fromUtf8(c.label));
+            QCOMPARE(q(w.course().sheet.cell(col::Distance, 7)).trimmed(), QStringLiteral("60"));
+
+            MessageBoxes::clearLastMessages();
+            MessageBoxes::setNextAnswer(QMessageBox::Ok);
+            w.click("btnCalculer");
+            QCOMPARE(MessageBoxes::lastMessages().size(), 1);
+            QVERIFY2(MessageBoxes::lastMessages().front().startsWith(QString::fromUtf8(c.refusal)),
+                     qPrintable(MessageBoxes::lastMessages().front()));
+            QTRY_VERIFY(w.sheet()->cellEditor() != nullptr);
+            w.sheet()->cellEditor()->setText(QStringLiteral("60"));
+        }
+        QCOMPARE(CurrentLanguage(), Language::French);
+    }
 };
 
 QTEST_MAIN(MainWindowTest)

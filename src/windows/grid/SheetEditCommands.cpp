@@ -220,7 +220,7 @@ void SheetEditCommands::mnuInsererLigneClick()
         return;
     endEditInProgress();
     if (!insertBlankLine(line)) {
-        MessageBoxes::information(m_window, ToQString(InsertRefusedMessage));
+        MessageBoxes::information(m_window, ToQString(InsertRefusedMessage()));
         return;
     }
     m_model.labelsChanged();

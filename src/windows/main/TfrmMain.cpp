@@ -367,6 +367,13 @@ void TfrmMain::languageChanged()
     m_decimalSeparator = DecimalSeparator();
     m_delegate->setDecimalSeparator(m_decimalSeparator);
     ShowResultsInLanguage(m_context.course, before, separatorBefore, m_decimalSeparator);
+    // The grids show the sheets' labels and headings from their cells: written again in the new
+    // language (the stock's too, for the stock window); files never hold them.
+    m_context.course.sheet.writeLabels();
+    m_context.course.sheet.writeHeadings();
+    m_context.stock.sheet.writeLabels();
+    m_context.stock.sheet.writeHeadings();
+    m_model->labelsChanged();
     mnuLangue->setTitle(tr("Langue"));
     for (QAction* action : mnuLangue->actions())
         action->setChecked(action->objectName() == (m_language == Language::French
