@@ -473,7 +473,13 @@ void TfrmResultats::addBottomButtons(QVBoxLayout& layout)
                                   ButtonsAt::Apart));
 }
 
-TfrmResultats::~TfrmResultats() = default;
+TfrmResultats::~TfrmResultats()
+{
+    // A name or a class still being typed goes to the base now, while the base is open: the
+    // dialog's own destructor, which runs after the members are gone, would commit it too late.
+    StringGridScores->setCurrentIndex(QModelIndex());
+    m_filling = true;
+}
 
 void TfrmResultats::FormActivate()
 {
