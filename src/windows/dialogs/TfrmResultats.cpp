@@ -232,6 +232,7 @@ void TfrmResultats::retranslateUi()
         cboMatch->setItemText(k, MatchCaption(m_matches[static_cast<std::size_t>(k)]));
     setScoresHeadings();
     RunGuarded(this, [this] {
+        calibrate(); // a course the calculation refuses says why in the language in use
         refreshFigures();
         fillLeague();
     });
@@ -543,34 +544,41 @@ void TfrmResultats::selectMatch(long long matchId)
 void TfrmResultats::loadMatch()
 {
     m_scores = {};
-    m_course = TCourseSheet();
-    m_calibration.reset();
-    m_calibrationNote.clear();
     if (m_base && m_matchId != 0) {
         for (const MatchRecord& m : m_matches)
             if (m.id == m_matchId)
                 m_discipline = m.discipline;
         m_scores = m_base->scores(m_matchId);
-        const std::string bytes = m_base->courseBytes(m_matchId);
-        LineReader reader = LineReader::OverBytes(bytes);
-        CourseState state;
-        FillCourseSheet(state.sheet, ReadCourseLines(reader));
-        m_course = state.sheet;
-        try {
-            const CalculationOutcome outcome = CalculateCourse(state, DecimalSeparator());
-            if (!outcome.accepted)
-                m_calibrationNote = outcome.message;
-            else if (!m_scores.shooters.empty())
-                m_calibration = CalibrateCourse(CourseLineRatings(state.sheet, DecimalSeparator()),
-                                                m_scores, m_discipline);
-        } catch (const std::exception& e) {
-            m_calibrationNote = e.what();
-        }
     }
+    calibrate();
     fillGrid();
     refreshFigures();
     fillLeague();
     updateCommands();
+}
+
+void TfrmResultats::calibrate()
+{
+    m_course = TCourseSheet();
+    m_calibration.reset();
+    m_calibrationNote.clear();
+    if (!m_base || m_matchId == 0)
+        return;
+    const std::string bytes = m_base->courseBytes(m_matchId);
+    LineReader reader = LineReader::OverBytes(bytes);
+    CourseState state;
+    FillCourseSheet(state.sheet, ReadCourseLines(reader));
+    m_course = state.sheet;
+    try {
+        const CalculationOutcome outcome = CalculateCourse(state, DecimalSeparator());
+        if (!outcome.accepted)
+            m_calibrationNote = outcome.message;
+        else if (!m_scores.shooters.empty())
+            m_calibration = CalibrateCourse(CourseLineRatings(state.sheet, DecimalSeparator()),
+                                            m_scores, m_discipline);
+    } catch (const std::exception& e) {
+        m_calibrationNote = e.what();
+    }
 }
 
 std::vector<std::string> TfrmResultats::leagueLines() const

@@ -93,6 +93,9 @@ private:
 
     void fillMatchList();
     void loadMatch();
+    // The match's course read from the base and calculated, and its ratings against the scores;
+    // a course the calculation refuses gives its message instead.
+    void calibrate();
     void fillGrid();
     void refreshFigures();
     void setScoreAt(int row, int column, int score);
