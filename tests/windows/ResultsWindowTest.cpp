@@ -138,6 +138,29 @@ private slots:
         QVERIFY(window.resultsLines().size() > 3);
     }
 
+    void aNameBeingTypedWhenTheWindowGoesIsKept()
+    {
+        // The program ends with the window open and a new shooter's name half typed.
+        long long match = 0;
+        {
+            TfrmResultats window(m_test->context, nullptr, base());
+            showAndWaitActive(window);
+            window.newMatchFromCourseInUse(Spring);
+            match = window.currentMatch();
+            auto* grid = findControl<QTableWidget>(window, "StringGridScores");
+            grid->setFocus();
+            grid->setCurrentCell(0, 0);
+            grid->editItem(grid->currentItem());
+            QApplication::processEvents();
+            QVERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr);
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Anne"));
+        }
+        ResultsBase reader(base(), ResultsBase::Opening::ExistingOnly);
+        const MatchScores stored = reader.scores(match);
+        QCOMPARE(stored.shooters.size(), std::size_t{1});
+        QCOMPARE(stored.shooters[0].name, std::string("Anne"));
+    }
+
     void pastedRowsAreCheckedAndAdded()
     {
         TfrmResultats window(m_test->context, nullptr, base());

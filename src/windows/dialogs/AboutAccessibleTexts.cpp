@@ -8,7 +8,8 @@ namespace
 {
 
 const AccessibleEntry Entries[] = {
-    {"TfrmAbout", "ProgramIcon", "Image du programme", nullptr},
+    {"TfrmAbout", "ProgramIcon",
+     QT_TRANSLATE_NOOP("ostrelin::ui::Accessibility", "Image du programme"), nullptr},
 };
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "rating/DifficultyClass.h"
 #include "setout/StockCoverage.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QStyle>
 
@@ -39,10 +40,9 @@ QTableWidgetItem* ShortfallCell(int shortfall)
         item->setBackground(ShortfallBackground);
         item->setForeground(ShortfallText);
         // Red says "missing" to the eye; the screen reader hears it.
-        item->setData(Qt::AccessibleTextRole,
-                      QStringLiteral("%1 manquante%2")
-                          .arg(shortfall)
-                          .arg(shortfall > 1 ? QStringLiteral("s") : QString()));
+        item->setData(Qt::AccessibleTextRole, (shortfall > 1 ? CoverageGrid::tr("%1 manquantes")
+                                                             : CoverageGrid::tr("%1 manquante"))
+                                                  .arg(shortfall));
     }
     return item;
 }
@@ -54,9 +54,7 @@ CoverageGrid::CoverageGrid(QWidget* parent) : QTableWidget(0, Columns, parent)
     setObjectName(QStringLiteral("StringGridCouverture"));
     SetUpReadOnlyGrid(*this, RowHeight);
     setSelectionBehavior(QAbstractItemView::SelectRows);
-    setHorizontalHeaderLabels({QStringLiteral("Diamètre de Hit Zone"),
-                               QStringLiteral("Nécessaires"), QStringLiteral("Dans le stock"),
-                               QStringLiteral("Manquantes")});
+    retranslateUi();
     QHeaderView* headings = horizontalHeader();
     headings->setFixedHeight(RowHeight + 4);
     int tableWidth = 0;
@@ -74,6 +72,19 @@ CoverageGrid::CoverageGrid(QWidget* parent) : QTableWidget(0, Columns, parent)
     const int frame = 2 * frameWidth();
     setFixedSize(tableWidth + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + frame,
                  headings->height() + VisibleRows * RowHeight + frame);
+}
+
+void CoverageGrid::retranslateUi()
+{
+    setHorizontalHeaderLabels(
+        {tr("Diamètre de Hit Zone"), tr("Nécessaires"), tr("Dans le stock"), tr("Manquantes")});
+}
+
+void CoverageGrid::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QTableWidget::changeEvent(event);
 }
 
 void CoverageGrid::showCoverage(const StockCoverage& coverage)

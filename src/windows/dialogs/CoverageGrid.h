@@ -21,6 +21,12 @@ public:
     explicit CoverageGrid(QWidget* parent);
 
     void showCoverage(const StockCoverage& coverage);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void retranslateUi();
 };
 
 } // namespace ostrelin::ui

@@ -8,8 +8,11 @@ namespace
 {
 
 const AccessibleEntry Entries[] = {
-    {"TfrmHitZone", "StringGridHZ", "Inventaire des cibles nécessaires",
-     "Nombre de cibles nécessaires pour chaque diamètre de Hit Zone, du plus grand au plus petit"},
+    {"TfrmHitZone", "StringGridHZ",
+     QT_TRANSLATE_NOOP("ostrelin::ui::Accessibility", "Inventaire des cibles nécessaires"),
+     QT_TRANSLATE_NOOP("ostrelin::ui::Accessibility",
+                       "Nombre de cibles nécessaires pour chaque diamètre de Hit Zone, du plus "
+                       "grand au plus petit")},
 };
 
 } // namespace

@@ -23,8 +23,13 @@ public:
     QAction* mnuSauvegarderStock = nullptr;
     QMenu* mnuStockEdition = nullptr;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
-    QAction* addItem(QMenu* menu, const char* name, const char* text);
+    // The menus' and items' captions in the language in use.
+    void retranslateUi();
+    QAction* addItem(QMenu* menu, const char* name);
 
     QMenu* mnuStockFichier = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "common/AppContext.h"
 #include "dialogs/WindowKeyPreview.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -38,7 +39,6 @@ TfrmAbout::TfrmAbout(AppContext& context, QWidget* parent)
     : ActivatingDialog(Refresh::OnOpening, parent), m_context(context)
 {
     setObjectName(QStringLiteral("TfrmAbout"));
-    setWindowTitle(QStringLiteral("A propos"));
     setWindowFlags(SecondaryWindowFlags);
 
     // A raised panel inside a lowered one.
@@ -68,7 +68,7 @@ TfrmAbout::TfrmAbout(AppContext& context, QWidget* parent)
     lblVersion = new QLabel(inner);
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
     // The program is free software; the about window names its licence.
-    lblLicence = new QLabel(QStringLiteral("Licence GNU GPL version 3 ou ultérieure"), inner);
+    lblLicence = new QLabel(inner);
     lblLicence->setObjectName(QStringLiteral("lblLicence"));
 
     auto* texts = new QVBoxLayout;
@@ -83,8 +83,7 @@ TfrmAbout::TfrmAbout(AppContext& context, QWidget* parent)
     innerLayout->addWidget(ProgramIcon);
     innerLayout->addLayout(texts);
 
-    btnFermer = NewWindowButton(this, QStringLiteral("&Fermer"), QStringLiteral("btnFermer"),
-                                EnterKey::Pressed);
+    btnFermer = NewWindowButton(this, QString(), QStringLiteral("btnFermer"), EnterKey::Pressed);
     connect(btnFermer, &QPushButton::clicked, this, [this] { btnFermerClick(); });
 
     auto* layout = new QVBoxLayout(this);
@@ -94,14 +93,30 @@ TfrmAbout::TfrmAbout(AppContext& context, QWidget* parent)
 
     // Esc closes it from any control; it has no function key of its own.
     new WindowKeyPreview(*this, {Qt::Key_Escape}, [this] { close(); });
+    retranslateUi();
     ApplyAccessibility(*this);
+}
+
+void TfrmAbout::retranslateUi()
+{
+    setWindowTitle(tr("A propos"));
+    lblLicence->setText(tr("Licence GNU GPL version 3 ou ultérieure"));
+    btnFermer->setText(tr("&Fermer"));
+    FormActivate();
+}
+
+void TfrmAbout::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    ActivatingDialog::changeEvent(event);
 }
 
 TfrmAbout::~TfrmAbout() = default;
 
 void TfrmAbout::FormActivate()
 {
-    lblVersion->setText(QStringLiteral("Version ") + m_context.versionText);
+    lblVersion->setText(tr("Version %1").arg(m_context.versionText));
 }
 
 void TfrmAbout::btnFermerClick()

@@ -24,7 +24,12 @@ public:
     explicit TfrmAbout(AppContext& context, QWidget* parent = nullptr);
     ~TfrmAbout() override;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // Every text of the window in the language in use.
+    void retranslateUi();
     void FormActivate() override;
     void btnFermerClick();
 

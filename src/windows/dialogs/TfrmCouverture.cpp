@@ -13,6 +13,7 @@
 #include "files/StockFile.h"
 #include "setout/StockCoverage.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -33,11 +34,9 @@ const QColor CoveredSummary(0, 110, 0);
 TfrmCouverture::TfrmCouverture(AppContext& context, QWidget* parent)
     : ActivatingDialog(Refresh::OnActivation, parent), m_context(context)
 {
-    SetUpToolWindow(*this, QStringLiteral("TfrmCouverture"),
-                    QString::fromUtf8(CoverageWindowTitle));
+    SetUpToolWindow(*this, QStringLiteral("TfrmCouverture"), tr(CoverageWindowTitle));
 
-    m_fileRow = new StockFileRow(QStringLiteral("Stock en cours d'utilisation :"),
-                                 QStringLiteral("lblFichierStock"),
+    m_fileRow = new StockFileRow(QString(), QStringLiteral("lblFichierStock"),
                                  QStringLiteral("sttFichierStock"), this);
     sttFichierStock = m_fileRow->field();
     sttFichierStock->setMinimumWidth(220);
@@ -45,8 +44,7 @@ TfrmCouverture::TfrmCouverture(AppContext& context, QWidget* parent)
     StringGridCouverture = new CoverageGrid(this);
     sttResume = NewSummaryField(this, QStringLiteral("sttResume"), StringGridCouverture->width());
     GroupBoxAPart = new UncountedValuesBox(RowHeight, this);
-    btnFermer = NewWindowButton(this, QStringLiteral("&Fermer"), QStringLiteral("btnFermer"),
-                                EnterKey::Pressed);
+    btnFermer = NewWindowButton(this, QString(), QStringLiteral("btnFermer"), EnterKey::Pressed);
     connect(btnFermer, &QPushButton::clicked, this, [this] { btnFermerClick(); });
 
     auto* layout = new QVBoxLayout(this);
@@ -61,12 +59,28 @@ TfrmCouverture::TfrmCouverture(AppContext& context, QWidget* parent)
     // Esc and F6 (the key that opens the window) close it from any control.
     new WindowKeyPreview(*this, {Qt::Key_Escape, Qt::Key_F6}, [this] { close(); });
 
-    FormActivate();
+    retranslateUi();
     LetTableShrink(*this, *StringGridCouverture, {sttResume, GroupBoxAPart});
     ApplyAccessibility(*this);
 }
 
 TfrmCouverture::~TfrmCouverture() = default;
+
+void TfrmCouverture::retranslateUi()
+{
+    setWindowTitle(tr(CoverageWindowTitle));
+    m_fileRow->caption()->setText(tr("Stock en cours d'utilisation :"));
+    btnFermer->setText(tr("&Fermer"));
+    // The summary, the figures' spoken texts and the values listed apart are made again.
+    FormActivate();
+}
+
+void TfrmCouverture::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    ActivatingDialog::changeEvent(event);
+}
 
 void TfrmCouverture::FormActivate()
 {

@@ -37,7 +37,12 @@ public:
     // Compares the inventory with the stock again and refills the window.
     void FormActivate() override;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // Every text of the window in the language in use, the figures and the summary too.
+    void retranslateUi();
     void showSummary(const StockCoverage& coverage);
     void btnFermerClick();
 
@@ -50,7 +55,8 @@ private:
     QPushButton* btnFermer = nullptr;
 };
 
-inline constexpr const char* CoverageWindowTitle = "Couverture du parcours par le stock";
+inline constexpr const char* CoverageWindowTitle =
+    QT_TRANSLATE_NOOP("ostrelin::ui::TfrmCouverture", "Couverture du parcours par le stock");
 
 // What a screen reader hears for the window's controls (CoverageAccessibleTexts.cpp).
 std::span<const AccessibleEntry> CoverageAccessibleTexts();

@@ -36,7 +36,6 @@ TfrmHitZone::TfrmHitZone(AppContext& context, QWidget* parent)
     : ActivatingDialog(Refresh::OnActivation, parent), m_context(context)
 {
     setObjectName(QStringLiteral("TfrmHitZone"));
-    setWindowTitle(QStringLiteral("Inventaire des cibles nécessaires"));
     setWindowFlags(SecondaryWindowFlags);
 
     StringGridHZ = new QTableWidget(InventoryLines, 2, this);
@@ -66,7 +65,7 @@ TfrmHitZone::TfrmHitZone(AppContext& context, QWidget* parent)
                                    StringGridHZ->verticalScrollBar()->sizeHint().width() + frame,
                                headings->height() + VisibleLines * RowHeight + frame);
 
-    btnFermer = NewWindowButton(this, QStringLiteral("&Fermer"), QStringLiteral("btnFermer"));
+    btnFermer = NewWindowButton(this, QString(), QStringLiteral("btnFermer"));
     connect(btnFermer, &QPushButton::clicked, this, [this] { btnFermerClick(); });
 
     auto* layout = new QVBoxLayout(this);
@@ -85,8 +84,23 @@ TfrmHitZone::~TfrmHitZone() = default;
 
 void TfrmHitZone::FormCreate()
 {
+    retranslateUi();
+}
+
+void TfrmHitZone::retranslateUi()
+{
+    setWindowTitle(tr("Inventaire des cibles nécessaires"));
     StringGridHZ->setHorizontalHeaderLabels(
-        {QStringLiteral("Diamètre de Hit Zone"), QStringLiteral("Quantité nécessaire")});
+        {tr("Diamètre de Hit Zone"), tr("Quantité nécessaire")});
+    btnFermer->setText(tr("&Fermer"));
+    FormActivate();
+}
+
+void TfrmHitZone::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    ActivatingDialog::changeEvent(event);
 }
 
 void TfrmHitZone::FormActivate()
@@ -98,7 +112,7 @@ void TfrmHitZone::FormActivate()
         QString quantity;
         if (row < count) {
             const int k = row + 1;
-            diameter = QStringLiteral("Hit Zone de %1mm").arg(inventory.diameter(k));
+            diameter = tr("Hit Zone de %1mm").arg(inventory.diameter(k));
             quantity = QString::number(inventory.quantity(k));
         }
         StringGridHZ->item(row, 0)->setText(diameter);

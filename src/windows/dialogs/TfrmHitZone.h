@@ -24,7 +24,12 @@ public:
     explicit TfrmHitZone(AppContext& context, QWidget* parent = nullptr);
     ~TfrmHitZone() override;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // Every text of the window in the language in use, the inventory's lines too.
+    void retranslateUi();
     void FormCreate();
     void FormActivate() override;
     void btnFermerClick();

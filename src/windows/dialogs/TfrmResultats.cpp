@@ -6,6 +6,7 @@
 #include "common/CoreBridge.h"
 #include "common/Seams.h"
 #include "common/WindowLook.h"
+#include "dialogs/TranslatedDialogText.h"
 #include "dialogs/WindowKeyPreview.h"
 #include "output/ExportTarget.h"
 #include "output/PagedOutput.h"
@@ -80,12 +81,15 @@ protected:
         for (const CalibrationRow& r : m_rows)
             top = std::max(top, r.rating);
         top = std::ceil(top / 10) * 10;
-        p.drawText(QRect(area.left(), area.bottom() + 4, area.width(), 20), Qt::AlignCenter,
-                   QStringLiteral("Troyer Rating (0 à %1)").arg(top));
+        p.drawText(
+            QRect(area.left(), area.bottom() + 4, area.width(), 20), Qt::AlignCenter,
+            QCoreApplication::translate("ostrelin::ui::TfrmResultats", "Troyer Rating (0 à %1)")
+                .arg(top));
         p.save();
         p.translate(14, area.center().y());
         p.rotate(-90);
-        p.drawText(QRect(-60, -10, 120, 20), Qt::AlignCenter, QStringLiteral("Réussite (%)"));
+        p.drawText(QRect(-60, -10, 120, 20), Qt::AlignCenter,
+                   QCoreApplication::translate("ostrelin::ui::TfrmResultats", "Réussite (%)"));
         p.restore();
         p.drawText(QRect(20, area.top() - 6, 22, 14), Qt::AlignRight, QStringLiteral("100"));
         p.drawText(QRect(20, area.bottom() - 8, 22, 14), Qt::AlignRight, QStringLiteral("0"));
@@ -124,15 +128,20 @@ QString MatchCaption(const MatchRecord& m)
                      std::string(DisciplineTitle(m.discipline)) + ")");
 }
 
-const DialogText CourseDialog{"Désignez le fichier \"Parcours FT\" du match",
-                              "Parcours FT (*.dat)|*.dat"};
-const DialogText ScoresOpenDialog{"Désignez le fichier de scores à importer",
-                                  "Scores (*.csv *.txt)|*.csv *.txt"};
-const DialogText ScoresSaveDialog{"Exporter les scores", "Scores (*.csv)|*.csv"};
-const DialogText BaseDialog{"Désignez la base de résultats",
-                            "Base de résultats (*.sqlite)|*.sqlite"};
-constexpr const char* ResultsPdfDialogTitle = "Exporter les résultats en PDF";
-constexpr const char* CalibrationPdfDialogTitle = "Exporter la calibration en PDF";
+constexpr const char* Context = "ostrelin::ui::TfrmResultats";
+const DialogText CourseDialog{
+    QT_TRANSLATE_NOOP("ostrelin::ui::TfrmResultats",
+                      "Désignez le fichier \"Parcours FT\" du match"),
+    QT_TRANSLATE_NOOP("ostrelin::ui::TfrmResultats", "Parcours FT (*.dat)|*.dat")};
+const DialogText ScoresOpenDialog{
+    QT_TRANSLATE_NOOP("ostrelin::ui::TfrmResultats", "Désignez le fichier de scores à importer"),
+    QT_TRANSLATE_NOOP("ostrelin::ui::TfrmResultats", "Scores (*.csv *.txt)|*.csv *.txt")};
+const DialogText ScoresSaveDialog{
+    QT_TRANSLATE_NOOP("ostrelin::ui::TfrmResultats", "Exporter les scores"),
+    QT_TRANSLATE_NOOP("ostrelin::ui::TfrmResultats", "Scores (*.csv)|*.csv")};
+const DialogText BaseDialog{
+    QT_TRANSLATE_NOOP("ostrelin::ui::TfrmResultats", "Désignez la base de résultats"),
+    QT_TRANSLATE_NOOP("ostrelin::ui::TfrmResultats", "Base de résultats (*.sqlite)|*.sqlite")};
 
 // A report table as the shared table printout lays it out: the match under the title, today's
 // date on the right, each class's name row in bold.
@@ -162,7 +171,7 @@ TfrmResultats::TfrmResultats(AppContext& context, QWidget* parent, std::filesyst
     : ActivatingDialog(Refresh::OnActivation, parent), m_context(context),
       m_baseFile(std::move(baseFile))
 {
-    SetUpToolWindow(*this, QStringLiteral("TfrmResultats"), QString::fromUtf8(ResultsWindowTitle));
+    SetUpToolWindow(*this, QStringLiteral("TfrmResultats"), tr(ResultsWindowTitle));
 
     // The parts are made top to bottom: Qt moves the focus with Tab in the order widgets are made.
     auto* layout = new QVBoxLayout(this);
@@ -184,19 +193,68 @@ TfrmResultats::TfrmResultats(AppContext& context, QWidget* parent, std::filesyst
     // window stays open to choose another.
     RunGuarded(this, [this] { openBase(m_baseFile); });
     updateCommands();
+    retranslateUi();
     ApplyAccessibility(*this);
+}
+
+void TfrmResultats::retranslateUi()
+{
+    setWindowTitle(tr(ResultsWindowTitle));
+    lblBase->setText(tr("Base de résultats :"));
+    btnBase->setText(tr("Autre &base..."));
+    lblMatch->setText(tr("&Match :"));
+    btnNouveauMatch->setText(tr("&Nouveau match (parcours en cours)..."));
+    btnNouveauMatchFichier->setText(tr("Nouveau match (&fichier de parcours)..."));
+    btnSupprimerMatch->setText(tr("Supprimer le match"));
+    lblSaisie->setText(tr("Tapez le nom d'un nouveau tireur sur la dernière ligne ; un chiffre "
+                          "inscrit le score et passe à la cible suivante, Entrée au tireur "
+                          "suivant, Ctrl+V colle des lignes d'un tableur."));
+    btnImporterScores->setText(tr("&Importer des scores..."));
+    btnExporterScores->setText(tr("E&xporter les scores..."));
+    btnSupprimerTireur->setText(tr("Supprimer le &tireur"));
+    tabs->setTabText(0, tr("&Scores"));
+    tabs->setTabText(1, tr("&Résultats"));
+    tabs->setTabText(2, tr("&Calibration"));
+    tabs->setTabText(3, tr("C&lassement"));
+    StringGridCalibration->setHorizontalHeaderLabels(
+        {tr("Ligne"), tr("Troyer Rating"), tr("Classe"), tr("Réussite (%)"), tr("Rang rating"),
+         tr("Rang observé"), tr("Écart"), tr("Verdict")});
+    lblSaison->setText(tr("Sais&on :"));
+    lblMeilleures->setText(tr("Meill&eurs matchs retenus :"));
+    btnImprimerResultats->setText(tr("Imprimer les résultats"));
+    btnPdfResultats->setText(tr("Résultats en &PDF..."));
+    btnImprimerCalibration->setText(tr("Imprimer la calibration"));
+    btnPdfCalibration->setText(tr("Calibration en P&DF..."));
+    btnFermer->setText(tr("Fermer"));
+
+    // The texts made from the match: the cells and the current cell stay as they are.
+    for (int k = 0; k < cboMatch->count() && k < static_cast<int>(m_matches.size()); ++k)
+        cboMatch->setItemText(k, MatchCaption(m_matches[static_cast<std::size_t>(k)]));
+    setScoresHeadings();
+    RunGuarded(this, [this] {
+        calibrate(); // a course the calculation refuses says why in the language in use
+        refreshFigures();
+        fillLeague();
+    });
+}
+
+void TfrmResultats::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    ActivatingDialog::changeEvent(event);
 }
 
 // The results base's file name and the button to open another base.
 void TfrmResultats::addBaseRow(QVBoxLayout& layout)
 {
-    auto* lblBase = new QLabel(QStringLiteral("Base de résultats :"), this);
+    lblBase = new QLabel(this);
     sttBase = NewFileNameField(this, QStringLiteral("sttBase"));
-    auto* btnBase = NewWindowButton(this, QStringLiteral("Autre &base..."),
-                                    QStringLiteral("btnBase"), EnterKey::NotTaken);
+    btnBase = NewWindowButton(this, QString(), QStringLiteral("btnBase"), EnterKey::NotTaken);
     connect(btnBase, &QPushButton::clicked, this, [this] {
         RunGuarded(this, [this] {
-            const auto file = FileDialogs::openFile(this, BaseDialog, m_baseFile.parent_path());
+            const auto file = FileDialogs::openFile(this, TranslatedDialogText(Context, BaseDialog),
+                                                    m_baseFile.parent_path());
             if (file)
                 openBase(*file);
         });
@@ -212,7 +270,7 @@ void TfrmResultats::addBaseRow(QVBoxLayout& layout)
 // The match chosen in the base, the button to delete it, and the two ways to start a new one.
 void TfrmResultats::addMatchRows(QVBoxLayout& layout)
 {
-    auto* lblMatch = new QLabel(QStringLiteral("&Match :"), this);
+    lblMatch = new QLabel(this);
     cboMatch = new QComboBox(this);
     cboMatch->setObjectName(QStringLiteral("cboMatch"));
     cboMatch->setMinimumWidth(360);
@@ -225,21 +283,17 @@ void TfrmResultats::addMatchRows(QVBoxLayout& layout)
             loadMatch();
         });
     });
-    auto* btnNouveau =
-        NewWindowButton(this, QStringLiteral("&Nouveau match (parcours en cours)..."),
-                        QStringLiteral("btnNouveauMatch"), EnterKey::NotTaken);
-    connect(btnNouveau, &QPushButton::clicked, this, [this] { newMatchFromCourseInUse(); });
-    auto* btnNouveauFichier =
-        NewWindowButton(this, QStringLiteral("Nouveau match (&fichier de parcours)..."),
-                        QStringLiteral("btnNouveauMatchFichier"), EnterKey::NotTaken);
-    connect(btnNouveauFichier, &QPushButton::clicked, this, [this] { newMatchFromFile(); });
-    auto* btnSupprimerMatch =
-        NewWindowButton(this, QStringLiteral("Supprimer le match"),
-                        QStringLiteral("btnSupprimerMatch"), EnterKey::NotTaken);
+    btnNouveauMatch =
+        NewWindowButton(this, QString(), QStringLiteral("btnNouveauMatch"), EnterKey::NotTaken);
+    connect(btnNouveauMatch, &QPushButton::clicked, this, [this] { newMatchFromCourseInUse(); });
+    btnNouveauMatchFichier = NewWindowButton(
+        this, QString(), QStringLiteral("btnNouveauMatchFichier"), EnterKey::NotTaken);
+    connect(btnNouveauMatchFichier, &QPushButton::clicked, this, [this] { newMatchFromFile(); });
+    btnSupprimerMatch =
+        NewWindowButton(this, QString(), QStringLiteral("btnSupprimerMatch"), EnterKey::NotTaken);
     connect(btnSupprimerMatch, &QPushButton::clicked, this, [this] {
         RunGuarded(this, [this] {
-            if (!MessageBoxes::question(this, QStringLiteral("Supprimer ce match et ses scores "
-                                                             "de la base ?")))
+            if (!MessageBoxes::question(this, tr("Supprimer ce match et ses scores de la base ?")))
                 return;
             m_base->deleteMatch(m_matchId);
             m_matchId = 0;
@@ -254,8 +308,8 @@ void TfrmResultats::addMatchRows(QVBoxLayout& layout)
     matchRow->addWidget(btnSupprimerMatch);
     layout.addLayout(matchRow);
     auto* newRow = new QHBoxLayout;
-    newRow->addWidget(btnNouveau);
-    newRow->addWidget(btnNouveauFichier);
+    newRow->addWidget(btnNouveauMatch);
+    newRow->addWidget(btnNouveauMatchFichier);
     newRow->addStretch(1);
     layout.addLayout(newRow);
 }
@@ -271,38 +325,34 @@ void TfrmResultats::addScoresPage()
     StringGridScores->installEventFilter(this);
     connect(StringGridScores, &QTableWidget::itemChanged, this,
             [this](QTableWidgetItem* item) { scoreItemChanged(item); });
-    auto* btnImporter = NewWindowButton(scoresPage, QStringLiteral("&Importer des scores..."),
-                                        QStringLiteral("btnImporterScores"), EnterKey::NotTaken);
-    connect(btnImporter, &QPushButton::clicked, this, [this] { importScores(); });
-    auto* btnExporter = NewWindowButton(scoresPage, QStringLiteral("E&xporter les scores..."),
-                                        QStringLiteral("btnExporterScores"), EnterKey::NotTaken);
-    connect(btnExporter, &QPushButton::clicked, this, [this] { exportScores(); });
-    auto* btnSupprimerTireur =
-        NewWindowButton(scoresPage, QStringLiteral("Supprimer le &tireur"),
-                        QStringLiteral("btnSupprimerTireur"), EnterKey::NotTaken);
+    btnImporterScores = NewWindowButton(scoresPage, QString(), QStringLiteral("btnImporterScores"),
+                                        EnterKey::NotTaken);
+    connect(btnImporterScores, &QPushButton::clicked, this, [this] { importScores(); });
+    btnExporterScores = NewWindowButton(scoresPage, QString(), QStringLiteral("btnExporterScores"),
+                                        EnterKey::NotTaken);
+    connect(btnExporterScores, &QPushButton::clicked, this, [this] { exportScores(); });
+    btnSupprimerTireur = NewWindowButton(scoresPage, QString(),
+                                         QStringLiteral("btnSupprimerTireur"), EnterKey::NotTaken);
     connect(btnSupprimerTireur, &QPushButton::clicked, this, [this] {
         RunGuarded(this, [this] {
             const int row = StringGridScores->currentRow();
             if (row < 0 || row >= static_cast<int>(m_scores.shooters.size()))
                 return;
             const std::string name = m_scores.shooters[static_cast<std::size_t>(row)].name;
-            if (!MessageBoxes::question(
-                    this, QStringLiteral("Retirer « %1 » de ce match ?").arg(ToQString(name))))
+            if (!MessageBoxes::question(this,
+                                        tr("Retirer « %1 » de ce match ?").arg(ToQString(name))))
                 return;
             m_base->removeShooter(m_matchId, name);
             loadMatch();
         });
     });
     auto* scoresLayout = new QVBoxLayout(scoresPage);
-    scoresLayout->addWidget(new QLabel(
-        QStringLiteral("Tapez le nom d'un nouveau tireur sur la dernière ligne ; un chiffre "
-                       "inscrit le score et passe à la cible suivante, Entrée au tireur suivant, "
-                       "Ctrl+V colle des lignes d'un tableur."),
-        scoresPage));
+    lblSaisie = new QLabel(scoresPage);
+    scoresLayout->addWidget(lblSaisie);
     scoresLayout->addWidget(StringGridScores);
     scoresLayout->addLayout(
-        NewButtonRow({btnImporter, btnExporter, btnSupprimerTireur}, ButtonsAt::Apart));
-    tabs->addTab(scoresPage, QStringLiteral("&Scores"));
+        NewButtonRow({btnImporterScores, btnExporterScores, btnSupprimerTireur}, ButtonsAt::Apart));
+    tabs->addTab(scoresPage, QString());
 }
 
 // A name typed on the last line adds a shooter; a class typed is written to the base.
@@ -337,7 +387,7 @@ void TfrmResultats::addResultsPage()
     memResultats->setObjectName(QStringLiteral("memResultats"));
     memResultats->setReadOnly(true);
     memResultats->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    tabs->addTab(memResultats, QStringLiteral("&Résultats"));
+    tabs->addTab(memResultats, QString());
 }
 
 // The Calibration tab: the ratings against the scores, line by line, a note and the chart.
@@ -347,10 +397,6 @@ void TfrmResultats::addCalibrationPage()
     StringGridCalibration = new QTableWidget(0, 8, calibrationPage);
     StringGridCalibration->setObjectName(QStringLiteral("StringGridCalibration"));
     SetUpReadOnlyGrid(*StringGridCalibration, 20);
-    StringGridCalibration->setHorizontalHeaderLabels(
-        {QStringLiteral("Ligne"), QStringLiteral("Troyer Rating"), QStringLiteral("Classe"),
-         QStringLiteral("Réussite (%)"), QStringLiteral("Rang rating"),
-         QStringLiteral("Rang observé"), QStringLiteral("Écart"), QStringLiteral("Verdict")});
     StringGridCalibration->horizontalHeader()->setStretchLastSection(true);
     sttCalibration = new QLabel(calibrationPage);
     sttCalibration->setObjectName(QStringLiteral("sttCalibration"));
@@ -360,7 +406,7 @@ void TfrmResultats::addCalibrationPage()
     calibrationLayout->addWidget(StringGridCalibration, 3);
     calibrationLayout->addWidget(sttCalibration);
     calibrationLayout->addWidget(chart, 2);
-    tabs->addTab(calibrationPage, QStringLiteral("&Calibration"));
+    tabs->addTab(calibrationPage, QString());
 }
 
 // The Classement tab, the season's league: each shooter's best match percentages summed, per
@@ -368,12 +414,12 @@ void TfrmResultats::addCalibrationPage()
 void TfrmResultats::addLeaguePage()
 {
     auto* leaguePage = new QWidget(tabs);
-    auto* lblSaison = new QLabel(QStringLiteral("Sais&on :"), leaguePage);
+    lblSaison = new QLabel(leaguePage);
     cboSaison = new QComboBox(leaguePage);
     cboSaison->setObjectName(QStringLiteral("cboSaison"));
     cboSaison->setMinimumWidth(160);
     lblSaison->setBuddy(cboSaison);
-    auto* lblMeilleures = new QLabel(QStringLiteral("Meill&eurs matchs retenus :"), leaguePage);
+    lblMeilleures = new QLabel(leaguePage);
     spnMeilleures = new QSpinBox(leaguePage);
     spnMeilleures->setObjectName(QStringLiteral("spnMeilleures"));
     spnMeilleures->setRange(1, 99);
@@ -399,29 +445,25 @@ void TfrmResultats::addLeaguePage()
     auto* leagueLayout = new QVBoxLayout(leaguePage);
     leagueLayout->addLayout(leagueRow);
     leagueLayout->addWidget(memClassement);
-    tabs->addTab(leaguePage, QStringLiteral("C&lassement"));
+    tabs->addTab(leaguePage, QString());
 }
 
 // The bottom row: print or PDF of the results and of the calibration, and Fermer.
 void TfrmResultats::addBottomButtons(QVBoxLayout& layout)
 {
-    auto* btnImprimerResultats =
-        NewWindowButton(this, QStringLiteral("Imprimer les résultats"),
-                        QStringLiteral("btnImprimerResultats"), EnterKey::NotTaken);
+    btnImprimerResultats = NewWindowButton(this, QString(), QStringLiteral("btnImprimerResultats"),
+                                           EnterKey::NotTaken);
     connect(btnImprimerResultats, &QPushButton::clicked, this, [this] { print(false); });
-    auto* btnPdfResultats = NewWindowButton(this, QStringLiteral("Résultats en &PDF..."),
-                                            QStringLiteral("btnPdfResultats"), EnterKey::NotTaken);
+    btnPdfResultats =
+        NewWindowButton(this, QString(), QStringLiteral("btnPdfResultats"), EnterKey::NotTaken);
     connect(btnPdfResultats, &QPushButton::clicked, this, [this] { exportPdf(false); });
-    auto* btnImprimerCalibration =
-        NewWindowButton(this, QStringLiteral("Imprimer la calibration"),
-                        QStringLiteral("btnImprimerCalibration"), EnterKey::NotTaken);
+    btnImprimerCalibration = NewWindowButton(
+        this, QString(), QStringLiteral("btnImprimerCalibration"), EnterKey::NotTaken);
     connect(btnImprimerCalibration, &QPushButton::clicked, this, [this] { print(true); });
-    auto* btnPdfCalibration =
-        NewWindowButton(this, QStringLiteral("Calibration en P&DF..."),
-                        QStringLiteral("btnPdfCalibration"), EnterKey::NotTaken);
+    btnPdfCalibration =
+        NewWindowButton(this, QString(), QStringLiteral("btnPdfCalibration"), EnterKey::NotTaken);
     connect(btnPdfCalibration, &QPushButton::clicked, this, [this] { exportPdf(true); });
-    auto* btnFermer = NewWindowButton(this, QStringLiteral("Fermer"), QStringLiteral("btnFermer"),
-                                      EnterKey::NotTaken);
+    btnFermer = NewWindowButton(this, QString(), QStringLiteral("btnFermer"), EnterKey::NotTaken);
     connect(btnFermer, &QPushButton::clicked, this, [this] { close(); });
 
     m_matchCommands.insert(m_matchCommands.end(), {btnImprimerResultats, btnPdfResultats,
@@ -432,7 +474,13 @@ void TfrmResultats::addBottomButtons(QVBoxLayout& layout)
                                   ButtonsAt::Apart));
 }
 
-TfrmResultats::~TfrmResultats() = default;
+TfrmResultats::~TfrmResultats()
+{
+    // A name or a class still being typed goes to the base now, while the base is open: the
+    // dialog's own destructor, which runs after the members are gone, would commit it too late.
+    StringGridScores->setCurrentIndex(QModelIndex());
+    m_filling = true;
+}
 
 void TfrmResultats::FormActivate()
 {
@@ -496,34 +544,41 @@ void TfrmResultats::selectMatch(long long matchId)
 void TfrmResultats::loadMatch()
 {
     m_scores = {};
-    m_course = TCourseSheet();
-    m_calibration.reset();
-    m_calibrationNote.clear();
     if (m_base && m_matchId != 0) {
         for (const MatchRecord& m : m_matches)
             if (m.id == m_matchId)
                 m_discipline = m.discipline;
         m_scores = m_base->scores(m_matchId);
-        const std::string bytes = m_base->courseBytes(m_matchId);
-        LineReader reader = LineReader::OverBytes(bytes);
-        CourseState state;
-        FillCourseSheet(state.sheet, ReadCourseLines(reader));
-        m_course = state.sheet;
-        try {
-            const CalculationOutcome outcome = CalculateCourse(state, DecimalSeparator());
-            if (!outcome.accepted)
-                m_calibrationNote = outcome.message;
-            else if (!m_scores.shooters.empty())
-                m_calibration = CalibrateCourse(CourseLineRatings(state.sheet, DecimalSeparator()),
-                                                m_scores, m_discipline);
-        } catch (const std::exception& e) {
-            m_calibrationNote = e.what();
-        }
     }
+    calibrate();
     fillGrid();
     refreshFigures();
     fillLeague();
     updateCommands();
+}
+
+void TfrmResultats::calibrate()
+{
+    m_course = TCourseSheet();
+    m_calibration.reset();
+    m_calibrationNote.clear();
+    if (!m_base || m_matchId == 0)
+        return;
+    const std::string bytes = m_base->courseBytes(m_matchId);
+    LineReader reader = LineReader::OverBytes(bytes);
+    CourseState state;
+    FillCourseSheet(state.sheet, ReadCourseLines(reader));
+    m_course = state.sheet;
+    try {
+        const CalculationOutcome outcome = CalculateCourse(state, DecimalSeparator());
+        if (!outcome.accepted)
+            m_calibrationNote = outcome.message;
+        else if (!m_scores.shooters.empty())
+            m_calibration = CalibrateCourse(CourseLineRatings(state.sheet, DecimalSeparator()),
+                                            m_scores, m_discipline);
+    } catch (const std::exception& e) {
+        m_calibrationNote = e.what();
+    }
 }
 
 std::vector<std::string> TfrmResultats::leagueLines() const
@@ -560,16 +615,7 @@ void TfrmResultats::fillGrid()
     StringGridScores->setColumnCount(FirstScoreColumn + lines + 2);
     StringGridScores->setRowCount(m_matchId != 0 ? static_cast<int>(m_scores.shooters.size()) + 1
                                                  : 0);
-    QStringList headings{QStringLiteral("Tireur"), QStringLiteral("Classe")};
-    for (int line : m_scores.lines) {
-        // Each target headed by its line, hit zone and distance, as on the score cards.
-        headings << QStringLiteral("%1\n%2 mm\n%3 m")
-                        .arg(line)
-                        .arg(ToQString(m_course.trimmed(1, line)))
-                        .arg(ToQString(m_course.trimmed(2, line)));
-    }
-    headings << QStringLiteral("Total") << QStringLiteral("Rang");
-    StringGridScores->setHorizontalHeaderLabels(headings);
+    setScoresHeadings();
     StringGridScores->setColumnWidth(0, 150);
     StringGridScores->setColumnWidth(1, 100);
     for (int k = 0; k < lines; ++k)
@@ -610,6 +656,20 @@ void TfrmResultats::fillGrid()
     m_filling = false;
 }
 
+void TfrmResultats::setScoresHeadings()
+{
+    QStringList headings{tr("Tireur"), tr("Classe")};
+    for (int line : m_scores.lines) {
+        // Each target headed by its line, hit zone and distance, as on the score cards.
+        headings << QStringLiteral("%1\n%2 mm\n%3 m")
+                        .arg(line)
+                        .arg(ToQString(m_course.trimmed(1, line)))
+                        .arg(ToQString(m_course.trimmed(2, line)));
+    }
+    headings << tr("Total") << tr("Rang");
+    StringGridScores->setHorizontalHeaderLabels(headings);
+}
+
 void TfrmResultats::refreshFigures()
 {
     QStringList text;
@@ -623,7 +683,7 @@ void TfrmResultats::refreshFigures()
             m_matchId == 0 ? QString()
             : !m_calibrationNote.empty()
                 ? ToQString(m_calibrationNote).replace(QLatin1Char('\r'), QLatin1Char('\n'))
-                : QStringLiteral("Pas encore de tireur dans ce match."));
+                : tr("Pas encore de tireur dans ce match."));
         chart->setRows({});
         return;
     }
@@ -654,8 +714,8 @@ void TfrmResultats::refreshFigures()
         }
     }
     sttCalibration->setText(
-        QStringLiteral("Corrélation de Spearman entre rating et difficulté observée : %1\n"
-                       "Difficulté observée du parcours (taux d'échec moyen) : %2 %")
+        tr("Corrélation de Spearman entre rating et difficulté observée : %1\n"
+           "Difficulté observée du parcours (taux d'échec moyen) : %2 %")
             .arg(ToQString(SpearmanText(*m_calibration, separator)),
                  ToQString(ScaledText(m_calibration->meanFailureTenths, 1, separator))));
     chart->setRows(rows);
@@ -772,7 +832,8 @@ void TfrmResultats::pasteScores(const QString& text)
                     c = ';';
         bytes = header + "\n" + bytes;
     }
-    const MatchScores pasted = ParseScores(bytes, "Presse-papiers", m_scores.lines, m_discipline);
+    const MatchScores pasted =
+        ParseScores(bytes, tr("Presse-papiers").toStdString(), m_scores.lines, m_discipline);
     MatchScores all = m_scores;
     for (const ShooterScores& s : pasted.shooters) {
         auto existing = std::find_if(all.shooters.begin(), all.shooters.end(),
@@ -791,15 +852,16 @@ void TfrmResultats::importScores(const std::optional<std::filesystem::path>& cho
     RunGuarded(this, [&] {
         if (m_matchId == 0)
             return;
-        const auto file = chosen ? chosen
-                                 : FileDialogs::openFile(this, ScoresOpenDialog,
-                                                         DialogFolderFor(m_context, ExportFiles));
+        const auto file =
+            chosen ? chosen
+                   : FileDialogs::openFile(this, TranslatedDialogText(Context, ScoresOpenDialog),
+                                           DialogFolderFor(m_context, ExportFiles));
         if (!file)
             return;
         const MatchScores read = ReadScoresFile(*file, m_scores.lines, m_discipline);
         if (!m_scores.shooters.empty() && !chosen &&
-            !MessageBoxes::question(this, QStringLiteral("Remplacer les tireurs de ce match (%1) "
-                                                         "par ceux du fichier (%2) ?")
+            !MessageBoxes::question(this, tr("Remplacer les tireurs de ce match (%1) par ceux du "
+                                             "fichier (%2) ?")
                                               .arg(m_scores.shooters.size())
                                               .arg(read.shooters.size())))
             return;
@@ -817,7 +879,7 @@ void TfrmResultats::exportScores(const std::optional<std::filesystem::path>& cho
             chosen
                 ? chosen
                 : ChooseExportFile(
-                      this, m_context, ScoresSaveDialog,
+                      this, m_context, TranslatedDialogText(Context, ScoresSaveDialog),
                       [](const std::filesystem::path& p) { return WithExtensionAdded(p, ".csv"); },
                       PathFromUtf8("scores.csv"));
         if (!file)
@@ -830,7 +892,7 @@ std::optional<TfrmResultats::MatchAnswers> TfrmResultats::askMatch()
 {
     QDialog dialog(this);
     dialog.setObjectName(QStringLiteral("dlgNouveauMatch"));
-    dialog.setWindowTitle(QStringLiteral("Nouveau match"));
+    dialog.setWindowTitle(tr("Nouveau match"));
     auto* name = new QLineEdit(&dialog);
     name->setObjectName(QStringLiteral("edtNomMatch"));
     auto* date = new QDateEdit(QDate::currentDate(), &dialog);
@@ -843,13 +905,13 @@ std::optional<TfrmResultats::MatchAnswers> TfrmResultats::askMatch()
     discipline->setObjectName(QStringLiteral("cboDiscipline"));
     discipline->addItems({QStringLiteral("FT"), QStringLiteral("HFT")});
     auto* form = new QFormLayout(&dialog);
-    form->addRow(QStringLiteral("&Nom du match :"), name);
-    form->addRow(QStringLiteral("&Date :"), date);
-    form->addRow(QStringLiteral("&Saison :"), season);
-    form->addRow(QStringLiteral("D&iscipline :"), discipline);
+    form->addRow(tr("&Nom du match :"), name);
+    form->addRow(tr("&Date :"), date);
+    form->addRow(tr("&Saison :"), season);
+    form->addRow(tr("D&iscipline :"), discipline);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Créer"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("&Annuler"));
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("&Créer"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("&Annuler"));
     connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     form->addRow(buttons);
@@ -870,8 +932,9 @@ void TfrmResultats::createMatch(const std::string& courseBytes, const MatchAnswe
     FillCourseSheet(sheet, ReadCourseLines(reader));
     const std::vector<int> lines = CourseTargetLines(sheet);
     if (lines.empty())
-        throw std::runtime_error("Le parcours n'a aucune ligne de cible (aucune distance) : "
-                                 "il n'y a rien à tirer.");
+        throw std::runtime_error(tr("Le parcours n'a aucune ligne de cible (aucune distance) : "
+                                    "il n'y a rien à tirer.")
+                                     .toStdString());
     m_matchId = m_base->importMatch(
         {answers.name, answers.date, answers.season, answers.discipline, courseBytes},
         MatchScores{lines, {}});
@@ -895,9 +958,10 @@ void TfrmResultats::newMatchFromFile(const std::optional<std::filesystem::path>&
                                      const std::optional<MatchAnswers>& answers)
 {
     RunGuarded(this, [&] {
-        const auto chosen = file ? file
-                                 : FileDialogs::openFile(this, CourseDialog,
-                                                         DialogFolderFor(m_context, CourseFiles));
+        const auto chosen =
+            file ? file
+                 : FileDialogs::openFile(this, TranslatedDialogText(Context, CourseDialog),
+                                         DialogFolderFor(m_context, CourseFiles));
         if (!chosen)
             return;
         const std::optional<std::string> bytes = ReadFileBytes(*chosen, 1024 * 1024);
@@ -933,14 +997,17 @@ void TfrmResultats::exportPdf(bool calibration)
     RunGuarded(this, [&] {
         const std::optional<TablePrintout> p = printout(calibration);
         if (!p)
-            throw std::runtime_error(calibration ? "Pas de calibration à exporter."
-                                                 : "Pas de résultats à exporter.");
+            throw std::runtime_error((calibration ? tr("Pas de calibration à exporter.")
+                                                  : tr("Pas de résultats à exporter."))
+                                         .toStdString());
+        const QByteArray dialogTitle = (calibration ? tr("Exporter la calibration en PDF")
+                                                    : tr("Exporter les résultats en PDF"))
+                                           .toUtf8();
         ExportPagedPdf(
-            this, m_context, calibration ? CalibrationPdfDialogTitle : ResultsPdfDialogTitle,
+            this, m_context, dialogTitle.constData(),
             PathFromUtf8(calibration ? "calibration.pdf" : "resultats.pdf"),
             [&p](QPagedPaintDevice& device) { PaintTablePrintout(device, *p); },
-            calibration ? QStringLiteral("Calibration du parcours")
-                        : QStringLiteral("Résultats du match"));
+            calibration ? tr("Calibration du parcours") : tr("Résultats du match"));
     });
 }
 
@@ -949,12 +1016,12 @@ void TfrmResultats::print(bool calibration)
     RunGuarded(this, [&] {
         const std::optional<TablePrintout> p = printout(calibration);
         if (!p)
-            throw std::runtime_error(calibration ? "Pas de calibration à imprimer."
-                                                 : "Pas de résultats à imprimer.");
+            throw std::runtime_error((calibration ? tr("Pas de calibration à imprimer.")
+                                                  : tr("Pas de résultats à imprimer."))
+                                         .toStdString());
         PrintPaged(
             this, [&p](QPagedPaintDevice& device) { PaintTablePrintout(device, *p); },
-            calibration ? QStringLiteral("Calibration du parcours")
-                        : QStringLiteral("Résultats du match"));
+            calibration ? tr("Calibration du parcours") : tr("Résultats du match"));
     });
 }
 

@@ -18,6 +18,7 @@
 class QComboBox;
 class QLabel;
 class QPlainTextEdit;
+class QPushButton;
 class QSpinBox;
 class QTabWidget;
 class QTableWidget;
@@ -73,8 +74,13 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // Every text of the window in the language in use: captions, headings, the match list, the
+    // results, the calibration and the league; what is typed and the current cell stay.
+    void retranslateUi();
+    void setScoresHeadings();
     // The parts of the window, made by the constructor in this order.
     void addBaseRow(QVBoxLayout& layout);
     void addMatchRows(QVBoxLayout& layout);
@@ -87,6 +93,9 @@ private:
 
     void fillMatchList();
     void loadMatch();
+    // The match's course read from the base and calculated, and its ratings against the scores;
+    // a course the calculation refuses gives its message instead.
+    void calibrate();
     void fillGrid();
     void refreshFigures();
     void setScoreAt(int row, int column, int score);
@@ -112,7 +121,24 @@ private:
     std::string m_calibrationNote; // why there is no calibration
     bool m_filling = false;
 
+    QLabel* lblBase = nullptr;
     QLabel* sttBase = nullptr;
+    QPushButton* btnBase = nullptr;
+    QLabel* lblMatch = nullptr;
+    QPushButton* btnNouveauMatch = nullptr;
+    QPushButton* btnNouveauMatchFichier = nullptr;
+    QPushButton* btnSupprimerMatch = nullptr;
+    QLabel* lblSaisie = nullptr;
+    QPushButton* btnImporterScores = nullptr;
+    QPushButton* btnExporterScores = nullptr;
+    QPushButton* btnSupprimerTireur = nullptr;
+    QLabel* lblSaison = nullptr;
+    QLabel* lblMeilleures = nullptr;
+    QPushButton* btnImprimerResultats = nullptr;
+    QPushButton* btnPdfResultats = nullptr;
+    QPushButton* btnImprimerCalibration = nullptr;
+    QPushButton* btnPdfCalibration = nullptr;
+    QPushButton* btnFermer = nullptr;
     QComboBox* cboMatch = nullptr;
     QTabWidget* tabs = nullptr;
     QTableWidget* StringGridScores = nullptr;
@@ -126,7 +152,8 @@ private:
     std::vector<QWidget*> m_matchCommands;
 };
 
-inline constexpr const char* ResultsWindowTitle = "Résultats du match";
+inline constexpr const char* ResultsWindowTitle =
+    QT_TRANSLATE_NOOP("ostrelin::ui::TfrmResultats", "Résultats du match");
 
 // The accessible names and descriptions of the window's controls.
 std::span<const AccessibleEntry> ResultsAccessibleTexts();

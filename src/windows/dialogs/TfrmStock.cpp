@@ -10,6 +10,7 @@
 #include "dialogs/ActivatingDialog.h"
 #include "dialogs/StockFileRow.h"
 #include "dialogs/StockMenuBar.h"
+#include "dialogs/TranslatedDialogText.h"
 #include "dialogs/WindowKeyPreview.h"
 #include "grid/SheetCellDelegate.h"
 #include "grid/StockSheetModel.h"
@@ -22,9 +23,11 @@
 #include "platform/CommandLine.h"
 #include "reports/Reports.h"
 #include "sheet/SheetEditing.h"
+#include "text/Translation.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -39,10 +42,13 @@ namespace ostrelin::ui
 namespace
 {
 
-const DialogText OpenDialog = {"Désignez le fichier stock de cibles à ouvrir",
-                               "Stock de cible FT [*.stk)|*.stk"};
-const DialogText SaveDialog = {"Indiqiquez le fichier stock de cibles à créer...",
-                               "Stock de cible FT [*.stk)|*.stk"};
+const DialogText OpenDialog = {
+    QT_TRANSLATE_NOOP("ostrelin::ui::TfrmStock", "Désignez le fichier stock de cibles à ouvrir"),
+    QT_TRANSLATE_NOOP("ostrelin::ui::TfrmStock", "Stock de cible FT [*.stk)|*.stk")};
+const DialogText SaveDialog = {
+    QT_TRANSLATE_NOOP("ostrelin::ui::TfrmStock",
+                      "Indiqiquez le fichier stock de cibles à créer..."),
+    QT_TRANSLATE_NOOP("ostrelin::ui::TfrmStock", "Stock de cible FT [*.stk)|*.stk")};
 
 constexpr int ClientWidth = 562;
 constexpr int ClientHeight = 685;
@@ -53,7 +59,6 @@ TfrmStock::TfrmStock(AppContext& context, QWidget* parent)
     : QDialog(parent), m_context(context), m_session(std::make_unique<StockSession>(context.stock))
 {
     setObjectName(QStringLiteral("TfrmStock"));
-    setWindowTitle(QStringLiteral("Gestion du stock de cibles FT"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -71,14 +76,43 @@ TfrmStock::TfrmStock(AppContext& context, QWidget* parent)
 
     // Esc and F4 (the key that opens the window) close it, also while a cell is being edited.
     new WindowKeyPreview(*this, {Qt::Key_Escape, Qt::Key_F4}, [this] { closeWindow(); });
+    retranslateUi();
     ApplyAccessibility(*this);
+}
+
+void TfrmStock::retranslateUi()
+{
+    setWindowTitle(tr("Gestion du stock de cibles FT"));
+    chkAvantPlan->setText(tr("Maintenir la fenêtre en avant plan"));
+    m_fileRow->caption()->setText(tr("Gestion du stock en cours d'utilisation :"));
+    mnuPopEffacerLigne->setText(tr("Effacer la ligne désignée"));
+    btnImprimer->setText(tr("&Imprimer"));
+    btnFermer->setText(tr("&Fermer"));
+    writeSheetCaptions();
+}
+
+void TfrmStock::writeSheetCaptions()
+{
+    TStockSheet& sheet = m_context.stock.sheet;
+    if (sheet.cell(1, 0) == StockHeading(1) && sheet.cell(0, 1) == StockLabel(1))
+        return;
+    sheet.writeLabels();
+    sheet.writeHeadings();
+    m_model->labelsChanged();
+}
+
+void TfrmStock::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QDialog::changeEvent(event);
 }
 
 void TfrmStock::createControls()
 {
     mnuStock = new StockMenuBar(this);
 
-    chkAvantPlan = new QCheckBox(QStringLiteral("Maintenir la fenêtre en avant plan"), this);
+    chkAvantPlan = new QCheckBox(this);
     chkAvantPlan->setObjectName(QStringLiteral("chkAvantPlan"));
     QFont font = chkAvantPlan->font();
     font.setBold(true);
@@ -88,16 +122,15 @@ void TfrmStock::createControls()
     palette.setColor(QPalette::ButtonText, QColor(255, 0, 0));
     chkAvantPlan->setPalette(palette);
 
-    m_fileRow = new StockFileRow(QStringLiteral("Gestion du stock en cours d'utilisation :"),
-                                 QStringLiteral("Label1"), QStringLiteral("sttFilename"), this);
+    m_fileRow =
+        new StockFileRow(QString(), QStringLiteral("Label1"), QStringLiteral("sttFilename"), this);
     sttFilename = m_fileRow->field();
 
     createGrid();
 
-    btnImprimer = NewWindowButton(this, QStringLiteral("&Imprimer"), QStringLiteral("btnImprimer"),
-                                  EnterKey::NotTaken);
-    btnFermer = NewWindowButton(this, QStringLiteral("&Fermer"), QStringLiteral("btnFermer"),
-                                EnterKey::Pressed);
+    btnImprimer =
+        NewWindowButton(this, QString(), QStringLiteral("btnImprimer"), EnterKey::NotTaken);
+    btnFermer = NewWindowButton(this, QString(), QStringLiteral("btnFermer"), EnterKey::Pressed);
 
     // The stock report goes through this control; it is never shown.
     RichEdit1 = new QTextEdit(this);
@@ -113,7 +146,7 @@ void TfrmStock::createGrid()
 
     PopupMenuStk = new QMenu(this);
     PopupMenuStk->setObjectName(QStringLiteral("PopupMenuStk"));
-    mnuPopEffacerLigne = PopupMenuStk->addAction(QStringLiteral("Effacer la ligne désignée"));
+    mnuPopEffacerLigne = PopupMenuStk->addAction(QString());
     mnuPopEffacerLigne->setObjectName(QStringLiteral("mnuPopEffacerLigne"));
 }
 
@@ -172,6 +205,9 @@ void TfrmStock::createEditCommands()
                                            *m_model, this, TStockSheet::Columns - 1);
     // The sheet's popup keeps its one item, the line deletion.
     m_editCommands->addTo(*mnuStock->mnuStockEdition, nullptr);
+    // An undo or redo may bring back a sheet whose headings were written in another language.
+    connect(m_editCommands, &SheetEditCommands::sheetChanged, this,
+            [this] { writeSheetCaptions(); });
 }
 
 TfrmStock::~TfrmStock()
@@ -264,7 +300,8 @@ void TfrmStock::mnuChargerStockClick()
     RunGuarded(this, [this] {
         StringGrid1->finishEditing();
         const auto path =
-            FileDialogs::openFile(this, OpenDialog, DialogFolderFor(m_context, StockFiles));
+            FileDialogs::openFile(this, TranslatedDialogText("ostrelin::ui::TfrmStock", OpenDialog),
+                                  DialogFolderFor(m_context, StockFiles));
         if (LoadStock(m_context.stock, path)) {
             loaded();
             RememberChosenFile(m_context, StockFiles, *path);
@@ -298,8 +335,9 @@ void TfrmStock::mnuSauvegarderStockClick()
 {
     RunGuarded(this, [this] {
         StringGrid1->finishEditing();
-        const auto path = FileDialogs::saveFile(
-            this, SaveDialog, DialogFolderFor(m_context, StockFiles), WithStockExtension);
+        const auto path =
+            FileDialogs::saveFile(this, TranslatedDialogText("ostrelin::ui::TfrmStock", SaveDialog),
+                                  DialogFolderFor(m_context, StockFiles), WithStockExtension);
         // The saved file is the stock file in use from now on; the display follows it.
         const std::filesystem::path written = SaveStock(m_context.stock, path, m_context.appDir);
         if (!written.empty()) {
@@ -317,7 +355,8 @@ void TfrmStock::btnImprimerClick()
         if (!MessageBoxes::confirmPrinting(this))
             return;
         PrintReportOrOfferPdf(this, *RichEdit1, StockReportLines(m_context.stock),
-                              QString::fromUtf8(StockReportTitle), m_context, ExportStockPdf);
+                              QString::fromUtf8(Translated(StockReportTitle)), m_context,
+                              ExportStockPdf);
     });
 }
 

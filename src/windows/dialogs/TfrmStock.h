@@ -46,7 +46,15 @@ public:
     // Loads a stock file as the load command does once its file is chosen.
     void openStock(const std::filesystem::path& file);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // Every text of the window in the language in use, the sheet's headings and labels too.
+    void retranslateUi();
+    // The sheet's headings and line labels in the language in use: a change of language, or an
+    // undo step back to a sheet from before one, leaves them in the other.
+    void writeSheetCaptions();
     using StockEditCommands = SheetEditCommandsFor<TStockSheet, StockSession>;
 
     void createControls();

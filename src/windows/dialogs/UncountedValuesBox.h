@@ -5,6 +5,7 @@
 
 #include <vector>
 
+class QLabel;
 class QListWidget;
 
 namespace ostrelin
@@ -23,11 +24,20 @@ class UncountedValuesBox : public QGroupBox
     Q_OBJECT
 public:
     UncountedValuesBox(int rowHeight, QWidget* parent);
+    ~UncountedValuesBox() override;
 
     void showValues(const std::vector<UncountedStockValue>& values);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // The box's title, its note and the values listed in the language in use.
+    void retranslateUi();
+
+    QLabel* lblAPart = nullptr;
     QListWidget* lstAPart = nullptr;
+    std::vector<UncountedStockValue> m_values;
 };
 
 } // namespace ostrelin::ui
