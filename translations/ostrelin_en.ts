@@ -9,10 +9,559 @@
     </message>
 </context>
 <context>
+    <name>ostrelin::ui::Accessibility</name>
+    <message>
+        <source>Image du programme</source>
+        <translation>The program&apos;s picture</translation>
+    </message>
+    <message>
+        <source>Stock en cours d&apos;utilisation</source>
+        <translation>Stock in use</translation>
+    </message>
+    <message>
+        <source>Couverture du parcours par le stock</source>
+        <translation>Stock coverage of the course</translation>
+    </message>
+    <message>
+        <source>Pour chaque diamètre de Hit Zone du parcours : cibles nécessaires, cibles du stock qui présentent ce diamètre, cibles manquantes</source>
+        <translation>For each hit zone diameter of the course: targets needed, stock targets that present this diameter, targets missing</translation>
+    </message>
+    <message>
+        <source>Bilan de la couverture</source>
+        <translation>Coverage summary</translation>
+    </message>
+    <message>
+        <source>Valeurs du stock non comptées</source>
+        <translation>Stock values not counted</translation>
+    </message>
+    <message>
+        <source>Cibles du stock dont la Hit Zone présentée n&apos;est pas un nombre entier de millimètres ; corrigez-les dans la gestion du stock</source>
+        <translation>Stock targets whose presented hit zone is not a whole number of millimetres; correct them in the target stock</translation>
+    </message>
+    <message>
+        <source>Inventaire des cibles nécessaires</source>
+        <translation>Targets needed</translation>
+    </message>
+    <message>
+        <source>Nombre de cibles nécessaires pour chaque diamètre de Hit Zone, du plus grand au plus petit</source>
+        <translation>Number of targets needed for each hit zone diameter, from the largest to the smallest</translation>
+    </message>
+    <message>
+        <source>Match</source>
+        <translation>Match</translation>
+    </message>
+    <message>
+        <source>Les matchs de la base de résultats</source>
+        <translation>The matches of the results base</translation>
+    </message>
+    <message>
+        <source>Résultats, calibration et classement</source>
+        <translation>Results, calibration and league</translation>
+    </message>
+    <message>
+        <source>Scores des tireurs</source>
+        <translation>Shooters&apos; scores</translation>
+    </message>
+    <message>
+        <source>Une ligne par tireur, une colonne par cible : un chiffre passe à la cible suivante, Entrée au tireur suivant</source>
+        <translation>One row per shooter, one column per target: a digit moves to the next target, Enter to the next shooter</translation>
+    </message>
+    <message>
+        <source>Résultats par classe</source>
+        <translation>Results by class</translation>
+    </message>
+    <message>
+        <source>Calibration du parcours</source>
+        <translation>Course calibration</translation>
+    </message>
+    <message>
+        <source>Le Troyer Rating de chaque ligne face à sa réussite</source>
+        <translation>Each line&apos;s Troyer Rating against its success</translation>
+    </message>
+    <message>
+        <source>Corrélation et difficulté observée</source>
+        <translation>Correlation and observed difficulty</translation>
+    </message>
+    <message>
+        <source>Rating et réussite de chaque ligne</source>
+        <translation>Rating and success of each line</translation>
+    </message>
+    <message>
+        <source>Saison du classement</source>
+        <translation>League season</translation>
+    </message>
+    <message>
+        <source>Nombre de meilleurs matchs retenus</source>
+        <translation>Number of best matches counted</translation>
+    </message>
+    <message>
+        <source>Classement de la saison</source>
+        <translation>Season&apos;s league</translation>
+    </message>
+    <message>
+        <source>Menu du stock</source>
+        <translation>Stock menu</translation>
+    </message>
+    <message>
+        <source>Maintenir la fenêtre en avant-plan</source>
+        <translation>Keep the window on top</translation>
+    </message>
+    <message>
+        <source>Garde la fenêtre du stock au-dessus de toutes les autres fenêtres</source>
+        <translation>Keeps the stock window above every other window</translation>
+    </message>
+    <message>
+        <source>Tableau du stock de cibles</source>
+        <translation>Target stock table</translation>
+    </message>
+    <message>
+        <source>Une ligne par cible : silhouette, diamètre de la Hit Zone et diamètre du réducteur de Hit Zone s&apos;il y en a un. Suppr vide la case désignée ; menu contextuel : effacer la ligne désignée.</source>
+        <translation>One line per target: silhouette, hit zone diameter and the diameter of the hit zone reducer if there is one. Del empties the current cell; context menu: delete the current line.</translation>
+    </message>
+    <message>
+        <source>Menu du tableau du stock</source>
+        <translation>Stock table menu</translation>
+    </message>
+    <message>
+        <source>Imprimer le stock</source>
+        <translation>Print the stock</translation>
+    </message>
+    <message>
+        <source>Imprime la liste du stock sur l&apos;imprimante par défaut</source>
+        <translation>Prints the stock list on the default printer</translation>
+    </message>
+</context>
+<context>
+    <name>ostrelin::ui::CoverageGrid</name>
+    <message>
+        <source>%1 manquantes</source>
+        <translation>%1 missing</translation>
+    </message>
+    <message>
+        <source>%1 manquante</source>
+        <translation>%1 missing</translation>
+    </message>
+    <message>
+        <source>Diamètre de Hit Zone</source>
+        <translation>Hit zone diameter</translation>
+    </message>
+    <message>
+        <source>Nécessaires</source>
+        <translation>Needed</translation>
+    </message>
+    <message>
+        <source>Dans le stock</source>
+        <translation>In stock</translation>
+    </message>
+    <message>
+        <source>Manquantes</source>
+        <translation>Missing</translation>
+    </message>
+</context>
+<context>
+    <name>ostrelin::ui::StockMenuBar</name>
+    <message>
+        <source>Fichier</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Nouveau stock</source>
+        <translation>New stock</translation>
+    </message>
+    <message>
+        <source>Charger stock de cibles FT...</source>
+        <translation>Open FT target stock...</translation>
+    </message>
+    <message>
+        <source>Sauvegarder stock de cibles FT...</source>
+        <translation>Save FT target stock...</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Edit</translation>
+    </message>
+</context>
+<context>
+    <name>ostrelin::ui::TfrmAbout</name>
+    <message>
+        <source>A propos</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Licence GNU GPL version 3 ou ultérieure</source>
+        <translation>Licence GNU GPL version 3 or later</translation>
+    </message>
+    <message>
+        <source>&amp;Fermer</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>ostrelin::ui::TfrmCouverture</name>
+    <message>
+        <source>Stock en cours d&apos;utilisation :</source>
+        <translation>Stock in use:</translation>
+    </message>
+    <message>
+        <source>&amp;Fermer</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Couverture du parcours par le stock</source>
+        <translation>Stock coverage of the course</translation>
+    </message>
+</context>
+<context>
+    <name>ostrelin::ui::TfrmHitZone</name>
+    <message>
+        <source>Inventaire des cibles nécessaires</source>
+        <translation>Targets needed</translation>
+    </message>
+    <message>
+        <source>Diamètre de Hit Zone</source>
+        <translation>Hit zone diameter</translation>
+    </message>
+    <message>
+        <source>Quantité nécessaire</source>
+        <translation>Quantity needed</translation>
+    </message>
+    <message>
+        <source>&amp;Fermer</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Hit Zone de %1mm</source>
+        <translation>%1mm hit zone</translation>
+    </message>
+</context>
+<context>
     <name>ostrelin::ui::TfrmMain</name>
     <message>
         <source>Langue</source>
         <translation>Language</translation>
+    </message>
+</context>
+<context>
+    <name>ostrelin::ui::TfrmResultats</name>
+    <message>
+        <source>Troyer Rating (0 à %1)</source>
+        <translation>Troyer Rating (0 to %1)</translation>
+    </message>
+    <message>
+        <source>Réussite (%)</source>
+        <translation>Success (%)</translation>
+    </message>
+    <message>
+        <source>Désignez le fichier &quot;Parcours FT&quot; du match</source>
+        <translation>Choose the match&apos;s &quot;FT course&quot; file</translation>
+    </message>
+    <message>
+        <source>Parcours FT (*.dat)|*.dat</source>
+        <translation>FT course (*.dat)|*.dat</translation>
+    </message>
+    <message>
+        <source>Désignez le fichier de scores à importer</source>
+        <translation>Choose the scores file to import</translation>
+    </message>
+    <message>
+        <source>Scores (*.csv *.txt)|*.csv *.txt</source>
+        <translation>Scores (*.csv *.txt)|*.csv *.txt</translation>
+    </message>
+    <message>
+        <source>Exporter les scores</source>
+        <translation>Export the scores</translation>
+    </message>
+    <message>
+        <source>Scores (*.csv)|*.csv</source>
+        <translation>Scores (*.csv)|*.csv</translation>
+    </message>
+    <message>
+        <source>Désignez la base de résultats</source>
+        <translation>Choose the results base</translation>
+    </message>
+    <message>
+        <source>Base de résultats (*.sqlite)|*.sqlite</source>
+        <translation>Results base (*.sqlite)|*.sqlite</translation>
+    </message>
+    <message>
+        <source>Base de résultats :</source>
+        <translation>Results base:</translation>
+    </message>
+    <message>
+        <source>Autre &amp;base...</source>
+        <translation>Other &amp;base...</translation>
+    </message>
+    <message>
+        <source>&amp;Match :</source>
+        <translation>&amp;Match:</translation>
+    </message>
+    <message>
+        <source>&amp;Nouveau match (parcours en cours)...</source>
+        <translation>&amp;New match (course in use)...</translation>
+    </message>
+    <message>
+        <source>Nouveau match (&amp;fichier de parcours)...</source>
+        <translation>New match (course &amp;file)...</translation>
+    </message>
+    <message>
+        <source>Supprimer le match</source>
+        <translation>Delete the match</translation>
+    </message>
+    <message>
+        <source>Tapez le nom d&apos;un nouveau tireur sur la dernière ligne ; un chiffre inscrit le score et passe à la cible suivante, Entrée au tireur suivant, Ctrl+V colle des lignes d&apos;un tableur.</source>
+        <translation>Type a new shooter&apos;s name on the last line; a digit writes the score and moves to the next target, Enter to the next shooter, Ctrl+V pastes rows from a spreadsheet.</translation>
+    </message>
+    <message>
+        <source>&amp;Importer des scores...</source>
+        <translation>&amp;Import scores...</translation>
+    </message>
+    <message>
+        <source>E&amp;xporter les scores...</source>
+        <translation>E&amp;xport the scores...</translation>
+    </message>
+    <message>
+        <source>Supprimer le &amp;tireur</source>
+        <translation>Remove the shoo&amp;ter</translation>
+    </message>
+    <message>
+        <source>&amp;Scores</source>
+        <translation>&amp;Scores</translation>
+    </message>
+    <message>
+        <source>&amp;Résultats</source>
+        <translation>&amp;Results</translation>
+    </message>
+    <message>
+        <source>&amp;Calibration</source>
+        <translation>&amp;Calibration</translation>
+    </message>
+    <message>
+        <source>C&amp;lassement</source>
+        <translation>&amp;League</translation>
+    </message>
+    <message>
+        <source>Ligne</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Troyer Rating</source>
+        <translation>Troyer Rating</translation>
+    </message>
+    <message>
+        <source>Classe</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>Rang rating</source>
+        <translation>Rating rank</translation>
+    </message>
+    <message>
+        <source>Rang observé</source>
+        <translation>Observed rank</translation>
+    </message>
+    <message>
+        <source>Écart</source>
+        <translation>Gap</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>Sais&amp;on :</source>
+        <translation>Seas&amp;on:</translation>
+    </message>
+    <message>
+        <source>Meill&amp;eurs matchs retenus :</source>
+        <translation>B&amp;est matches counted:</translation>
+    </message>
+    <message>
+        <source>Imprimer les résultats</source>
+        <translation>Print the results</translation>
+    </message>
+    <message>
+        <source>Résultats en &amp;PDF...</source>
+        <translation>Results as &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>Imprimer la calibration</source>
+        <translation>Print the calibration</translation>
+    </message>
+    <message>
+        <source>Calibration en P&amp;DF...</source>
+        <translation>Calibration as P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Supprimer ce match et ses scores de la base ?</source>
+        <translation>Delete this match and its scores from the results base?</translation>
+    </message>
+    <message>
+        <source>Retirer « %1 » de ce match ?</source>
+        <translation>Remove “%1” from this match?</translation>
+    </message>
+    <message>
+        <source>Tireur</source>
+        <translation>Shooter</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Rang</source>
+        <translation>Rank</translation>
+    </message>
+    <message>
+        <source>Pas encore de tireur dans ce match.</source>
+        <translation>No shooter in this match yet.</translation>
+    </message>
+    <message>
+        <source>Corrélation de Spearman entre rating et difficulté observée : %1
+Difficulté observée du parcours (taux d&apos;échec moyen) : %2 %</source>
+        <translation>Spearman correlation between rating and observed difficulty: %1
+Observed difficulty of the course (mean failure rate): %2%</translation>
+    </message>
+    <message>
+        <source>Presse-papiers</source>
+        <translation>Clipboard</translation>
+    </message>
+    <message>
+        <source>Remplacer les tireurs de ce match (%1) par ceux du fichier (%2) ?</source>
+        <translation>Replace the shooters of this match (%1) with those of the file (%2)?</translation>
+    </message>
+    <message>
+        <source>Nouveau match</source>
+        <translation>New match</translation>
+    </message>
+    <message>
+        <source>&amp;Nom du match :</source>
+        <translation>Match &amp;name:</translation>
+    </message>
+    <message>
+        <source>&amp;Date :</source>
+        <translation>&amp;Date:</translation>
+    </message>
+    <message>
+        <source>&amp;Saison :</source>
+        <translation>&amp;Season:</translation>
+    </message>
+    <message>
+        <source>D&amp;iscipline :</source>
+        <translation>D&amp;iscipline:</translation>
+    </message>
+    <message>
+        <source>&amp;Créer</source>
+        <translation>C&amp;reate</translation>
+    </message>
+    <message>
+        <source>&amp;Annuler</source>
+        <translation>C&amp;ancel</translation>
+    </message>
+    <message>
+        <source>Le parcours n&apos;a aucune ligne de cible (aucune distance) : il n&apos;y a rien à tirer.</source>
+        <translation>The course has no target line (no distance): there is nothing to shoot.</translation>
+    </message>
+    <message>
+        <source>Pas de calibration à exporter.</source>
+        <translation>No calibration to export.</translation>
+    </message>
+    <message>
+        <source>Pas de résultats à exporter.</source>
+        <translation>No results to export.</translation>
+    </message>
+    <message>
+        <source>Exporter la calibration en PDF</source>
+        <translation>Export the calibration as PDF</translation>
+    </message>
+    <message>
+        <source>Exporter les résultats en PDF</source>
+        <translation>Export the results as PDF</translation>
+    </message>
+    <message>
+        <source>Calibration du parcours</source>
+        <translation>Course calibration</translation>
+    </message>
+    <message>
+        <source>Résultats du match</source>
+        <translation>Match results</translation>
+    </message>
+    <message>
+        <source>Pas de calibration à imprimer.</source>
+        <translation>No calibration to print.</translation>
+    </message>
+    <message>
+        <source>Pas de résultats à imprimer.</source>
+        <translation>No results to print.</translation>
+    </message>
+</context>
+<context>
+    <name>ostrelin::ui::TfrmStock</name>
+    <message>
+        <source>Désignez le fichier stock de cibles à ouvrir</source>
+        <translation>Choose the target stock file to open</translation>
+    </message>
+    <message>
+        <source>Stock de cible FT [*.stk)|*.stk</source>
+        <translation>FT target stock (*.stk)|*.stk</translation>
+    </message>
+    <message>
+        <source>Indiqiquez le fichier stock de cibles à créer...</source>
+        <translation>Name the target stock file to create...</translation>
+    </message>
+    <message>
+        <source>Gestion du stock de cibles FT</source>
+        <translation>FT target stock</translation>
+    </message>
+    <message>
+        <source>Maintenir la fenêtre en avant plan</source>
+        <translation>Keep the window on top</translation>
+    </message>
+    <message>
+        <source>Gestion du stock en cours d&apos;utilisation :</source>
+        <translation>Stock in use:</translation>
+    </message>
+    <message>
+        <source>Effacer la ligne désignée</source>
+        <translation>Delete the current line</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimer</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>&amp;Fermer</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
+    <name>ostrelin::ui::UncountedValuesBox</name>
+    <message>
+        <source>[ Valeurs du stock non comptées ]</source>
+        <translation>[ Stock values not counted ]</translation>
+    </message>
+    <message>
+        <source>Ces cibles présentent une Hit Zone qui n&apos;est pas un nombre entier de millimètres ; elles ne sont pas comptées. Corrigez-les dans la gestion du stock.</source>
+        <translation>These targets present a hit zone that is not a whole number of millimetres; they are not counted. Correct them in the target stock.</translation>
+    </message>
+    <message>
+        <source>réducteur</source>
+        <translation>reducer</translation>
+    </message>
+    <message>
+        <source>Hit Zone</source>
+        <translation>hit zone</translation>
+    </message>
+    <message>
+        <source>Cible %1 (%2) : %3 « %4 »</source>
+        <translation>Target %1 (%2): %3 “%4”</translation>
     </message>
 </context>
 <context>
