@@ -664,6 +664,10 @@
         <source>Règlement %1 non valide : fichier trop long pour un règlement.</source>
         <translation>Rule set %1 not valid: file too long for a rule set.</translation>
     </message>
+    <message>
+        <source>Cibles  : %1</source>
+        <translation>Targets: %1</translation>
+    </message>
 </context>
 <context>
     <name>setout</name>

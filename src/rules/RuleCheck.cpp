@@ -290,8 +290,11 @@ private:
     void positionRule(const PositionRule& rule)
     {
         const std::string who = PositionsText(rule.positions);
+        // Every position named: no position words, and the French keeps its two spaces.
         const auto head = [&](const std::string& what) {
-            return Named(rule, FormatText(Tr("rules", "Cibles %1 : %2"), {who, what}));
+            return Named(rule, who.empty()
+                                   ? FormatText(Tr("rules", "Cibles  : %1"), {what})
+                                   : FormatText(Tr("rules", "Cibles %1 : %2"), {who, what}));
         };
         if (rule.count.limited())
             counted(head(CountText(rule.count)), rule.count, linesOf(rule.positions, {}, {}));

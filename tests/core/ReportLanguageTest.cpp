@@ -127,6 +127,10 @@ TEST_P(RuleCheckWording, DescribesEachKindOfRule)
          three,
          {"Debout : Cibles debout : au moins 2 cibles", "1 cible"},
          {"Standing: Targets standing: at least 2 targets", "1 target"}},
+        {"[[position]]\npositions = [\"libre\", \"genou\", \"debout\"]\nmax = 2\n",
+         three,
+         {"Cibles  : au plus 2 cibles", "3 cibles"},
+         {"Targets: at most 2 targets", "3 targets"}},
         {"[[repartition]]\npositions = [\"libre\", \"genou\", \"debout\"]\nhit_zone_sous = 41\n"
          "max = 1\nlignes = 2\n",
          three,
