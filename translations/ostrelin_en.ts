@@ -345,6 +345,21 @@
         <source>Position : %1 libre    %2 à genou    %3 debout</source>
         <translation>Position: %1 free    %2 kneeling    %3 standing</translation>
     </message>
+    <message>
+        <source>Parcours FT</source>
+        <translation>FT course</translation>
+    </message>
+    <message>
+        <source>Stock de cibles FT</source>
+        <translation>FT target stock</translation>
+    </message>
+</context>
+<context>
+    <name>rtf</name>
+    <message>
+        <source>[La suite du document n&apos;est pas affichée : il compte plus de 10 000 lignes.]</source>
+        <translation>[The rest of the document is not shown: it has more than 10,000 lines.]</translation>
+    </message>
 </context>
 <context>
     <name>rules</name>

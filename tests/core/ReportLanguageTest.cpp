@@ -7,6 +7,7 @@
 #include "reports/Reports.h"
 #include "reports/RuleCheckReport.h"
 #include "reports/ScoreCardLayout.h"
+#include "rtf/RichDocumentReader.h"
 #include "rules/RuleCheck.h"
 #include "rules/RuleSetReader.h"
 #include "setout/SetOutSheet.h"
@@ -472,6 +473,28 @@ TEST_P(CourseReports, TheUnreadableStockTargetsCountedInTheLanguage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, CourseReports,
+                         ::testing::Values(Language::French, Language::English), LanguageName);
+
+class HelpDocument : public InEachLanguage
+{
+};
+
+// A help document too long to be shown whole ends with a notice in the language in use.
+TEST_P(HelpDocument, ACutDocumentSaysSoInTheLanguage)
+{
+    std::string bytes = "{\\rtf1 Aide";
+    for (std::size_t k = 0; k < rtf::MaxLines + 10; ++k)
+        bytes += "\\par";
+    bytes += "}";
+    const rtf::RichDocument doc = rtf::ReadRichDocument(bytes);
+    ASSERT_TRUE(doc.truncated);
+    ASSERT_EQ(doc.paragraphs.back().runs.size(), 1u);
+    EXPECT_EQ(doc.paragraphs.back().runs[0].text,
+              In("[La suite du document n'est pas affichée : il compte plus de 10 000 lignes.]",
+                 "[The rest of the document is not shown: it has more than 10,000 lines.]"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, HelpDocument,
                          ::testing::Values(Language::French, Language::English), LanguageName);
 
 } // namespace

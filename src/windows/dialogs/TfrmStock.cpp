@@ -317,7 +317,8 @@ void TfrmStock::btnImprimerClick()
         if (!MessageBoxes::confirmPrinting(this))
             return;
         PrintReportOrOfferPdf(this, *RichEdit1, StockReportLines(m_context.stock),
-                              QString::fromUtf8(StockReportTitle), m_context, ExportStockPdf);
+                              QString::fromUtf8(Translated(StockReportTitle)), m_context,
+                              ExportStockPdf);
     });
 }
 
