@@ -43,8 +43,9 @@ std::vector<std::string> CourseCsvLines(const CourseState& state, char decimalSe
 {
     std::vector<std::string> lines;
     lines.push_back(Row(CourseLineHeadings()));
-    // The CSV holds the rated lines only.
-    for (const CourseLineCells& c : CourseLineRows(state, decimalSeparator)) {
+    // The CSV holds the rated lines only. Only its headings follow the language: its rows hold
+    // the course's data in the words the program has always written there.
+    for (const CourseLineCells& c : CourseLineRows(state, decimalSeparator, Language::French)) {
         if (c[7].empty())
             continue;
         lines.push_back(Row(c));

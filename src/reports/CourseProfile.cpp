@@ -6,6 +6,7 @@
 #include "sheet/CellText.h"
 #include "sheet/CourseSheet.h"
 #include "sheet/CourseState.h"
+#include "text/Translation.h"
 
 #include <cmath>
 
@@ -98,17 +99,17 @@ std::vector<ProfileFigure> ProfileFigures(const CourseProfile& profile, char dec
             course += " (" + profile.courseClass + ")";
     }
     return {
-        {"Cibles notées", std::to_string(total)},
-        {"Cible la plus facile", ExtremeText(profile.lowest)},
-        {"Cible la plus difficile", ExtremeText(profile.highest)},
-        {"Troyer Rating du parcours", course},
-        {"Écart type des cibles",
+        {Tr("reports", "Cibles notées"), std::to_string(total)},
+        {Tr("reports", "Cible la plus facile"), ExtremeText(profile.lowest)},
+        {Tr("reports", "Cible la plus difficile"), ExtremeText(profile.highest)},
+        {Tr("reports", "Troyer Rating du parcours"), course},
+        {Tr("reports", "Écart type des cibles"),
          total == 0 ? std::string("-") : FormatRating(profile.standardDeviation, decimalSeparator)},
-        {"Position à genou", ShareText(profile.kneeling, total)},
-        {"Position debout", ShareText(profile.standing, total)},
-        {"Vent", ShareText(profile.wind, total)},
-        {"Dénivelé", ShareText(profile.slope, total)},
-        {"Luminosité", ShareText(profile.light, total)},
+        {Tr("reports", "Position à genou"), ShareText(profile.kneeling, total)},
+        {Tr("reports", "Position debout"), ShareText(profile.standing, total)},
+        {Tr("reports", "Vent"), ShareText(profile.wind, total)},
+        {Tr("reports", "Dénivelé"), ShareText(profile.slope, total)},
+        {Tr("reports", "Luminosité"), ShareText(profile.light, total)},
     };
 }
 
@@ -117,19 +118,20 @@ std::string ShareText(int count, int total)
     if (total <= 0)
         return "-";
     const long long percent = (200LL * count + total) / (2LL * total);
-    return std::to_string(count) + " sur " + std::to_string(total) + " (" +
-           std::to_string(percent) + " %)";
+    return FormatText(Tr("reports", "%1 sur %2 (%3 %)"),
+                      {std::to_string(count), std::to_string(total), std::to_string(percent)});
 }
 
 std::string LinesText(const std::vector<int>& lines)
 {
-    std::string text = lines.size() > 1 ? "lignes " : "ligne ";
+    std::string list;
     for (std::size_t k = 0; k < lines.size(); ++k) {
         if (k > 0)
-            text += k + 1 == lines.size() ? " et " : ", ";
-        text += std::to_string(lines[k]);
+            list += k + 1 == lines.size() ? Tr("reports", " et ") : ", ";
+        list += std::to_string(lines[k]);
     }
-    return text;
+    return FormatText(lines.size() > 1 ? Tr("reports", "lignes %1") : Tr("reports", "ligne %1"),
+                      {list});
 }
 
 } // namespace ostrelin

@@ -5,6 +5,7 @@
 #include "rating/DifficultyClass.h"
 #include "sheet/CourseSheet.h"
 #include "sheet/CourseState.h"
+#include "text/Translation.h"
 
 #include <initializer_list>
 #include <optional>
@@ -19,13 +20,13 @@ namespace
 // Inventory entries to a note line, so that a long inventory wraps instead of being cut.
 constexpr int InventoryEntriesPerNote = 8;
 
-// The words of the first marked column among `columns`, empty when none is marked.
-std::string MarkedChoice(const TCourseSheet& sheet, int line,
-                         std::initializer_list<std::pair<int, std::string_view>> columns)
+// The words of the first marked column among `columns` in `language`, empty when none is marked.
+std::string MarkedChoice(const TCourseSheet& sheet, int line, Language language,
+                         std::initializer_list<std::pair<int, const char*>> columns)
 {
     for (const auto& [column, words] : columns) {
         if (sheet.isMark(column, line))
-            return std::string(words);
+            return TranslatedInto(language, words);
     }
     return {};
 }
@@ -37,15 +38,21 @@ std::string OrDash(const std::string& text)
 
 } // namespace
 
-const CourseLineCells& CourseLineHeadings()
+CourseLineCells CourseLineHeadings()
 {
-    static const CourseLineCells headings{"Ligne",      "Hit Zone (mm)", "Distance (m)",
-                                          "Position",   "Vent",          "Dénivelé",
-                                          "Luminosité", "Troyer Rating", "Classe"};
-    return headings;
+    return {
+        Tr("reports", "Ligne"),      Tr("reports", "Hit Zone (mm)"), Tr("reports", "Distance (m)"),
+        Tr("reports", "Position"),   Tr("reports", "Vent"),          Tr("reports", "Dénivelé"),
+        Tr("reports", "Luminosité"), Tr("reports", "Troyer Rating"), Tr("reports", "Classe")};
 }
 
 std::vector<CourseLineCells> CourseLineRows(const CourseState& state, char decimalSeparator)
+{
+    return CourseLineRows(state, decimalSeparator, CurrentLanguage());
+}
+
+std::vector<CourseLineCells> CourseLineRows(const CourseState& state, char decimalSeparator,
+                                            Language language)
 {
     const TCourseSheet& sheet = state.sheet;
     std::vector<CourseLineCells> rows;
@@ -60,18 +67,21 @@ std::vector<CourseLineCells> CourseLineRows(const CourseState& state, char decim
             std::to_string(line),
             std::string(sheet.trimmed(col::HitZone, line)),
             std::string(sheet.trimmed(col::Distance, line)),
-            MarkedChoice(sheet, line,
-                         {{col::PosLibre, "Position libre"},
-                          {col::PosGenou, "Position à genou"},
-                          {col::PosDebout, "Position debout"}}),
-            MarkedChoice(sheet, line,
-                         {{col::Venteux, "Vent gênant"}, {col::VenteuxPP, "Vent très gênant"}}),
-            MarkedChoice(sheet, line,
-                         {{col::Denivele, "Tir en dénivelé"},
-                          {col::DenivelePP, "Tir en dénivelé important"}}),
-            MarkedChoice(sheet, line, {{col::Luminosite, "Zone sombre ou très lumineuse"}}),
+            MarkedChoice(sheet, line, language,
+                         {{col::PosLibre, TrNoop("reports", "Position libre")},
+                          {col::PosGenou, TrNoop("reports", "Position à genou")},
+                          {col::PosDebout, TrNoop("reports", "Position debout")}}),
+            MarkedChoice(sheet, line, language,
+                         {{col::Venteux, TrNoop("reports", "Vent gênant")},
+                          {col::VenteuxPP, TrNoop("reports", "Vent très gênant")}}),
+            MarkedChoice(sheet, line, language,
+                         {{col::Denivele, TrNoop("reports", "Tir en dénivelé")},
+                          {col::DenivelePP, TrNoop("reports", "Tir en dénivelé important")}}),
+            MarkedChoice(sheet, line, language,
+                         {{col::Luminosite, TrNoop("reports", "Zone sombre ou très lumineuse")}}),
             std::string(rating),
-            targetClass ? std::string(ClassName(*targetClass)) : std::string(),
+            targetClass ? std::string(TranslatedInto(language, FrenchClassName(*targetClass)))
+                        : std::string(),
         });
     }
     return rows;
@@ -82,26 +92,30 @@ CourseReportTable MakeCourseReportTable(const CourseState& state, char decimalSe
                                         std::string_view date)
 {
     CourseReportTable table;
-    table.title =
-        courseName.empty() ? std::string("Parcours") : "Parcours : " + std::string(courseName);
-    table.fileLine = fileName.empty() ? std::string("Fichier : parcours non enregistré")
-                                      : "Fichier : " + std::string(fileName);
+    table.title = courseName.empty() ? std::string(Tr("reports", "Parcours"))
+                                     : FormatText(Tr("reports", "Parcours : %1"), {courseName});
+    table.fileLine = fileName.empty()
+                         ? std::string(Tr("reports", "Fichier : parcours non enregistré"))
+                         : FormatText(Tr("reports", "Fichier : %1"), {fileName});
     table.date = std::string(date);
     table.rows = CourseLineRows(state, decimalSeparator);
 
     const ResultsPanel& panel = state.panel;
-    table.results = "Troyer Rating du parcours : " + OrDash(panel.troyerRating) +
-                    "  -  Classe du parcours : " + OrDash(panel.classification);
-    table.notes.push_back("Nombre total de cibles à placer : " + OrDash(panel.nbCiblesTotal) +
-                          "  (Facile : " + OrDash(panel.nbFacile) + ", Modéré : " +
-                          OrDash(panel.nbModere) + ", Difficile : " + OrDash(panel.nbDifficile) +
-                          ", Très difficile : " + OrDash(panel.nbTresDifficile) + ")");
+    table.results =
+        FormatText(Tr("reports", "Troyer Rating du parcours : %1  -  Classe du parcours : %2"),
+                   {OrDash(panel.troyerRating), OrDash(panel.classification)});
+    table.notes.push_back(
+        FormatText(Tr("reports", "Nombre total de cibles à placer : %1  (Facile : %2, Modéré : %3, "
+                                 "Difficile : %4, Très difficile : %5)"),
+                   {OrDash(panel.nbCiblesTotal), OrDash(panel.nbFacile), OrDash(panel.nbModere),
+                    OrDash(panel.nbDifficile), OrDash(panel.nbTresDifficile)}));
     const int count = state.inventory.count();
+    const char* const perDiameter = Tr("reports", "Cibles par diamètre de Hit Zone : %1");
     if (count == 0) {
-        table.notes.emplace_back("Cibles par diamètre de Hit Zone : -");
+        table.notes.push_back(FormatText(perDiameter, {"-"}));
         return table;
     }
-    std::string note = "Cibles par diamètre de Hit Zone : ";
+    std::string note = FormatText(perDiameter, {""});
     for (int row = 1; row <= count; ++row) {
         const bool first = (row - 1) % InventoryEntriesPerNote == 0;
         if (first && row > 1) {
@@ -110,8 +124,9 @@ CourseReportTable MakeCourseReportTable(const CourseState& state, char decimalSe
         } else if (!first) {
             note += ", ";
         }
-        note += std::to_string(state.inventory.quantity(row)) + " de " +
-                std::to_string(state.inventory.diameter(row)) + " mm";
+        note += FormatText(Tr("reports", "%1 de %2 mm"),
+                           {std::to_string(state.inventory.quantity(row)),
+                            std::to_string(state.inventory.diameter(row))});
     }
     table.notes.push_back(std::move(note));
     return table;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "text/Language.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -15,14 +17,17 @@ struct CourseState;
 // position, wind, slope, light, rating text and target class name.
 using CourseLineCells = std::array<std::string, 9>;
 
-// The headings of those cells.
-const CourseLineCells& CourseLineHeadings();
+// The headings of those cells, in the language in use.
+CourseLineCells CourseLineHeadings();
 
 // The cells of every line with a distance or a rating, in table order, from the sheet as a
 // calculation left it: a line not rated yet has an empty rating and class. The target class is
 // that of the shown rating text, as the statistics count it. A rating text that is not a number
 // throws ConversionError.
+// The words (position, wind, slope, light, class) are in the language in use, or in `language`.
 std::vector<CourseLineCells> CourseLineRows(const CourseState& state, char decimalSeparator);
+std::vector<CourseLineCells> CourseLineRows(const CourseState& state, char decimalSeparator,
+                                            Language language);
 
 // The course report laid out as a table for its PDF: a heading with the course's results, the
 // lines, then the number of targets and the targets to place per hit-zone diameter.

@@ -6,6 +6,7 @@
 #include "sheet/CourseSheet.h"
 #include "sheet/CourseState.h"
 #include "text/DisplayedName.h"
+#include "text/Translation.h"
 
 namespace ostrelin
 {
@@ -20,21 +21,21 @@ std::string_view MarkWords(int column)
 {
     switch (column) {
     case col::PosLibre:
-        return "Position libre ";
+        return Tr("reports", "Position libre ");
     case col::PosGenou:
-        return "Position à genou ";
+        return Tr("reports", "Position à genou ");
     case col::PosDebout:
-        return "Position debout ";
+        return Tr("reports", "Position debout ");
     case col::Venteux:
-        return "/ Vent gênant ";
+        return Tr("reports", "/ Vent gênant ");
     case col::VenteuxPP:
-        return "/ Vent très gênant ";
+        return Tr("reports", "/ Vent très gênant ");
     case col::Denivele:
-        return "/ Tir en dénivelé ";
+        return Tr("reports", "/ Tir en dénivelé ");
     case col::DenivelePP:
-        return "/ Tir en dénivelé important ";
+        return Tr("reports", "/ Tir en dénivelé important ");
     case col::Luminosite:
-        return "/ Zone sombre ou très lumineuse";
+        return Tr("reports", "/ Zone sombre ou très lumineuse");
     default:
         return {};
     }
@@ -46,14 +47,16 @@ std::vector<std::string> CourseReportLines(const CourseState& state)
 {
     const TCourseSheet& sheet = state.sheet;
     std::vector<std::string> lines;
-    lines.push_back("Parcours : " + state.panel.classification +
-                    "  -  Troyer Rating : " + state.panel.troyerRating);
-    lines.push_back("Nombre total de cibles à placer : " + state.panel.nbCiblesTotal);
+    lines.push_back(FormatText(Tr("reports", "Parcours : %1  -  Troyer Rating : %2"),
+                               {state.panel.classification, state.panel.troyerRating}));
+    lines.push_back(FormatText(Tr("reports", "Nombre total de cibles à placer : %1"),
+                               {state.panel.nbCiblesTotal}));
 
     std::string current;
     for (int row = 1; row <= state.inventory.count(); ++row) {
-        current += "{HZ " + std::to_string(state.inventory.diameter(row)) +
-                   "mm : " + std::to_string(state.inventory.quantity(row)) + "} ";
+        current += FormatText(Tr("reports", "{HZ %1mm : %2} "),
+                              {std::to_string(state.inventory.diameter(row)),
+                               std::to_string(state.inventory.quantity(row))});
         if (row % InventoryEntriesPerLine == 0) {
             lines.push_back(current);
             current.clear();
@@ -62,15 +65,13 @@ std::vector<std::string> CourseReportLines(const CourseState& state)
     lines.push_back(current);
     lines.push_back(std::string(74, '-'));
 
-    const std::string box = "[" + std::string(60, ' ') + "] - Cible ";
+    const std::string box = "[" + std::string(60, ' ') + Tr("reports", "] - Cible ");
     for (int line = 1; line <= TCourseSheet::Lines; ++line) {
         if (sheet.isBlank(col::Distance, line))
             continue;
         std::string text = box;
-        text += sheet.trimmed(col::HitZone, line);
-        text += "mm / à ";
-        text += sheet.trimmed(col::Distance, line);
-        text += "m / ";
+        text += FormatText(Tr("reports", "%1mm / à %2m / "),
+                           {sheet.trimmed(col::HitZone, line), sheet.trimmed(col::Distance, line)});
         for (int column = col::PosLibre; column <= col::Luminosite; ++column) {
             if (sheet.isMark(column, line))
                 text += MarkWords(column);
@@ -87,7 +88,8 @@ std::vector<std::string> StockReportLines(const StockState& state)
     std::vector<std::string> lines;
     lines.push_back(rule);
     const std::string& file = state.lastStockFile;
-    lines.push_back("Fichier de gestion de stock : " + (file.empty() ? file : DisplayedName(file)));
+    lines.push_back(FormatText(Tr("reports", "Fichier de gestion de stock : %1"),
+                               {file.empty() ? file : DisplayedName(file)}));
     lines.push_back(rule);
     const std::string box = "[" + std::string(36, ' ') + "]     -    ";
     for (int line = 1; line <= TStockSheet::Lines; ++line) {
@@ -95,15 +97,11 @@ std::vector<std::string> StockReportLines(const StockState& state)
             continue;
         std::string text = box;
         text += TrimmedText(state.sheet.cell(1, line));
-        text += "  =>  HZ : ";
-        text += TrimmedText(state.sheet.cell(2, line));
-        text += " mm";
+        text +=
+            FormatText(Tr("reports", "  =>  HZ : %1 mm"), {TrimmedText(state.sheet.cell(2, line))});
         const std::string_view reducer = TrimmedText(state.sheet.cell(3, line));
-        if (!reducer.empty()) {
-            text += " avec réducteur de HZ : ";
-            text += reducer;
-            text += " mm";
-        }
+        if (!reducer.empty())
+            text += FormatText(Tr("reports", " avec réducteur de HZ : %1 mm"), {reducer});
         lines.push_back(std::move(text));
         lines.emplace_back(" ");
     }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "text/Translation.h"
+
 #include <string>
 #include <vector>
 
@@ -10,8 +12,10 @@ namespace ostrelin
 struct CourseState;
 struct StockState;
 
-inline constexpr const char* CourseReportTitle = "Parcours FT";
-inline constexpr const char* StockReportTitle = "Stock de cibles FT";
+// The reports' titles (the print job's and the PDF's), in French: Translated gives them in the
+// language in use.
+inline constexpr const char* CourseReportTitle = TrNoop("reports", "Parcours FT");
+inline constexpr const char* StockReportTitle = TrNoop("reports", "Stock de cibles FT");
 
 // The course report lines (UTF-8), from the results panel, the inventory and the sheet.
 std::vector<std::string> CourseReportLines(const CourseState& state);

@@ -2,6 +2,7 @@
 #include "reports/ScoreCardLayout.h"
 
 #include "rules/RuleCheck.h"
+#include "text/Translation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,7 +28,9 @@ constexpr double BlockGap = 4.0;
 
 // Column widths of a block, as shares of its width: N°, distance, hit zone, position, score.
 constexpr double ColumnShares[] = {0.16, 0.22, 0.20, 0.14, 0.28};
-constexpr const char* ColumnTitles[] = {"N°", "Dist.", "HZ", "Pos.", "Score"};
+constexpr const char* ColumnTitles[] = {TrNoop("reports", "N°"), TrNoop("reports", "Dist."),
+                                        TrNoop("reports", "HZ"), TrNoop("reports", "Pos."),
+                                        TrNoop("reports", "Score")};
 
 // Points for a text to fill about 60 % of a box of that height (1 pt = 0.3528 mm).
 double PointsFor(double heightMm)
@@ -56,7 +59,7 @@ void Outline(CardPage& page, const CardBox& b)
 
 std::string ScoreHeading(ScoreDiscipline discipline)
 {
-    std::string text = "Score";
+    std::string text = Tr("reports", "Score");
     const char* separator = " ";
     for (int value : ScoreValues(discipline)) {
         text += separator + std::to_string(value);
@@ -70,17 +73,18 @@ std::string ScoreHeading(ScoreDiscipline discipline)
 double CardHeading(CardPage& page, double left, double width, double y,
                    const std::string& courseName)
 {
-    const std::string title =
-        courseName.empty() ? std::string("Carte de score") : "Carte de score : " + courseName;
+    const std::string title = courseName.empty()
+                                  ? std::string(Tr("reports", "Carte de score"))
+                                  : FormatText(Tr("reports", "Carte de score : %1"), {courseName});
     page.texts.push_back({{left, y, width, TitleHeight}, title, 14, true, CardAlign::Centre});
     y += TitleHeight;
 
     const double half = width / 2;
-    Blank(page, left, y, half, "Match :");
-    Blank(page, left + half, y, half, "Date :");
+    Blank(page, left, y, half, Tr("reports", "Match :"));
+    Blank(page, left + half, y, half, Tr("reports", "Date :"));
     y += BlankHeight;
-    Blank(page, left, y, half, "Tireur :");
-    Blank(page, left + half, y, half, "Classe :");
+    Blank(page, left, y, half, Tr("reports", "Tireur :"));
+    Blank(page, left + half, y, half, Tr("reports", "Classe :"));
     y += BlankHeight;
 
     page.texts.push_back(
@@ -123,7 +127,7 @@ void BlockHeader(CardPage& page, double bx, double y, const TableShape& shape,
         const double cw = shape.blockWidth * ColumnShares[c];
         const CardBox cell{cx, y, cw, HeaderHeight};
         page.frames.push_back(cell);
-        page.texts.push_back({cell, c == 4 ? ScoreHeading(discipline) : ColumnTitles[c],
+        page.texts.push_back({cell, c == 4 ? ScoreHeading(discipline) : Translated(ColumnTitles[c]),
                               std::min(9.0, shape.rowPoints), true, CardAlign::Centre});
         cx += cw;
     }
@@ -158,12 +162,16 @@ void TotalAndSignatures(CardPage& page, double totalTop, double left, double wid
 {
     constexpr double TotalBox = 30.0;
     const CardBox box{left + width - TotalBox, totalTop, TotalBox, TotalHeight - 2.0};
-    page.texts.push_back(
-        {{box.x - 30.0, totalTop, 28.0, box.height}, "Total :", 12, true, CardAlign::Right});
+    page.texts.push_back({{box.x - 30.0, totalTop, 28.0, box.height},
+                          Tr("reports", "Total :"),
+                          12,
+                          true,
+                          CardAlign::Right});
     page.frames.push_back(box);
 
     const double signatureWidth = (width - TotalBox - 34.0 - 4.0) / 2;
-    const char* const signatures[] = {"Signature du tireur", "Signature du marqueur"};
+    const char* const signatures[] = {Tr("reports", "Signature du tireur"),
+                                      Tr("reports", "Signature du marqueur")};
     for (int k = 0; k < 2; ++k) {
         const CardBox sign{left + k * (signatureWidth + 4.0), totalTop, signatureWidth,
                            TotalHeight - 2.0};
@@ -227,9 +235,10 @@ const char* PositionSymbol(ShootingPosition position)
 
 std::string PositionLegend()
 {
-    return std::string("Position : ") + PositionSymbol(ShootingPosition::Free) + " libre    " +
-           PositionSymbol(ShootingPosition::Kneeling) + " à genou    " +
-           PositionSymbol(ShootingPosition::Standing) + " debout";
+    return FormatText(Tr("reports", "Position : %1 libre    %2 à genou    %3 debout"),
+                      {PositionSymbol(ShootingPosition::Free),
+                       PositionSymbol(ShootingPosition::Kneeling),
+                       PositionSymbol(ShootingPosition::Standing)});
 }
 
 std::vector<int> ScoreValues(ScoreDiscipline discipline)

@@ -187,7 +187,7 @@ void DocumentAssembler::truncate()
     notice.markFormat = CharacterFormat();
     CharacterFormat italic;
     italic.italic = m_document.richText;
-    notice.runs.push_back(TextRun{std::string(TruncationNotice), italic});
+    notice.runs.push_back(TextRun{Translated(TruncationNotice), italic});
     m_document.paragraphs.push_back(std::move(notice));
     m_document.truncated = true;
 }

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "text/Translation.h"
+
 namespace ostrelin::rtf
 {
 
@@ -94,8 +96,9 @@ inline constexpr std::size_t MaxFormats = 256;
 inline constexpr std::size_t MaxUnbrokenCharacters = 256;
 inline constexpr std::string_view ZeroWidthSpace = "\u200B";
 
-// The last paragraph of a document cut at MaxLines.
-inline constexpr std::string_view TruncationNotice =
-    "[La suite du document n'est pas affichée : il compte plus de 10 000 lignes.]";
+// The last paragraph of a document cut at MaxLines, in French; the document holds it in the
+// language in use.
+inline constexpr const char* TruncationNotice =
+    TrNoop("rtf", "[La suite du document n'est pas affichée : il compte plus de 10 000 lignes.]");
 
 } // namespace ostrelin::rtf

@@ -3,6 +3,7 @@
 
 #include "sheet/CellText.h"
 #include "sheet/CourseSheet.h"
+#include "text/Translation.h"
 
 #include <algorithm>
 #include <array>
@@ -46,10 +47,23 @@ std::string Number(double value, char separator)
     return text;
 }
 
+// "1 cible", "3 cibles": French takes the singular for 0 too, English only for 1.
 std::string Targets(int n)
 {
-    return std::to_string(n) + (n <= 1 ? " cible" : " cibles");
+    const bool one = CurrentLanguage() == Language::French ? n <= 1 : n == 1;
+    return FormatText(one ? Tr("rules", "%1 cible") : Tr("rules", "%1 cibles"),
+                      {std::to_string(n)});
 }
+
+// "de 15 à 19", "au moins 3 cibles"...: a pattern of the rules' wording with its value.
+std::string Worded(const char* pattern, std::initializer_list<std::string_view> values)
+{
+    return FormatText(Translated(pattern), values);
+}
+
+constexpr const char* FromTo = TrNoop("rules", "de %1 à %2");
+constexpr const char* AtLeast = TrNoop("rules", "au moins %1");
+constexpr const char* AtMost = TrNoop("rules", "au plus %1");
 
 std::string RangeText(const Bounds& b, std::string_view unit, char separator)
 {
@@ -57,14 +71,17 @@ std::string RangeText(const Bounds& b, std::string_view unit, char separator)
     const auto low = [&] { return Number(*b.lower, separator); };
     const auto high = [&] { return Number(*b.upper, separator); };
     if (b.lower && b.upper && !b.lowerExcluded && !b.upperExcluded)
-        return "de " + low() + " à " + high() + suffix;
+        return Worded(FromTo, {low(), high()}) + suffix;
     std::string text;
     if (b.lower)
-        text = (b.lowerExcluded ? "plus de " : "au moins ") + low();
+        text = Worded(b.lowerExcluded ? TrNoop("rules", "plus de %1") : AtLeast, {low()});
     if (b.upper) {
         if (!text.empty())
-            text += " et ";
-        text += (b.upperExcluded ? "moins de " : b.lower ? "jusqu'à " : "au plus ") + high();
+            text += Tr("rules", " et ");
+        text += Worded(b.upperExcluded ? TrNoop("rules", "moins de %1")
+                       : b.lower       ? TrNoop("rules", "jusqu'à %1")
+                                       : AtMost,
+                       {high()});
     }
     return text + suffix;
 }
@@ -73,10 +90,10 @@ std::string CountText(const CountBounds& c)
 {
     if (c.min && c.max)
         return *c.min == *c.max ? Targets(*c.min)
-                                : "de " + std::to_string(*c.min) + " à " + Targets(*c.max);
+                                : Worded(FromTo, {std::to_string(*c.min), Targets(*c.max)});
     if (c.min)
-        return "au moins " + Targets(*c.min);
-    return "au plus " + Targets(*c.max);
+        return Worded(AtLeast, {Targets(*c.min)});
+    return Worded(AtMost, {Targets(*c.max)});
 }
 
 // "debout ou à genou"; empty for every position.
@@ -84,21 +101,24 @@ std::string PositionsText(const PositionSet& set)
 {
     if (set.all())
         return {};
-    static constexpr const char* Words[] = {"en position libre", "à genou", "debout"};
+    static constexpr const char* Words[] = {TrNoop("rules", "en position libre"),
+                                            TrNoop("rules", "à genou"), TrNoop("rules", "debout")};
     std::string text;
     for (int p : {2, 1, 0}) {
         if (!set.has[static_cast<std::size_t>(p)])
             continue;
         if (!text.empty())
-            text += " ou ";
-        text += Words[p];
+            text += Tr("rules", " ou ");
+        text += Translated(Words[p]);
     }
     return text;
 }
 
-std::string Named(const std::string& name, const std::string& description)
+// The rule's description after its name in the language in use, when it has one.
+template <typename Rule> std::string Named(const Rule& rule, const std::string& description)
 {
-    return name.empty() ? description : name + " : " + description;
+    const std::string& name = RuleName(rule.name, rule.englishName);
+    return name.empty() ? description : FormatText(Tr("rules", "%1 : %2"), {name, description});
 }
 
 class Checker
@@ -115,11 +135,13 @@ public:
         if (m_rules.targetCount.limited())
             targetCount();
         if (m_rules.hitZone.limited())
-            limits("Hit zone de chaque cible : " + hitZoneText(m_rules.hitZone), m_rules.hitZone,
-                   {}, PositionSet::All());
+            limits(FormatText(Tr("rules", "Hit zone de chaque cible : %1"),
+                              {hitZoneText(m_rules.hitZone)}),
+                   m_rules.hitZone, {}, PositionSet::All());
         if (m_rules.distance.limited())
-            limits("Distance de chaque cible : " + distanceText(m_rules.distance), {},
-                   m_rules.distance, PositionSet::All());
+            limits(FormatText(Tr("rules", "Distance de chaque cible : %1"),
+                              {distanceText(m_rules.distance)}),
+                   {}, m_rules.distance, PositionSet::All());
         for (const BandRule& band : m_rules.bands)
             if (band.count.limited())
                 bandCount(band);
@@ -162,17 +184,18 @@ private:
     {
         std::string text;
         if (hitZone.limited())
-            text = "hit zone " + hitZoneText(hitZone);
+            text = FormatText(Tr("rules", "hit zone %1"), {hitZoneText(hitZone)});
         if (distance.limited())
-            text += (text.empty() ? "distance " : ", distance ") + distanceText(distance);
+            text += (text.empty() ? "" : ", ") +
+                    FormatText(Tr("rules", "distance %1"), {distanceText(distance)});
         return text;
     }
 
     void targetCount()
     {
         const int n = static_cast<int>(m_targets.size());
-        add("Nombre de cibles : " + CountText(m_rules.targetCount), m_rules.targetCount.contains(n),
-            Targets(n));
+        add(FormatText(Tr("rules", "Nombre de cibles : %1"), {CountText(m_rules.targetCount)}),
+            m_rules.targetCount.contains(n), Targets(n));
     }
 
     // Every target of the positions within the bounds.
@@ -185,8 +208,8 @@ private:
                 outside.push_back(t.line);
         const int n = static_cast<int>(outside.size());
         const bool held = outside.empty();
-        std::string found =
-            held ? std::string("toutes dans les limites") : Targets(n) + " hors limites";
+        std::string found = held ? std::string(Tr("rules", "toutes dans les limites"))
+                                 : FormatText(Tr("rules", "%1 hors limites"), {Targets(n)});
         add(std::move(description), held, std::move(found), std::move(outside));
     }
 
@@ -212,11 +235,13 @@ private:
 
     void bandCount(const BandRule& band)
     {
-        std::string who = PositionsText(band.positions);
-        std::string description = "Cibles" + (who.empty() ? "" : " " + who) + ", " +
-                                  limitsText(band.hitZone, band.distance) + " : " +
-                                  CountText(band.count);
-        counted(Named(band.name, description), band.count,
+        const std::string who = PositionsText(band.positions);
+        const std::string limits = limitsText(band.hitZone, band.distance);
+        const std::string count = CountText(band.count);
+        const std::string description =
+            who.empty() ? FormatText(Tr("rules", "Cibles, %1 : %2"), {limits, count})
+                        : FormatText(Tr("rules", "Cibles %1, %2 : %3"), {who, limits, count});
+        counted(Named(band, description), band.count,
                 linesOf(band.positions, band.hitZone, band.distance));
     }
 
@@ -236,10 +261,11 @@ private:
         const std::string who = PositionsText(m_rules.bandCoverage);
         const int n = static_cast<int>(outside.size());
         const bool held = outside.empty();
-        std::string found =
-            held ? std::string("toutes dans une tranche") : Targets(n) + " hors des tranches";
-        add("Chaque cible" + (who.empty() ? "" : " " + who) + " entre dans une tranche", held,
-            std::move(found), std::move(outside));
+        std::string found = held ? std::string(Tr("rules", "toutes dans une tranche"))
+                                 : FormatText(Tr("rules", "%1 hors des tranches"), {Targets(n)});
+        add(who.empty() ? std::string(Tr("rules", "Chaque cible entre dans une tranche"))
+                        : FormatText(Tr("rules", "Chaque cible %1 entre dans une tranche"), {who}),
+            held, std::move(found), std::move(outside));
     }
 
     void reducedShare(const ReducedShareRule& rule)
@@ -253,23 +279,28 @@ private:
         const long double share = total == 0 ? 0.0L : 100.0L * n / total;
         const bool held = share <= static_cast<long double>(rule.maxPercent) + 1.0e-9L;
         const double shown = std::round(static_cast<double>(share) * 10.0) / 10.0;
-        add("Hit zones réduites (moins de " + Number(rule.belowMm, m_separator) +
-                " mm) : au plus " + Number(rule.maxPercent, m_separator) + " % des cibles",
+        add(FormatText(Tr("rules", "Hit zones réduites (moins de %1 mm) : au plus %2 % des cibles"),
+                       {Number(rule.belowMm, m_separator), Number(rule.maxPercent, m_separator)}),
             held,
-            Targets(n) + " sur " + std::to_string(total) + ", soit " + Number(shown, m_separator) +
-                " %",
+            FormatText(Tr("rules", "%1 sur %2, soit %3 %"),
+                       {Targets(n), std::to_string(total), Number(shown, m_separator)}),
             held ? std::vector<int>{} : std::move(reduced));
     }
 
     void positionRule(const PositionRule& rule)
     {
-        const std::string head = "Cibles " + PositionsText(rule.positions) + " : ";
+        const std::string who = PositionsText(rule.positions);
+        // Every position named: no position words, and the French keeps its two spaces.
+        const auto head = [&](const std::string& what) {
+            return Named(rule, who.empty()
+                                   ? FormatText(Tr("rules", "Cibles  : %1"), {what})
+                                   : FormatText(Tr("rules", "Cibles %1 : %2"), {who, what}));
+        };
         if (rule.count.limited())
-            counted(Named(rule.name, head + CountText(rule.count)), rule.count,
-                    linesOf(rule.positions, {}, {}));
+            counted(head(CountText(rule.count)), rule.count, linesOf(rule.positions, {}, {}));
         if (rule.hitZone.limited() || rule.distance.limited())
-            limits(Named(rule.name, head + limitsText(rule.hitZone, rule.distance)), rule.hitZone,
-                   rule.distance, rule.positions);
+            limits(head(limitsText(rule.hitZone, rule.distance)), rule.hitZone, rule.distance,
+                   rule.positions);
     }
 
     bool counts(const SpreadRule& rule, const CourseTarget& t) const
@@ -283,13 +314,17 @@ private:
         std::string what = Targets(rule.maxCount);
         if (rule.positions) {
             const std::string who = PositionsText(*rule.positions);
-            what += who.empty() ? std::string(" quelle que soit leur position") : " " + who;
+            what += who.empty() ? std::string(Tr("rules", " quelle que soit leur position"))
+                                : " " + who;
         }
         if (rule.hitZoneBelow)
-            what += " de hit zone inférieure à " + Number(*rule.hitZoneBelow, m_separator) + " mm";
-        const std::string window =
-            std::to_string(rule.window) + (rule.window == 1 ? " ligne" : " lignes consécutives");
-        const std::string description = "Au plus " + what + " sur " + window;
+            what += FormatText(Tr("rules", " de hit zone inférieure à %1 mm"),
+                               {Number(*rule.hitZoneBelow, m_separator)});
+        const std::string window = FormatText(
+            rule.window == 1 ? Tr("rules", "%1 ligne") : Tr("rules", "%1 lignes consécutives"),
+            {std::to_string(rule.window)});
+        const std::string description =
+            FormatText(Tr("rules", "Au plus %1 sur %2"), {what, window});
 
         // Each window of `rule.window` consecutive targets (one window over all of them when the
         // course is shorter); the targets counted in a window over the limit are at fault.
@@ -306,8 +341,8 @@ private:
             if (static_cast<int>(inWindow.size()) > rule.maxCount)
                 faults.insert(inWindow.begin(), inWindow.end());
         }
-        add(Named(rule.name, description), faults.empty(),
-            "jusqu'à " + std::to_string(most) + " sur " + window,
+        add(Named(rule, description), faults.empty(),
+            FormatText(Tr("rules", "jusqu'à %1 sur %2"), {std::to_string(most), window}),
             std::vector<int>(faults.begin(), faults.end()));
     }
 };

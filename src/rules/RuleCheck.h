@@ -2,6 +2,7 @@
 #pragma once
 
 #include "rules/RuleSet.h"
+#include "text/Translation.h"
 
 #include <string>
 #include <vector>
@@ -28,19 +29,23 @@ std::vector<CourseTarget> CourseTargets(const TCourseSheet& sheet);
 // judge them.
 std::vector<int> UncheckedLines(const TCourseSheet& sheet);
 
-inline constexpr const char* RuleRespectedText = "Respectée";
-inline constexpr const char* RuleBrokenText = "Non respectée";
+// In French; statusText gives them in the language in use.
+inline constexpr const char* RuleRespectedText = TrNoop("rules", "Respectée");
+inline constexpr const char* RuleBrokenText = TrNoop("rules", "Non respectée");
 
-// One rule of the rule set as checked: its French description, whether it holds, the figure
-// found ("28 cibles", "3 cibles hors limites"...) and the lines at fault, in line order (none
-// when the fault is a missing target).
+// One rule of the rule set as checked: its description in the language of the check, whether it
+// holds, the figure found ("28 cibles", "3 cibles hors limites"...) and the lines at fault, in line
+// order (none when the fault is a missing target).
 struct RuleCheckResult {
     std::string description;
     bool respected = true;
     std::string found;
     std::vector<int> faultLines;
 
-    const char* statusText() const { return respected ? RuleRespectedText : RuleBrokenText; }
+    const char* statusText() const
+    {
+        return Translated(respected ? RuleRespectedText : RuleBrokenText);
+    }
     bool operator==(const RuleCheckResult&) const = default;
 };
 

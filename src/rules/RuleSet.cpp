@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rules/RuleSet.h"
 
+#include "text/Language.h"
+
 namespace ostrelin
 {
 
@@ -21,6 +23,11 @@ bool Bounds::contains(double value, double factor) const
             return false;
     }
     return true;
+}
+
+const std::string& RuleName(const std::string& name, const std::string& englishName)
+{
+    return CurrentLanguage() == Language::English && !englishName.empty() ? englishName : name;
 }
 
 const char* UnitSymbol(LengthUnit unit)

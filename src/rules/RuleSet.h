@@ -55,7 +55,8 @@ struct CountBounds {
 // "Hit zone from A to B mm at distances from C to D, at least N and at most M targets", for the
 // targets shot from the given positions.
 struct BandRule {
-    std::string name; // optional, shown before the description
+    std::string name;        // optional, shown before the description
+    std::string englishName; // optional, shown instead of `name` in English
     PositionSet positions = PositionSet::All();
     Bounds hitZone;  // mm
     Bounds distance; // the rule set's unit
@@ -67,6 +68,7 @@ struct BandRule {
 // The targets of some positions: how many, and the hit zones and distances each must respect.
 struct PositionRule {
     std::string name;
+    std::string englishName;
     PositionSet positions;
     CountBounds count;
     Bounds hitZone;
@@ -80,6 +82,7 @@ struct PositionRule {
 // hit zone is below `hitZoneBelow` (when given).
 struct SpreadRule {
     std::string name;
+    std::string englishName;
     std::optional<PositionSet> positions;
     std::optional<double> hitZoneBelow; // mm, strictly below
     int maxCount = 0;
@@ -116,6 +119,10 @@ struct RuleSet {
     double metresPerUnit() const { return unit == LengthUnit::Yard ? 0.9144 : 1.0; }
     bool operator==(const RuleSet&) const = default;
 };
+
+// A rule's name as shown in the language in use: its English name in English when the file gives
+// one, its own name otherwise (a user's rule set written in French only keeps its French names).
+const std::string& RuleName(const std::string& name, const std::string& englishName);
 
 // "m" or "yd".
 const char* UnitSymbol(LengthUnit unit);

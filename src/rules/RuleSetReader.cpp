@@ -5,6 +5,7 @@
 #include "platform/Platform.h"
 #include "text/DisplayedName.h"
 #include "text/PathText.h"
+#include "text/Translation.h"
 
 #include <toml++/toml.h>
 
@@ -33,7 +34,7 @@ struct Range {
 constexpr Range HitZoneRange{1, 100, "mm"};
 // In the rule set's own unit, metres or yards.
 constexpr Range DistanceRange{1, 200, ""};
-constexpr Range ShareRange{0, 100, "%", " ne peut dépasser 100"};
+constexpr Range ShareRange{0, 100, "%", TrNoop("rules", "%1 ne peut dépasser 100")};
 
 // The deepest a key or a table may lie: a table path, a dotted key and the tables and arrays
 // written inline all count, each name of a path one level, each array one more. Far beyond any
@@ -275,7 +276,7 @@ int LineOf(const toml::key& key)
 // that are not UTF-8 made harmless.
 std::string Quoted(std::string_view text)
 {
-    return "« " + DisplayedText(text) + " »";
+    return FormatText(Tr("rules", "« %1 »"), {DisplayedText(text)});
 }
 
 // toml++ describes syntax errors in English; the common ones get a French sentence of their own,
@@ -286,32 +287,32 @@ std::string SyntaxMessage(std::string_view description)
         return description.find(part) != std::string_view::npos;
     };
     if (has("UTF-8") || has("utf-8"))
-        return "le fichier n'est pas enregistré en UTF-8";
+        return Tr("rules", "le fichier n'est pas enregistré en UTF-8");
     if (has("redefine"))
-        return "une clé ou une table est définie deux fois";
+        return Tr("rules", "une clé ou une table est définie deux fois");
     if (has("end-of-file"))
-        return "fin de fichier inattendue (texte, tableau ou table non terminé)";
+        return Tr("rules", "fin de fichier inattendue (texte, tableau ou table non terminé)");
     if (has("control character"))
-        return "texte non fermé sur sa ligne, ou caractère de contrôle interdit";
+        return Tr("rules", "texte non fermé sur sa ligne, ou caractère de contrôle interdit");
     if (has("escape sequence"))
-        return "séquence d'échappement inconnue dans un texte";
-    return "syntaxe TOML incorrecte";
+        return Tr("rules", "séquence d'échappement inconnue dans un texte");
+    return Tr("rules", "syntaxe TOML incorrecte");
 }
 
 class Reader
 {
 public:
     explicit Reader(const std::filesystem::path& fileName)
-        : m_prefix(fileName.empty()
-                       ? std::string("Règlement non valide")
-                       : "Règlement " + Quoted(PathToUtf8(fileName.filename())) + " non valide")
+        : m_prefix(fileName.empty() ? std::string(Tr("rules", "Règlement non valide"))
+                                    : FormatText(Tr("rules", "Règlement %1 non valide"),
+                                                 {Quoted(PathToUtf8(fileName.filename()))}))
     {
     }
 
     [[noreturn]] void fail(int line, const std::string& reason) const
     {
-        throw RuleSetError(line,
-                           m_prefix + ", ligne " + std::to_string(line) + " : " + reason + ".");
+        throw RuleSetError(line, FormatText(Tr("rules", "%1, ligne %2 : %3."),
+                                            {m_prefix, std::to_string(line), reason}));
     }
 
     RuleSet read(const toml::table& root)
@@ -353,8 +354,8 @@ public:
         if (!rules.bandCoverage.any()) {
             for (const BandRule& b : rules.bands) {
                 if (!b.count.limited())
-                    fail(b.fileLine, "la tranche n'a ni « min » ni « max », et aucune "
-                                     "[couverture] ne l'utilise");
+                    fail(b.fileLine, Tr("rules", "la tranche n'a ni « min » ni « max », et aucune "
+                                                 "[couverture] ne l'utilise"));
             }
         }
         return rules;
@@ -366,10 +367,10 @@ private:
 
     [[noreturn]] void unknownKey(const toml::key& key, std::string_view table) const
     {
-        std::string reason = "clé inconnue " + Quoted(key.str());
-        if (!table.empty())
-            reason += " dans [" + std::string(table) + "]";
-        fail(LineOf(key), reason);
+        fail(LineOf(key), table.empty()
+                              ? FormatText(Tr("rules", "clé inconnue %1"), {Quoted(key.str())})
+                              : FormatText(Tr("rules", "clé inconnue %1 dans [%2]"),
+                                           {Quoted(key.str()), table}));
     }
 
     // A text of the file, which is only ever shown: kept as DisplayedText makes it.
@@ -377,7 +378,8 @@ private:
     {
         if (const auto* s = node.as_string())
             return DisplayedText(s->get());
-        fail(LineOf(node), Quoted(key) + " doit être un texte entre guillemets");
+        fail(LineOf(node),
+             FormatText(Tr("rules", "%1 doit être un texte entre guillemets"), {Quoted(key)}));
     }
 
     LengthUnit unit(const toml::node& node) const
@@ -387,27 +389,31 @@ private:
             return LengthUnit::Metre;
         if (u == "yd")
             return LengthUnit::Yard;
-        fail(LineOf(node), "« unite » doit valoir \"m\" ou \"yd\"");
+        fail(LineOf(node), Tr("rules", "« unite » doit valoir \"m\" ou \"yd\""));
     }
 
     const toml::table& table(const toml::node& node, std::string_view key) const
     {
         if (const auto* t = node.as_table())
             return *t;
-        fail(LineOf(node), Quoted(key) + " doit être une table");
+        fail(LineOf(node), FormatText(Tr("rules", "%1 doit être une table"), {Quoted(key)}));
     }
 
     // [[key]] or key = [ {...}, ... ]: the tables in file order.
     std::vector<const toml::table*> tables(const toml::node& node, std::string_view key) const
     {
         std::vector<const toml::table*> result;
+        const auto notTables = [&](const toml::node& where) {
+            fail(LineOf(where),
+                 FormatText(Tr("rules", "%1 doit s'écrire [[%2]]"), {Quoted(key), key}));
+        };
         const auto* array = node.as_array();
         if (array == nullptr)
-            fail(LineOf(node), Quoted(key) + " doit s'écrire [[" + std::string(key) + "]]");
+            notTables(node);
         for (const toml::node& element : *array) {
             const auto* t = element.as_table();
             if (t == nullptr)
-                fail(LineOf(element), Quoted(key) + " doit s'écrire [[" + std::string(key) + "]]");
+                notTables(element);
             result.push_back(t);
         }
         return result;
@@ -421,14 +427,14 @@ private:
         else if (const auto* f = node.as_floating_point())
             value = f->get();
         else
-            fail(LineOf(node), Quoted(key) + " doit être un nombre");
+            fail(LineOf(node), FormatText(Tr("rules", "%1 doit être un nombre"), {Quoted(key)}));
         if (range.above != nullptr && value > range.most)
-            fail(LineOf(node), Quoted(key) + range.above);
+            fail(LineOf(node), FormatText(Translated(range.above), {Quoted(key)}));
         if (!std::isfinite(value) || value < range.least || value > range.most) {
             const std::string unit = *range.unit != '\0' ? range.unit : m_unit;
-            fail(LineOf(node), Quoted(key) + " doit être un nombre de " +
-                                   std::to_string(range.least) + " à " +
-                                   std::to_string(range.most) + " " + unit);
+            fail(LineOf(node), FormatText(Tr("rules", "%1 doit être un nombre de %2 à %3 %4"),
+                                          {Quoted(key), std::to_string(range.least),
+                                           std::to_string(range.most), unit}));
         }
         // -0 is 0: the check prints its bounds, and "-0 %" would puzzle.
         return value == 0 ? 0.0 : value;
@@ -438,9 +444,12 @@ private:
     {
         const auto* i = node.as_integer();
         if (i == nullptr || i->get() < least || i->get() > MaxCount)
-            fail(LineOf(node), Quoted(key) + " doit être un nombre entier " +
-                                   (least == 0 ? std::string("positif ou nul")
-                                               : "d'au moins " + std::to_string(least)));
+            fail(LineOf(node),
+                 least == 0
+                     ? FormatText(Tr("rules", "%1 doit être un nombre entier positif ou nul"),
+                                  {Quoted(key)})
+                     : FormatText(Tr("rules", "%1 doit être un nombre entier d'au moins %2"),
+                                  {Quoted(key), std::to_string(least)}));
         return static_cast<int>(i->get());
     }
 
@@ -448,8 +457,9 @@ private:
     {
         const auto* array = node.as_array();
         if (array == nullptr || array->empty())
-            fail(LineOf(node), "« positions » doit être une liste non vide, par exemple "
-                               "[\"debout\", \"genou\"]");
+            fail(LineOf(node),
+                 Tr("rules", "« positions » doit être une liste non vide, par exemple "
+                             "[\"debout\", \"genou\"]"));
         PositionSet set;
         for (const toml::node& element : *array) {
             const auto* s = element.as_string();
@@ -461,9 +471,11 @@ private:
             else if (name == "debout")
                 set.has[2] = true;
             else
-                fail(LineOf(element), "position inconnue" +
-                                          (s != nullptr ? " " + Quoted(name) : std::string()) +
-                                          " (libre, genou ou debout)");
+                fail(LineOf(element),
+                     s != nullptr
+                         ? FormatText(Tr("rules", "position inconnue %1 (libre, genou ou debout)"),
+                                      {Quoted(name)})
+                         : std::string(Tr("rules", "position inconnue (libre, genou ou debout)")));
         }
         return set;
     }
@@ -476,12 +488,12 @@ private:
             const std::string_view name = k.str();
             if (name == "min" || name == "plus_de") {
                 if (b.lower)
-                    fail(LineOf(k), "« min » et « plus_de » ne vont pas ensemble");
+                    fail(LineOf(k), Tr("rules", "« min » et « plus_de » ne vont pas ensemble"));
                 b.lower = number(v, name, range);
                 b.lowerExcluded = name == "plus_de";
             } else if (name == "max" || name == "moins_de") {
                 if (b.upper)
-                    fail(LineOf(k), "« max » et « moins_de » ne vont pas ensemble");
+                    fail(LineOf(k), Tr("rules", "« max » et « moins_de » ne vont pas ensemble"));
                 b.upper = number(v, name, range);
                 b.upperExcluded = name == "moins_de";
             } else {
@@ -489,17 +501,21 @@ private:
             }
         }
         if (!b.limited())
-            fail(LineOf(node), Quoted(key) + " n'a aucune borne (min, max, plus_de ou moins_de)");
+            fail(LineOf(node),
+                 FormatText(Tr("rules", "%1 n'a aucune borne (min, max, plus_de ou moins_de)"),
+                            {Quoted(key)}));
         if (b.lower && b.upper &&
             (*b.lower > *b.upper || (*b.lower == *b.upper && (b.lowerExcluded || b.upperExcluded))))
-            fail(LineOf(node), "la borne basse de " + Quoted(key) + " dépasse sa borne haute");
+            fail(LineOf(node),
+                 FormatText(Tr("rules", "la borne basse de %1 dépasse sa borne haute"),
+                            {Quoted(key)}));
         return b;
     }
 
     void checkCount(const CountBounds& c, int line) const
     {
         if (c.min && c.max && *c.min > *c.max)
-            fail(line, "« min » dépasse « max »");
+            fail(line, Tr("rules", "« min » dépasse « max »"));
     }
 
     CountBounds targetCount(const toml::table& t) const
@@ -514,7 +530,7 @@ private:
                 unknownKey(k, "cibles");
         }
         if (!c.limited())
-            fail(LineOf(t), "[cibles] demande « min » ou « max »");
+            fail(LineOf(t), Tr("rules", "[cibles] demande « min » ou « max »"));
         checkCount(c, LineOf(t));
         return c;
     }
@@ -544,7 +560,8 @@ private:
                 unknownKey(k, "hit_zones_reduites");
         }
         if (!below || !percent)
-            fail(LineOf(t), "[hit_zones_reduites] demande « sous » et « max_pourcent »");
+            fail(LineOf(t),
+                 Tr("rules", "[hit_zones_reduites] demande « sous » et « max_pourcent »"));
         return {*below, *percent};
     }
 
@@ -558,7 +575,7 @@ private:
                 unknownKey(k, "couverture");
         }
         if (!set.any())
-            fail(LineOf(t), "[couverture] demande « positions »");
+            fail(LineOf(t), Tr("rules", "[couverture] demande « positions »"));
         return set;
     }
 
@@ -570,6 +587,8 @@ private:
             const std::string_view name = k.str();
             if (name == "nom")
                 b.name = text(v, name);
+            else if (name == "nom_en")
+                b.englishName = text(v, name);
             else if (name == "positions")
                 b.positions = positions(v);
             else if (name == "hit_zone")
@@ -584,7 +603,7 @@ private:
                 unknownKey(k, "[tranche]");
         }
         if (!b.hitZone.limited() && !b.distance.limited())
-            fail(b.fileLine, "la tranche demande « hit_zone » ou « distance »");
+            fail(b.fileLine, Tr("rules", "la tranche demande « hit_zone » ou « distance »"));
         checkCount(b.count, b.fileLine);
         return b;
     }
@@ -597,6 +616,8 @@ private:
             const std::string_view name = k.str();
             if (name == "nom")
                 p.name = text(v, name);
+            else if (name == "nom_en")
+                p.englishName = text(v, name);
             else if (name == "positions")
                 p.positions = positions(v);
             else if (name == "hit_zone")
@@ -611,9 +632,11 @@ private:
                 unknownKey(k, "[position]");
         }
         if (!p.positions.any())
-            fail(p.fileLine, "[[position]] demande « positions »");
+            fail(p.fileLine, Tr("rules", "[[position]] demande « positions »"));
         if (!p.count.limited() && !p.hitZone.limited() && !p.distance.limited())
-            fail(p.fileLine, "[[position]] demande « min », « max », « hit_zone » ou « distance »");
+            fail(
+                p.fileLine,
+                Tr("rules", "[[position]] demande « min », « max », « hit_zone » ou « distance »"));
         checkCount(p.count, p.fileLine);
         return p;
     }
@@ -628,6 +651,8 @@ private:
             const std::string_view name = k.str();
             if (name == "nom")
                 s.name = text(v, name);
+            else if (name == "nom_en")
+                s.englishName = text(v, name);
             else if (name == "positions")
                 s.positions = positions(v);
             else if (name == "hit_zone_sous")
@@ -640,9 +665,10 @@ private:
                 unknownKey(k, "[repartition]");
         }
         if (!max || !window)
-            fail(s.fileLine, "[[repartition]] demande « max » et « lignes »");
+            fail(s.fileLine, Tr("rules", "[[repartition]] demande « max » et « lignes »"));
         if (!s.positions && !s.hitZoneBelow)
-            fail(s.fileLine, "[[repartition]] demande « positions » ou « hit_zone_sous »");
+            fail(s.fileLine,
+                 Tr("rules", "[[repartition]] demande « positions » ou « hit_zone_sous »"));
         s.maxCount = *max;
         s.window = *window;
         return s;
@@ -655,15 +681,16 @@ RuleSet ParseRuleSet(std::string_view text, const std::filesystem::path& fileNam
 {
     Reader reader(fileName);
     if (const int line = NestingScan(text).tooDeepLine(); line != 0)
-        reader.fail(line, "clé ou table imbriquée sur plus de " + std::to_string(MaxNesting) +
-                              " niveaux");
+        reader.fail(line, FormatText(Tr("rules", "clé ou table imbriquée sur plus de %1 niveaux"),
+                                     {std::to_string(MaxNesting)}));
     toml::table root;
     try {
         root = toml::parse(text);
     } catch (const toml::parse_error& e) {
         const toml::source_position where = e.source().begin;
-        reader.fail(static_cast<int>(where.line), SyntaxMessage(e.description()) + " (colonne " +
-                                                      std::to_string(where.column) + ")");
+        reader.fail(static_cast<int>(where.line),
+                    FormatText(Tr("rules", "%1 (colonne %2)"),
+                               {SyntaxMessage(e.description()), std::to_string(where.column)}));
     }
     return reader.read(root);
 }
@@ -679,8 +706,10 @@ RuleSet ReadRuleSetFile(const std::filesystem::path& name)
             break;
         bytes.append(buffer, got);
         if (bytes.size() > MaxRuleSetBytes)
-            throw RuleSetError(0, "Règlement " + Quoted(PathToUtf8(name.filename())) +
-                                      " non valide : fichier trop long pour un règlement.");
+            throw RuleSetError(
+                0, FormatText(Tr("rules", "Règlement %1 non valide : fichier trop long pour un "
+                                          "règlement."),
+                              {Quoted(PathToUtf8(name.filename()))}));
     }
     file.close();
     return ParseRuleSet(bytes, name);

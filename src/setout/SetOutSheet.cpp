@@ -7,6 +7,7 @@
 #include "sheet/CellText.h"
 #include "sheet/CourseSheet.h"
 #include "text/DisplayedName.h"
+#include "text/Translation.h"
 #include "text/Windows1252.h"
 
 #include <algorithm>
@@ -21,16 +22,22 @@ namespace ostrelin
 namespace
 {
 
+// The marks of the columns after the positions, named as the sheet's headings name them.
 std::string OtherMarks(const TCourseSheet& sheet, int line)
 {
+    static constexpr std::pair<int, const char*> Marks[] = {
+        {col::Venteux, TrNoop("setout", "Venteux")},
+        {col::VenteuxPP, TrNoop("setout", "Venteux ++")},
+        {col::Denivele, TrNoop("setout", "Dénivelé")},
+        {col::DenivelePP, TrNoop("setout", "Dénivelé ++")},
+        {col::Luminosite, TrNoop("setout", "Luminosité")}};
     std::string marks;
-    for (int column :
-         {col::Venteux, col::VenteuxPP, col::Denivele, col::DenivelePP, col::Luminosite}) {
+    for (const auto& [column, heading] : Marks) {
         if (!sheet.isMark(column, line))
             continue;
         if (!marks.empty())
             marks += ", ";
-        marks += ColumnHeading(column);
+        marks += Translated(heading);
     }
     return marks;
 }
@@ -40,14 +47,16 @@ std::string Millimetres(int value)
     return std::to_string(value) + " mm";
 }
 
-// A count written the French way, its digits in groups of three: "49 950", "1 000 000".
+// A count with its digits in groups of three, as the language writes it: "49 950" in French,
+// "49,950" in English.
 std::string GroupedCount(std::size_t count)
 {
+    const char separator = CurrentLanguage() == Language::French ? ' ' : ',';
     const std::string digits = std::to_string(count);
     std::string text;
     for (std::size_t k = 0; k < digits.size(); ++k) {
         if (k > 0 && (digits.size() - k) % 3 == 0)
-            text += ' ';
+            text += separator;
         text += digits[k];
     }
     return text;
@@ -59,13 +68,13 @@ const char* PositionWords(ShootingPosition position)
 {
     switch (position) {
     case ShootingPosition::Kneeling:
-        return "à genou";
+        return Tr("setout", "à genou");
     case ShootingPosition::Standing:
-        return "debout";
+        return Tr("setout", "debout");
     case ShootingPosition::Free:
         break;
     }
-    return "libre";
+    return Tr("setout", "libre");
 }
 
 SetOutSheet BuildSetOutSheet(const TCourseSheet& sheet, const StockState& stock,
@@ -141,8 +150,10 @@ SetOutSheet BuildSetOutSheet(const TCourseSheet& sheet, const StockState& stock,
 
 SetOutCells SetOutHeadings()
 {
-    return {"Ligne",          "Distance",       "Hit zone",   "Position",
-            "Autres marques", "Cible du stock", "Silhouette", "Réducteur"};
+    return {Tr("setout", "Ligne"),          Tr("setout", "Distance"),
+            Tr("setout", "Hit zone"),       Tr("setout", "Position"),
+            Tr("setout", "Autres marques"), Tr("setout", "Cible du stock"),
+            Tr("setout", "Silhouette"),     Tr("setout", "Réducteur")};
 }
 
 std::vector<SetOutCells> SetOutTableRows(const SetOutSheet& sheet)
@@ -152,28 +163,30 @@ std::vector<SetOutCells> SetOutTableRows(const SetOutSheet& sheet)
         SetOutCells cells;
         cells[0] = std::to_string(row.line);
         cells[1] = std::to_string(row.distance) + " m";
-        cells[2] = row.hitZoneMissing ? std::string(HitZoneMissingText) : Millimetres(row.hitZone);
+        cells[2] = row.hitZoneMissing ? std::string(Translated(HitZoneMissingText))
+                                      : Millimetres(row.hitZone);
         cells[3] = PositionWords(row.position);
         cells[4] = row.marks;
         if (row.target) {
             const SetOutAssignment& a = *row.target;
             cells[5] = StockLabel(a.stockLine);
             cells[6] = a.silhouette;
-            const std::string reducer = a.reducerDiameter > 0
-                                            ? "réducteur de " + Millimetres(a.reducerDiameter)
-                                            : std::string("réducteur");
+            const std::string reducer =
+                a.reducerDiameter > 0
+                    ? FormatText(Tr("setout", "réducteur de %1"), {Millimetres(a.reducerDiameter)})
+                    : std::string(Tr("setout", "réducteur"));
             switch (a.reducer) {
             case ReducerAction::None:
                 break;
             case ReducerAction::Keep:
-                cells[7] = "garder le " + reducer;
+                cells[7] = FormatText(Tr("setout", "garder le %1"), {reducer});
                 break;
             case ReducerAction::Remove:
-                cells[7] = "retirer le " + reducer;
+                cells[7] = FormatText(Tr("setout", "retirer le %1"), {reducer});
                 break;
             }
         } else {
-            cells[5] = "aucune";
+            cells[5] = Tr("setout", "aucune");
         }
         rows.push_back(std::move(cells));
     }
@@ -183,17 +196,18 @@ std::vector<SetOutCells> SetOutTableRows(const SetOutSheet& sheet)
 std::string SetOutSummary(const SetOutSheet& sheet)
 {
     if (sheet.rows.empty())
-        return "Aucune ligne à placer : calculez d'abord le parcours.";
+        return Tr("setout", "Aucune ligne à placer : calculez d'abord le parcours.");
     if (sheet.missing.empty())
-        return "Chaque ligne a sa cible dans le stock.";
-    std::string text = "Diamètres à trouver : ";
+        return Tr("setout", "Chaque ligne a sa cible dans le stock.");
+    std::string list;
     for (std::size_t k = 0; k < sheet.missing.size(); ++k) {
         if (k > 0)
-            text += ", ";
-        text += std::to_string(sheet.missing[k].count) + " de " +
-                Millimetres(sheet.missing[k].diameter);
+            list += ", ";
+        list +=
+            FormatText(Tr("setout", "%1 de %2 mm"), {std::to_string(sheet.missing[k].count),
+                                                     std::to_string(sheet.missing[k].diameter)});
     }
-    return text + ".";
+    return FormatText(Tr("setout", "Diamètres à trouver : %1."), {list});
 }
 
 namespace
@@ -226,8 +240,8 @@ std::string TableLine(const SetOutCells& cells,
 
 std::string SetOutReducerNote(const SetOutOptions& options)
 {
-    return options.allowReducerRemoval ? "Réducteurs : peuvent être retirés"
-                                       : "Réducteurs : restent en place";
+    return options.allowReducerRemoval ? Tr("setout", "Réducteurs : peuvent être retirés")
+                                       : Tr("setout", "Réducteurs : restent en place");
 }
 
 std::vector<std::string> SetOutNotes(const SetOutSheet& sheet)
@@ -235,21 +249,26 @@ std::vector<std::string> SetOutNotes(const SetOutSheet& sheet)
     std::vector<std::string> lines;
     lines.push_back(SetOutSummary(sheet));
     if (!sheet.unassignedLines.empty())
-        lines.push_back("Lignes sans cible : " + LineList(sheet.unassignedLines) + ".");
+        lines.push_back(
+            FormatText(Tr("setout", "Lignes sans cible : %1."), {LineList(sheet.unassignedLines)}));
     if (sheet.reducerRemovals > 0)
-        lines.push_back("Réducteurs à retirer : " + std::to_string(sheet.reducerRemovals) + ".");
+        lines.push_back(FormatText(Tr("setout", "Réducteurs à retirer : %1."),
+                                   {std::to_string(sheet.reducerRemovals)}));
     const std::size_t listed = std::min(sheet.unusable.size(), SetOutListedUnreadable);
     for (std::size_t k = 0; k < listed; ++k) {
         const UncountedStockValue& u = sheet.unusable[k];
-        lines.push_back("Cible du stock non utilisée (hit zone illisible) : " + StockLabel(u.line) +
-                        " « " + u.silhouette + " », " + (u.isReducer ? "réducteur" : "hit zone") +
-                        " « " + u.value + " ».");
+        lines.push_back(FormatText(
+            Tr("setout",
+               "Cible du stock non utilisée (hit zone illisible) : %1 « %2 », %3 « %4 »."),
+            {StockLabel(u.line), u.silhouette,
+             u.isReducer ? Tr("setout", "réducteur") : Tr("setout", "hit zone"), u.value}));
     }
     // A stock of thousands of unreadable targets would fill the window and the pages with
     // notes: past the first ones, a single line counts the rest.
     if (const std::size_t rest = sheet.unusable.size() - listed; rest > 0)
-        lines.push_back("… et " + GroupedCount(rest) +
-                        (rest == 1 ? " autre cible illisible." : " autres cibles illisibles."));
+        lines.push_back(FormatText(rest == 1 ? Tr("setout", "… et %1 autre cible illisible.")
+                                             : Tr("setout", "… et %1 autres cibles illisibles."),
+                                   {GroupedCount(rest)}));
     return lines;
 }
 
@@ -258,8 +277,9 @@ std::vector<std::string> SetOutReportLines(const SetOutSheet& sheet, const std::
                                            const SetOutOptions& options)
 {
     std::vector<std::string> lines;
-    lines.push_back("Fiche de mise en place du parcours : " + DisplayedName(courseName));
-    lines.push_back("Stock de cibles : " + DisplayedName(stockName));
+    lines.push_back(FormatText(Tr("setout", "Fiche de mise en place du parcours : %1"),
+                               {DisplayedName(courseName)}));
+    lines.push_back(FormatText(Tr("setout", "Stock de cibles : %1"), {DisplayedName(stockName)}));
     lines.push_back(SetOutReducerNote(options));
     lines.push_back("");
 

@@ -4,6 +4,7 @@
 #include "rules/RuleSet.h"
 #include "setout/StockAssignment.h"
 #include "setout/StockCoverage.h"
+#include "text/Translation.h"
 
 #include <array>
 #include <optional>
@@ -66,10 +67,11 @@ struct SetOutSheet {
 SetOutSheet BuildSetOutSheet(const TCourseSheet& sheet, const StockState& stock,
                              const SetOutOptions& options = {});
 
-// The hit-zone cell of a line with a distance and no hit zone.
-inline constexpr const char* HitZoneMissingText = "Hit Zone non renseignée";
+// The hit-zone cell of a line with a distance and no hit zone, in French (Translated gives it in
+// the language in use).
+inline constexpr const char* HitZoneMissingText = TrNoop("setout", "Hit Zone non renseignée");
 
-// "à genou", "debout", "libre".
+// "à genou", "debout", "libre", in the language in use.
 const char* PositionWords(ShootingPosition position);
 
 // The setting-out sheet as a table of texts, the same for the text report, the window and the

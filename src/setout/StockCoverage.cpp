@@ -6,6 +6,7 @@
 #include "setout/StockAssignment.h"
 #include "sheet/CellText.h"
 #include "sheet/HitZoneInventory.h"
+#include "text/Translation.h"
 #include "text/Windows1252.h"
 
 #include <algorithm>
@@ -51,21 +52,21 @@ StockCoverage BuildStockCoverage(const HitZoneInventory& inventory, const StockS
 std::string CoverageSummary(const StockCoverage& coverage)
 {
     if (coverage.rows.empty())
-        return EmptyInventorySummary;
+        return Translated(EmptyInventorySummary);
     if (coverage.totalShortfall == 0)
-        return "Le stock couvre tout le parcours.";
-    std::string text = "Il manque " + std::to_string(coverage.totalShortfall) +
-                       (coverage.totalShortfall == 1 ? " cible : " : " cibles : ");
-    bool first = true;
+        return Tr("setout", "Le stock couvre tout le parcours.");
+    std::string list;
     for (const CoverageRow& row : coverage.rows) {
         if (row.shortfall == 0)
             continue;
-        if (!first)
-            text += ", ";
-        text += std::to_string(row.shortfall) + " de " + std::to_string(row.diameter) + " mm";
-        first = false;
+        if (!list.empty())
+            list += ", ";
+        list += FormatText(Tr("setout", "%1 de %2 mm"),
+                           {std::to_string(row.shortfall), std::to_string(row.diameter)});
     }
-    return text + ".";
+    return FormatText(coverage.totalShortfall == 1 ? Tr("setout", "Il manque %1 cible : %2.")
+                                                   : Tr("setout", "Il manque %1 cibles : %2."),
+                      {std::to_string(coverage.totalShortfall), list});
 }
 
 } // namespace ostrelin

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "sheet/CellText.h"
+#include "text/Translation.h"
 
 #include <string>
 #include <string_view>
@@ -74,10 +75,11 @@ StockCoverage BuildStockCoverage(const HitZoneInventory& inventory, const StockS
 
 // "Il manque 3 cibles : 2 de 25 mm, 1 de 15 mm.", "Il manque 1 cible : 1 de 25 mm." or
 // "Le stock couvre tout le parcours."; with an empty inventory, a line saying there is nothing
-// to cover yet.
+// to cover yet. In the language in use.
 std::string CoverageSummary(const StockCoverage& coverage);
 
+// In French; Translated gives it in the language in use.
 inline constexpr const char* EmptyInventorySummary =
-    "Aucune cible nécessaire : calculez d'abord le parcours.";
+    TrNoop("setout", "Aucune cible nécessaire : calculez d'abord le parcours.");
 
 } // namespace ostrelin

@@ -661,7 +661,8 @@ void TfrmMain::btnImprimerClick()
         if (!MessageBoxes::confirmPrinting(this))
             return;
         PrintReportOrOfferPdf(this, richEdit(), CourseReportLines(m_context.course),
-                              QString::fromUtf8(CourseReportTitle), m_context, ExportCoursePdf);
+                              QString::fromUtf8(Translated(CourseReportTitle)), m_context,
+                              ExportCoursePdf);
     });
 }
 

@@ -121,7 +121,7 @@ void ExportCoursePdf(QWidget* parent, AppContext& context)
         ExportPagedPdf(
             parent, context, CoursePdfDialogTitle, ProposedPrintoutName(context, ""),
             [&p](QPagedPaintDevice& device) { PaintTablePrintout(device, p); },
-            QString::fromUtf8(CourseReportTitle));
+            QString::fromUtf8(Translated(CourseReportTitle)));
     });
 }
 
@@ -132,7 +132,7 @@ void ExportStockPdf(QWidget* parent, AppContext& context)
         if (!context.stock.lastStockFile.empty())
             stockFile = PathFromUtf8(context.stock.lastStockFile);
         ExportReport(parent, context, StockPdfDialogTitle, StockReportLines(context.stock),
-                     StockReportTitle, stockFile);
+                     Translated(StockReportTitle), stockFile);
     });
 }
 
