@@ -142,7 +142,7 @@ TEST(ResultsBase, MessagesInTheLanguageInUseAndTheSameDataInBoth)
         Language language;
         const char* duplicate;
         const char* badDate;
-        const char* absent; // after the file name, as the two below
+        const char* absent; // after the file name, as notABase
         const char* notABase;
     } cases[] = {
         {Language::French, "Le match « Printemps » de la saison « 2026 » est déjà dans la base.",
