@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Match « %1 » du %2 (saison « %3 ») ajouté à la base : %4, %5.</source>
-        <translation>Match &quot;%1&quot; of %2 (season &quot;%3&quot;) added to the base: %4, %5.</translation>
+        <translation>Match &quot;%1&quot; on %2 (season &quot;%3&quot;) added to the base: %4, %5.</translation>
     </message>
     <message>
         <source>« %1 » n&apos;est pas une date AAAA-MM-JJ (par exemple 2026-04-12).</source>
