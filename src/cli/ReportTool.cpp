@@ -22,6 +22,7 @@
 #include "sheet/CourseState.h"
 #include "text/DisplayedName.h"
 #include "text/PathText.h"
+#include "text/Translation.h"
 #include "text/Windows1252.h"
 
 #include <algorithm>
@@ -34,6 +35,12 @@ namespace ostrelin::cli
 
 namespace
 {
+
+// "name : message", the way every message of the tool starts with the file it is about.
+std::string AboutFile(const std::string& name, std::string_view message)
+{
+    return FormatText(Tr("cli", "%1 : %2"), {DisplayedName(name), message});
+}
 
 void PrintLines(std::ostream& out, const std::vector<std::string>& lines)
 {
@@ -54,7 +61,7 @@ std::string WithLineFeeds(std::string message)
 int ReportedFailure(const std::exception& e, const std::string& reading, std::ostream& err)
 {
     if (const auto* file = dynamic_cast<const FileError*>(&e)) {
-        err << DisplayedName(reading) << " : " << file->reason() << '\n';
+        err << AboutFile(reading, file->reason()) << '\n';
         return ExitFileError;
     }
     bool namesItsFile = dynamic_cast<const RuleSetError*>(&e) != nullptr ||
@@ -67,19 +74,20 @@ int ReportedFailure(const std::exception& e, const std::string& reading, std::os
         return ExitFileError;
     }
     if (dynamic_cast<const ConversionError*>(&e) != nullptr) {
-        err << DisplayedName(reading) << " : " << WithLineFeeds(e.what()) << '\n';
+        err << AboutFile(reading, WithLineFeeds(e.what())) << '\n';
         return ExitRefused;
     }
-    err << DisplayedName(reading) << " : Erreur : " << e.what() << '\n';
+    err << FormatText(Tr("cli", "%1 : Erreur : %2"), {DisplayedName(reading), e.what()}) << '\n';
     return ExitInternal;
 }
 
 std::string DroppedLinesNote(long long dropped)
 {
     if (dropped == 1)
-        return "Attention : 1 ligne de cible au-delà de la 50e a été ignorée.";
-    return "Attention : " + std::to_string(dropped) +
-           " lignes de cibles au-delà de la 50e ont été ignorées.";
+        return Tr("cli", "Attention : 1 ligne de cible au-delà de la 50e a été ignorée.");
+    return FormatText(Tr("cli", "Attention : %1 lignes de cibles au-delà de la 50e ont été "
+                                "ignorées."),
+                      {std::to_string(dropped)});
 }
 
 // Loads the course file as the load command does and runs the calculation. Returns the exit
@@ -89,10 +97,10 @@ int LoadAndCalculate(CourseState& state, const std::string& name, char decimalSe
 {
     const LoadOutcome outcome = LoadCourse(state, PathFromUtf8(name));
     if (outcome.droppedLines > 0)
-        err << DisplayedName(name) << " : " << DroppedLinesNote(outcome.droppedLines) << '\n';
+        err << AboutFile(name, DroppedLinesNote(outcome.droppedLines)) << '\n';
     const CalculationOutcome calculation = CalculateCourse(state, decimalSeparator);
     if (!calculation.accepted) {
-        err << DisplayedName(name) << " : " << WithLineFeeds(calculation.message) << '\n';
+        err << AboutFile(name, WithLineFeeds(calculation.message)) << '\n';
         return ExitRefused;
     }
     return ExitSuccess;
@@ -114,10 +122,15 @@ int StockCommand(const std::string& name, std::ostream& out, std::ostream& err)
     StockState state;
     LoadStock(state, PathFromUtf8(name));
     if (!state.extraLines.empty()) {
-        err << DisplayedName(name) << " : Attention : " << state.extraLines.count()
-            << (state.extraLines.count() == 1 ? " ligne de cible au-delà de la 50e ne figure"
-                                              : " lignes de cibles au-delà de la 50e ne figurent")
-            << " pas dans le rapport.\n";
+        const std::size_t extra = state.extraLines.count();
+        err << AboutFile(name, FormatText(extra == 1 ? Tr("cli", "Attention : %1 ligne de cible "
+                                                                 "au-delà de la 50e ne figure "
+                                                                 "pas dans le rapport.")
+                                                     : Tr("cli", "Attention : %1 lignes de "
+                                                                 "cibles au-delà de la 50e ne "
+                                                                 "figurent pas dans le rapport."),
+                                          {std::to_string(extra)}))
+            << '\n';
     }
     PrintLines(out, StockReportLines(state));
     return ExitSuccess;
@@ -259,7 +272,7 @@ int MatchCommand(bool calibration, const std::string& courseFile, const std::str
         try {
             ratings = CourseLineRatings(state.sheet, decimalSeparator);
         } catch (const RatingMissingError& e) {
-            err << DisplayedName(courseFile) << " : " << e.what() << '\n';
+            err << AboutFile(courseFile, e.what()) << '\n';
             return ExitRefused;
         }
     }
@@ -337,10 +350,10 @@ int ImportCommand(const ResultsArguments& parsed, Discipline discipline, char de
     reading = baseFile;
     ResultsBase base(PathFromUtf8(baseFile));
     base.importMatch(match, scores);
-    out << "Match « " << DisplayedText(match.name) << " » du " << match.date << " (saison « "
-        << DisplayedText(match.season) << " ») ajouté à la base : " << scores.shooters.size()
-        << (scores.shooters.size() == 1 ? " tireur, " : " tireurs, ") << scores.lines.size()
-        << (scores.lines.size() == 1 ? " ligne de cible.\n" : " lignes de cibles.\n");
+    out << FormatText(Tr("cli", "Match « %1 » du %2 (saison « %3 ») ajouté à la base : %4, %5."),
+                      {DisplayedText(match.name), match.date, DisplayedText(match.season),
+                       ShooterCount(scores.shooters.size()), TargetLineCount(scores.lines.size())})
+        << '\n';
     return ExitSuccess;
 }
 
@@ -379,14 +392,18 @@ int RunBaseCommand(const std::vector<std::string>& arguments, char decimalSepara
     }
 #ifdef OSTRELIN_HAVE_RESULTS_BASE
     if (import && !IsMatchDate(parsed->values.at("date"))) {
-        err << "« " << DisplayedText(parsed->values.at("date"))
-            << " » n'est pas une date AAAA-MM-JJ (par exemple 2026-04-12).\n";
+        err << FormatText(Tr("cli", "« %1 » n'est pas une date AAAA-MM-JJ (par exemple "
+                                    "2026-04-12)."),
+                          {DisplayedText(parsed->values.at("date"))})
+            << '\n';
         return ExitUsage;
     }
     const std::optional<int> best = import ? 1 : BestCount(parsed->values.at("meilleures"));
     if (!best) {
-        err << "--meilleures : « " << DisplayedText(parsed->values.at("meilleures"))
-            << " » n'est pas un nombre entier de matchs (1 ou plus).\n";
+        err << FormatText(Tr("cli", "--meilleures : « %1 » n'est pas un nombre entier de matchs "
+                                    "(1 ou plus)."),
+                          {DisplayedText(parsed->values.at("meilleures"))})
+            << '\n';
         return ExitUsage;
     }
     std::string reading = parsed->files[0];
@@ -402,15 +419,17 @@ int RunBaseCommand(const std::vector<std::string>& arguments, char decimalSepara
                                                         decimalSeparator));
         return ExitSuccess;
     } catch (const MatchRefusedError& e) {
-        err << DisplayedName(parsed->files[0]) << " : " << e.what() << '\n';
+        err << AboutFile(parsed->files[0], e.what()) << '\n';
         return ExitRefused;
     } catch (const std::exception& e) {
         return ReportedFailure(e, reading, err);
     }
 #else
     (void)decimalSeparator;
-    err << arguments[0] << " : la base de résultats n'existe pas dans cette version du "
-        << "programme.\n";
+    err << FormatText(Tr("cli", "%1 : la base de résultats n'existe pas dans cette version du "
+                                "programme."),
+                      {arguments[0]})
+        << '\n';
     return ExitUsage;
 #endif
 }
@@ -419,38 +438,39 @@ int RunBaseCommand(const std::vector<std::string>& arguments, char decimalSepara
 
 std::string UsageText()
 {
-    return "Usage : ostrelin-report COMMANDE FICHIER\n"
-           "\n"
-           "  course FICHIER.dat   calcule le parcours et affiche son rapport\n"
-           "  stock FICHIER.stk    affiche le rapport du stock de cibles\n"
-           "  csv FICHIER.dat      calcule le parcours et l'affiche en CSV (séparateur « ; »)\n"
-           "  check --regles REGLEMENT.toml FICHIER.dat\n"
-           "                       calcule le parcours et le vérifie règle par règle\n"
-           "                       (code 0 si toutes sont respectées, 1 sinon)\n"
-           "  mise-en-place [--sans-retrait] FICHIER.dat STOCK.stk\n"
-           "                       calcule le parcours et affiche la fiche de mise en place :\n"
-           "                       la cible du stock à poser sur chaque ligne ;\n"
-           "                       --sans-retrait : les réducteurs restent en place\n"
-           "  resultats FICHIER.dat SCORES.csv --discipline ft|hft [--csv]\n"
-           "                       affiche les résultats du match par classe puis toutes\n"
-           "                       classes : rang, total, maximum, pourcentage du vainqueur\n"
-           "  calibration FICHIER.dat SCORES.csv --discipline ft|hft [--csv]\n"
-           "                       compare le Troyer Rating de chaque ligne de cible au taux\n"
-           "                       de réussite des tireurs\n"
-           "  importer BASE.sqlite FICHIER.dat SCORES.csv --discipline ft|hft\n"
-           "           --match NOM --date AAAA-MM-JJ --saison NOM\n"
-           "                       ajoute le match, son parcours et ses scores à la base de\n"
-           "                       résultats (créée si elle n'existe pas)\n"
-           "  classement BASE.sqlite --saison NOM --meilleures N [--csv]\n"
-           "                       classement de la saison par classe : la somme des N\n"
-           "                       meilleurs pourcentages de chaque tireur\n"
-           "  --help               affiche cette aide\n"
-           "  --version            affiche la version\n"
-           "\n"
-           "Les nombres suivent le séparateur décimal de la langue de l'utilisateur.\n"
-           "Codes de sortie : 0 réussite, 1 ligne refusée par le calcul, règle non respectée\n"
-           "ou match déjà dans la base, 2 erreur de fichier, règlement non valide ou fichier\n"
-           "de scores refusé, 64 arguments incorrects.\n";
+    return Tr("cli",
+              "Usage : ostrelin-report COMMANDE FICHIER\n"
+              "\n"
+              "  course FICHIER.dat   calcule le parcours et affiche son rapport\n"
+              "  stock FICHIER.stk    affiche le rapport du stock de cibles\n"
+              "  csv FICHIER.dat      calcule le parcours et l'affiche en CSV (séparateur « ; »)\n"
+              "  check --regles REGLEMENT.toml FICHIER.dat\n"
+              "                       calcule le parcours et le vérifie règle par règle\n"
+              "                       (code 0 si toutes sont respectées, 1 sinon)\n"
+              "  mise-en-place [--sans-retrait] FICHIER.dat STOCK.stk\n"
+              "                       calcule le parcours et affiche la fiche de mise en place :\n"
+              "                       la cible du stock à poser sur chaque ligne ;\n"
+              "                       --sans-retrait : les réducteurs restent en place\n"
+              "  resultats FICHIER.dat SCORES.csv --discipline ft|hft [--csv]\n"
+              "                       affiche les résultats du match par classe puis toutes\n"
+              "                       classes : rang, total, maximum, pourcentage du vainqueur\n"
+              "  calibration FICHIER.dat SCORES.csv --discipline ft|hft [--csv]\n"
+              "                       compare le Troyer Rating de chaque ligne de cible au taux\n"
+              "                       de réussite des tireurs\n"
+              "  importer BASE.sqlite FICHIER.dat SCORES.csv --discipline ft|hft\n"
+              "           --match NOM --date AAAA-MM-JJ --saison NOM\n"
+              "                       ajoute le match, son parcours et ses scores à la base de\n"
+              "                       résultats (créée si elle n'existe pas)\n"
+              "  classement BASE.sqlite --saison NOM --meilleures N [--csv]\n"
+              "                       classement de la saison par classe : la somme des N\n"
+              "                       meilleurs pourcentages de chaque tireur\n"
+              "  --help               affiche cette aide\n"
+              "  --version            affiche la version\n"
+              "\n"
+              "Les nombres suivent le séparateur décimal de la langue de l'utilisateur.\n"
+              "Codes de sortie : 0 réussite, 1 ligne refusée par le calcul, règle non respectée\n"
+              "ou match déjà dans la base, 2 erreur de fichier, règlement non valide ou fichier\n"
+              "de scores refusé, 64 arguments incorrects.\n");
 }
 
 namespace

@@ -3,6 +3,8 @@
 // and its setting-out sheet from a stock, on standard output.
 
 #include "cli/ReportTool.h"
+#include "text/Language.h"
+#include "text/Translation.h"
 
 #include <clocale>
 #include <cstring>
@@ -18,6 +20,8 @@ int main(int argc, char** argv)
 {
     // Numbers follow the decimal separator of the user's locale, as in the program's windows.
     std::setlocale(LC_ALL, "");
+    // French under a French locale, English under any other, as the program's windows.
+    ostrelin::SetLanguage(ostrelin::LanguageFromEnvironment());
     const char* point = std::localeconv()->decimal_point;
     const char separator = point != nullptr && std::strlen(point) == 1 ? point[0] : '.';
 #ifdef _WIN32
@@ -31,7 +35,8 @@ int main(int argc, char** argv)
         ostrelin::cli::RunReportTool(ostrelin::cli::CommandLineArguments(), separator, out, err);
     ostrelin::cli::WriteStandardError(err.str());
     if (!ostrelin::cli::WriteStandardOutput(out.str())) {
-        ostrelin::cli::WriteStandardError("Écriture impossible sur la sortie standard\n");
+        ostrelin::cli::WriteStandardError(
+            std::string(ostrelin::Tr("cli", "Écriture impossible sur la sortie standard")) + "\n");
         return ostrelin::cli::ExitFileError;
     }
     return code;
@@ -40,7 +45,7 @@ int main(int argc, char** argv)
     const int code = ostrelin::cli::RunReportTool(arguments, separator, std::cout, std::cerr);
     std::cout.flush();
     if (!std::cout) {
-        std::cerr << "Écriture impossible sur la sortie standard\n";
+        std::cerr << ostrelin::Tr("cli", "Écriture impossible sur la sortie standard") << '\n';
         return ostrelin::cli::ExitFileError;
     }
     return code;

@@ -2,6 +2,7 @@
 #include "results/Calibration.h"
 
 #include "rating/TargetRating.h"
+#include "text/Translation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,17 +12,22 @@
 namespace ostrelin
 {
 
-std::string_view VerdictText(Verdict v)
+const char* FrenchVerdictText(Verdict v)
 {
     switch (v) {
     case Verdict::Harder:
-        return "a été plus difficile que son rating";
+        return TrNoop("results", "a été plus difficile que son rating");
     case Verdict::Easier:
-        return "a été plus facile que son rating";
+        return TrNoop("results", "a été plus facile que son rating");
     case Verdict::AsRated:
         break;
     }
     return "";
+}
+
+std::string_view VerdictText(Verdict v)
+{
+    return Translated(FrenchVerdictText(v));
 }
 
 std::vector<double> AverageRanks(const std::vector<double>& values)

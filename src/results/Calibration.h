@@ -19,7 +19,9 @@ struct LineRating {
 
 // How a line played against its rating.
 enum class Verdict { AsRated, Harder, Easier };
-std::string_view VerdictText(Verdict v); // "" for AsRated
+// In the language in use, or in French; "" for AsRated.
+std::string_view VerdictText(Verdict v);
+const char* FrenchVerdictText(Verdict v);
 
 struct CalibrationRow {
     int line = 0;

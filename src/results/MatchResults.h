@@ -11,8 +11,9 @@
 namespace ostrelin
 {
 
-// The group of every shooter of a match, after the classes.
-inline constexpr std::string_view AllClassesName = "Toutes classes";
+// The group of every shooter of a match, after the classes; reports show it translated
+// (GroupName).
+inline constexpr std::string_view AllClassesName = TrNoop("results", "Toutes classes");
 
 struct ResultRow {
     int rank = 0;

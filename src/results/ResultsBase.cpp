@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/ResultsBase.h"
 
+#include "platform/FileError.h"
 #include "results/MatchResults.h"
 #include "text/DisplayedName.h"
 #include "text/PathText.h"
+#include "text/Translation.h"
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <system_error>
 #include <type_traits>
@@ -101,8 +104,10 @@ static_assert(std::size(SchemaSteps) == ResultsBase::SchemaVersion);
 {
     const int code = sqlite3_errcode(db);
     if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT)
-        throw ResultsBaseError(name + " : ce n'est pas une base de résultats lisible.");
-    throw ResultsBaseError(name + " : erreur de la base de résultats : " + detail);
+        throw ResultsBaseError(
+            FormatText(Tr("results", "%1 : ce n'est pas une base de résultats lisible."), {name}));
+    throw ResultsBaseError(
+        FormatText(Tr("results", "%1 : erreur de la base de résultats : %2"), {name, detail}));
 }
 
 // One prepared statement; values are always bound, never pasted into the SQL text.
@@ -215,10 +220,16 @@ int UserVersion(sqlite3* db, const std::string& name)
     return version.step() ? static_cast<int>(version.integer(0)) : 0;
 }
 
-void CheckMatchText(std::string_view text, const std::string& what)
+// Refuses an empty text or one that holds a control character, with `refusal`.
+void CheckMatchText(std::string_view text, const char* refusal)
 {
     if (text.empty() || DisplayedText(text) != text)
-        throw MatchRefusedError(what + " est vide ou contient un caractère de contrôle.");
+        throw MatchRefusedError(refusal);
+}
+
+const char* ShooterNameRefused()
+{
+    return Tr("results", "Le nom du tireur est vide ou contient un caractère de contrôle.");
 }
 
 // Writes the shooters of `scores` into match `id`, from entry position `first` on, each with
@@ -236,7 +247,7 @@ void InsertShooters(sqlite3* db, const std::string& name, long long id, const Ma
         db, "INSERT INTO scores (match_id, shooter_id, line, score) VALUES (?1, ?2, ?3, ?4)", name);
     for (std::size_t k = 0; k < scores.shooters.size(); ++k) {
         const ShooterScores& s = scores.shooters[k];
-        CheckMatchText(s.name, "Le nom du tireur");
+        CheckMatchText(s.name, ShooterNameRefused());
         findShooter.reset();
         findShooter.bind(1, s.name);
         long long shooterId = 0;
@@ -274,17 +285,21 @@ ResultsBase::ResultsBase(const std::filesystem::path& file, Opening opening)
 {
     std::error_code error;
     if (opening == Opening::ExistingOnly && !std::filesystem::exists(file, error))
-        throw ResultsBaseError(m_name + " : Fichier introuvable");
+        throw ResultsBaseError(
+            FormatText(Tr("results", "%1 : %2"), {m_name, FileErrorMessage(ENOENT)}));
     if (std::filesystem::exists(file, error) && !std::filesystem::is_regular_file(file, error))
-        throw ResultsBaseError(m_name + " : Ce n'est pas un fichier");
+        throw ResultsBaseError(
+            FormatText(Tr("results", "%1 : %2"), {m_name, FileErrorMessage(ErrorNotARegularFile)}));
     const int flags = SQLITE_OPEN_READWRITE |
                       (opening == Opening::CreateIfMissing ? SQLITE_OPEN_CREATE : 0) |
                       SQLITE_OPEN_FULLMUTEX;
     if (sqlite3_open_v2(PathToUtf8(file).c_str(), &m_db, flags, nullptr) != SQLITE_OK) {
-        const std::string message = m_db != nullptr ? sqlite3_errmsg(m_db) : "mémoire";
+        const std::string message =
+            m_db != nullptr ? sqlite3_errmsg(m_db) : Tr("results", "mémoire");
         sqlite3_close(m_db);
-        throw ResultsBaseError(m_name +
-                               " : ouverture impossible de la base de résultats : " + message);
+        throw ResultsBaseError(
+            FormatText(Tr("results", "%1 : ouverture impossible de la base de résultats : %2"),
+                       {m_name, message}));
     }
     try {
         sqlite3_busy_timeout(m_db, 5000);
@@ -293,15 +308,18 @@ ResultsBase::ResultsBase(const std::filesystem::path& file, Opening opening)
         // says so here.
         const int version = UserVersion(m_db, m_name);
         if (version > SchemaVersion)
-            throw ResultsBaseError(m_name +
-                                   " : cette base de résultats vient d'une version plus récente "
-                                   "du programme (schéma " +
-                                   std::to_string(version) + ") ; elle n'est pas modifiée.");
+            throw ResultsBaseError(
+                FormatText(Tr("results", "%1 : cette base de résultats vient d'une version plus "
+                                         "récente du programme (schéma %2) ; elle n'est pas "
+                                         "modifiée."),
+                           {m_name, std::to_string(version)}));
         if (version == 0) {
             Statement tables(m_db, "SELECT count(*) FROM sqlite_schema", m_name);
             if (tables.step() && tables.integer(0) > 0)
-                throw ResultsBaseError(m_name + " : ce n'est pas une base de résultats (une base "
-                                                "SQLite d'un autre programme).");
+                throw ResultsBaseError(
+                    FormatText(Tr("results", "%1 : ce n'est pas une base de résultats (une base "
+                                             "SQLite d'un autre programme)."),
+                               {m_name}));
         }
         Execute(m_db, "PRAGMA journal_mode = WAL", m_name);
         if (version < SchemaVersion) {
@@ -328,17 +346,20 @@ ResultsBase::~ResultsBase()
 long long ResultsBase::importMatch(const NewMatch& match, const MatchScores& scores,
                                    const std::function<void(std::size_t)>& afterShooter)
 {
-    CheckMatchText(match.name, "Le nom du match");
-    CheckMatchText(match.season, "Le nom de la saison");
+    CheckMatchText(match.name,
+                   Tr("results", "Le nom du match est vide ou contient un caractère de contrôle."));
+    CheckMatchText(match.season, Tr("results", "Le nom de la saison est vide ou contient un "
+                                               "caractère de contrôle."));
     if (!IsMatchDate(match.date))
-        throw MatchRefusedError("« " + DisplayedText(match.date) +
-                                " » n'est pas une date AAAA-MM-JJ.");
+        throw MatchRefusedError(FormatText(Tr("results", "« %1 » n'est pas une date AAAA-MM-JJ."),
+                                           {DisplayedText(match.date)}));
     return InTransaction(m_db, m_name, [&] {
         Statement existing(m_db, "SELECT 1 FROM matches WHERE season = ?1 AND name = ?2", m_name);
         existing.bind(1, match.season).bind(2, match.name);
         if (existing.step())
-            throw MatchRefusedError("Le match « " + match.name + " » de la saison « " +
-                                    match.season + " » est déjà dans la base.");
+            throw MatchRefusedError(FormatText(
+                Tr("results", "Le match « %1 » de la saison « %2 » est déjà dans la base."),
+                {match.name, match.season}));
         Statement insertMatch(m_db,
                               "INSERT INTO matches (name, date, season, discipline, course_file) "
                               "VALUES (?1, ?2, ?3, ?4, ?5)",
@@ -426,30 +447,33 @@ void ResultsBase::setScore(long long matchId, std::string_view shooter, int line
         Statement discipline(m_db, "SELECT discipline FROM matches WHERE id = ?1", m_name);
         discipline.bind(1, matchId);
         if (!discipline.step())
-            throw ResultsBaseError(m_name + " : ce match n'est pas dans la base.");
+            throw ResultsBaseError(
+                FormatText(Tr("results", "%1 : ce match n'est pas dans la base."), {m_name}));
         const Discipline d = DisciplineFromKey(discipline.text(0)).value_or(Discipline::FT);
         if (score < 0 || score > MaximumPerTarget(d))
-            throw MatchRefusedError("Un score " + std::string(DisciplineTitle(d)) + " va de 0 à " +
-                                    std::to_string(MaximumPerTarget(d)) + ".");
+            throw MatchRefusedError(
+                FormatText(Tr("results", "Un score %1 va de 0 à %2."),
+                           {DisciplineTitle(d), std::to_string(MaximumPerTarget(d))}));
         Statement update(m_db,
                          "UPDATE scores SET score = ?4 WHERE match_id = ?1 AND line = ?3 AND "
                          "shooter_id = (SELECT id FROM shooters WHERE name = ?2 AND club = '')",
                          m_name);
         update.bind(1, matchId).bind(2, shooter).bind(3, line).bind(4, score).run();
         if (sqlite3_changes(m_db) != 1)
-            throw ResultsBaseError(m_name + " : le score à changer n'est pas dans la base.");
+            throw ResultsBaseError(FormatText(
+                Tr("results", "%1 : le score à changer n'est pas dans la base."), {m_name}));
     });
 }
 
 void ResultsBase::addShooter(long long matchId, std::string_view shooter,
                              std::string_view className)
 {
-    CheckMatchText(shooter, "Le nom du tireur");
+    CheckMatchText(shooter, ShooterNameRefused());
     const MatchScores current = scores(matchId);
     for (const ShooterScores& s : current.shooters)
         if (s.name == shooter)
-            throw MatchRefusedError("Le tireur « " + std::string(shooter) +
-                                    " » est déjà dans ce match.");
+            throw MatchRefusedError(
+                FormatText(Tr("results", "Le tireur « %1 » est déjà dans ce match."), {shooter}));
     MatchScores added{current.lines,
                       {{std::string(shooter),
                         className.empty() ? std::string(NoClassName) : std::string(className),
@@ -467,7 +491,8 @@ void ResultsBase::setShooterClass(long long matchId, std::string_view shooter,
                                   std::string_view className)
 {
     const std::string cls = className.empty() ? std::string(NoClassName) : std::string(className);
-    CheckMatchText(cls, "Le nom de la classe");
+    CheckMatchText(cls, Tr("results", "Le nom de la classe est vide ou contient un caractère de "
+                                      "contrôle."));
     InTransaction(m_db, m_name, [&] {
         Statement update(m_db,
                          "UPDATE entries SET class = ?3 WHERE match_id = ?1 AND shooter_id = "
@@ -475,7 +500,8 @@ void ResultsBase::setShooterClass(long long matchId, std::string_view shooter,
                          m_name);
         update.bind(1, matchId).bind(2, shooter).bind(3, cls).run();
         if (sqlite3_changes(m_db) != 1)
-            throw ResultsBaseError(m_name + " : ce tireur n'est pas dans le match.");
+            throw ResultsBaseError(
+                FormatText(Tr("results", "%1 : ce tireur n'est pas dans le match."), {m_name}));
     });
 }
 
@@ -501,7 +527,8 @@ void ResultsBase::replaceShooters(long long matchId, const MatchScores& replacem
         while (lines.step())
             matchLines.push_back(static_cast<int>(lines.integer(0)));
         if (matchLines != replacement.lines)
-            throw MatchRefusedError("Les lignes de cible des scores ne sont pas celles du match.");
+            throw MatchRefusedError(
+                Tr("results", "Les lignes de cible des scores ne sont pas celles du match."));
         Statement remove(m_db, "DELETE FROM entries WHERE match_id = ?1", m_name);
         remove.bind(1, matchId).run();
         InsertShooters(m_db, m_name, matchId, replacement, 0, {});

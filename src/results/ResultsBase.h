@@ -18,7 +18,7 @@ namespace ostrelin
 {
 
 // A results base that cannot be opened, read or written, or a match it refuses: what() is the
-// whole French message.
+// whole message in the language in use.
 class ResultsBaseError : public std::runtime_error
 {
 public:

@@ -25,6 +25,13 @@ public:
 };
 std::vector<LineRating> CourseLineRatings(const TCourseSheet& sheet, char decimalSeparator);
 
+// "1 ligne de cible", "3 lignes de cibles"; "1 tireur", "3 tireurs": in the language in use.
+std::string TargetLineCount(std::size_t n);
+std::string ShooterCount(std::size_t n);
+// A group's name as reports show it: the groups the program names ("Sans classe", "Toutes
+// classes") in the language in use, a class the scores name as it is.
+std::string GroupName(std::string_view className);
+
 // The results as report lines (a title, then each group as a table) and as CSV lines (one
 // header, then one line per shooter and group).
 std::vector<std::string> ResultsReportLines(const std::vector<ResultGroup>& groups,

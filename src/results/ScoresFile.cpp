@@ -6,6 +6,7 @@
 #include "reports/CourseCsv.h"
 #include "text/DisplayedName.h"
 #include "text/PathText.h"
+#include "text/Translation.h"
 
 #include <algorithm>
 #include <map>
@@ -58,10 +59,12 @@ public:
 
     [[noreturn]] void fail(int row, int column, const std::string& what) const
     {
-        std::string message = m_name + ", ligne " + std::to_string(row);
         if (column > 0)
-            message += ", colonne " + std::to_string(column);
-        throw ScoresError(message + " : " + what);
+            throw ScoresError(
+                FormatText(Tr("results", "%1, ligne %2, colonne %3 : %4"),
+                           {m_name, std::to_string(row), std::to_string(column), what}));
+        throw ScoresError(
+            FormatText(Tr("results", "%1, ligne %2 : %3"), {m_name, std::to_string(row), what}));
     }
 
     // Cuts one line into fields. A field may be put in double quotes (a doubled quote inside
@@ -80,7 +83,7 @@ public:
                 while (true) {
                     if (k >= line.size())
                         fail(number, static_cast<int>(row.fields.size()) + 1,
-                             "guillemet ouvert jamais fermé.");
+                             Tr("results", "guillemet ouvert jamais fermé."));
                     if (line[k] == '"') {
                         if (k + 1 < line.size() && line[k + 1] == '"') {
                             field += '"';
@@ -96,7 +99,7 @@ public:
                     ++k;
                 if (k < line.size() && line[k] != m_separator)
                     fail(number, static_cast<int>(row.fields.size()) + 1,
-                         "texte après le guillemet fermant.");
+                         Tr("results", "texte après le guillemet fermant."));
             } else {
                 const std::size_t end = std::min(line.find(m_separator, k), line.size());
                 field = std::string(line.substr(k, end - k));
@@ -106,7 +109,8 @@ public:
             }
             if (DisplayedText(field) != field)
                 fail(number, static_cast<int>(row.fields.size()) + 1,
-                     "texte qui n'est pas de l'UTF-8 ou qui contient un caractère de contrôle.");
+                     Tr("results", "texte qui n'est pas de l'UTF-8 ou qui contient un "
+                                   "caractère de contrôle."));
             row.fields.push_back(std::move(field));
             if (k >= line.size())
                 break;
@@ -157,15 +161,18 @@ std::optional<int> LineNumber(std::string_view text)
     return n;
 }
 
-std::string Quoted(std::string_view text)
+// What a score field holds that the discipline does not take, and what it takes.
+std::string ScoreRefused(std::string_view text, Discipline d)
 {
-    return "« " + std::string(text) + " »";
-}
-
-std::string ScoreRule(Discipline d)
-{
-    return d == Discipline::HFT ? "un score HFT est 2 (tombée), 1 (plaque ou face touchée) ou 0"
-                                : "un score FT est 1 (tombée) ou 0";
+    if (d == Discipline::HFT)
+        return text.empty() ? Tr("results", "score vide : un score HFT est 2 (tombée), 1 (plaque "
+                                            "ou face touchée) ou 0.")
+                            : FormatText(Tr("results", "« %1 » : un score HFT est 2 (tombée), 1 "
+                                                       "(plaque ou face touchée) ou 0."),
+                                         {text});
+    return text.empty()
+               ? Tr("results", "score vide : un score FT est 1 (tombée) ou 0.")
+               : FormatText(Tr("results", "« %1 » : un score FT est 1 (tombée) ou 0."), {text});
 }
 
 // The separator the file uses, told by its header: what follows the first field, "Tireur".
@@ -183,11 +190,13 @@ std::vector<std::size_t> ReadHeader(const Reader& reader, const Row& head,
                                     const std::vector<int>& targetLines)
 {
     if (head.fields[0] != "Tireur")
-        reader.fail(1, 1, Quoted(head.fields[0]) + " au lieu de « Tireur ».");
-    if (head.fields.size() < 2 || head.fields[1] != "Classe")
+        reader.fail(1, 1,
+                    FormatText(Tr("results", "« %1 » au lieu de « Tireur »."), {head.fields[0]}));
+    if (head.fields.size() < 2)
+        reader.fail(1, 2, Tr("results", "rien au lieu de « Classe »."));
+    if (head.fields[1] != "Classe")
         reader.fail(1, 2,
-                    (head.fields.size() < 2 ? std::string("rien") : Quoted(head.fields[1])) +
-                        " au lieu de « Classe ».");
+                    FormatText(Tr("results", "« %1 » au lieu de « Classe »."), {head.fields[1]}));
     std::vector<std::size_t> columnIndex; // for each score column, the index in targetLines
     std::map<int, int> seen;              // line -> column that heads it
     for (std::size_t k = 2; k < head.fields.size(); ++k) {
@@ -195,26 +204,28 @@ std::vector<std::size_t> ReadHeader(const Reader& reader, const Row& head,
         const std::optional<int> line = LineNumber(head.fields[k]);
         if (!line)
             reader.fail(1, column,
-                        Quoted(head.fields[k]) +
-                            " n'est pas un numéro de ligne de cible (un nombre de 1 à 50).");
+                        FormatText(Tr("results", "« %1 » n'est pas un numéro de ligne de cible (un "
+                                                 "nombre de 1 à 50)."),
+                                   {head.fields[k]}));
         const auto found = std::find(targetLines.begin(), targetLines.end(), *line);
         if (found == targetLines.end())
             reader.fail(1, column,
-                        "la ligne " + std::to_string(*line) +
-                            " n'est pas une ligne de cible du parcours (elle n'a pas de "
-                            "distance).");
+                        FormatText(Tr("results", "la ligne %1 n'est pas une ligne de cible du "
+                                                 "parcours (elle n'a pas de distance)."),
+                                   {std::to_string(*line)}));
         if (const auto before = seen.find(*line); before != seen.end())
             reader.fail(1, column,
-                        "la ligne " + std::to_string(*line) + " a déjà sa colonne (colonne " +
-                            std::to_string(before->second) + ").");
+                        FormatText(Tr("results", "la ligne %1 a déjà sa colonne (colonne %2)."),
+                                   {std::to_string(*line), std::to_string(before->second)}));
         seen.emplace(*line, column);
         columnIndex.push_back(static_cast<std::size_t>(found - targetLines.begin()));
     }
     for (int line : targetLines) {
         if (seen.find(line) == seen.end())
             reader.fail(1, 0,
-                        "la ligne de cible " + std::to_string(line) +
-                            " du parcours n'a pas de colonne.");
+                        FormatText(Tr("results", "la ligne de cible %1 du parcours n'a pas de "
+                                                 "colonne."),
+                                   {std::to_string(line)}));
     }
     return columnIndex;
 }
@@ -227,21 +238,22 @@ ShooterScores ReadShooterRow(const Reader& reader, const Row& row, std::size_t h
 {
     const int number = row.number;
     if (row.fields.size() < headSize)
-        reader.fail(number, static_cast<int>(row.fields.size()) + 1,
-                    "champ manquant : la ligne a " + std::to_string(row.fields.size()) +
-                        " champs, l'en-tête " + std::to_string(headSize) + ".");
+        reader.fail(
+            number, static_cast<int>(row.fields.size()) + 1,
+            FormatText(Tr("results", "champ manquant : la ligne a %1 champs, l'en-tête %2."),
+                       {std::to_string(row.fields.size()), std::to_string(headSize)}));
     if (row.fields.size() > headSize)
         reader.fail(number, static_cast<int>(headSize) + 1,
-                    "champ en trop : la ligne a " + std::to_string(row.fields.size()) +
-                        " champs, l'en-tête " + std::to_string(headSize) + ".");
+                    FormatText(Tr("results", "champ en trop : la ligne a %1 champs, l'en-tête %2."),
+                               {std::to_string(row.fields.size()), std::to_string(headSize)}));
     ShooterScores shooter;
     shooter.name = row.fields[0];
     if (shooter.name.empty())
-        reader.fail(number, 1, "le nom du tireur est vide.");
+        reader.fail(number, 1, Tr("results", "le nom du tireur est vide."));
     if (const auto before = rowOfName.find(shooter.name); before != rowOfName.end())
         reader.fail(number, 1,
-                    "le tireur " + Quoted(shooter.name) + " figure déjà ligne " +
-                        std::to_string(before->second) + ".");
+                    FormatText(Tr("results", "le tireur « %1 » figure déjà ligne %2."),
+                               {shooter.name, std::to_string(before->second)}));
     rowOfName.emplace(shooter.name, number);
     shooter.className = row.fields[1].empty() ? std::string(NoClassName) : row.fields[1];
     shooter.scores.assign(lineCount, 0);
@@ -250,9 +262,7 @@ ShooterScores ReadShooterRow(const Reader& reader, const Row& row, std::size_t h
         const std::string& text = row.fields[k];
         const bool digit = text.size() == 1 && text[0] >= '0' && text[0] - '0' <= maximum;
         if (!digit)
-            reader.fail(number, static_cast<int>(k) + 1,
-                        (text.empty() ? std::string("score vide") : Quoted(text)) + " : " +
-                            ScoreRule(discipline) + ".");
+            reader.fail(number, static_cast<int>(k) + 1, ScoreRefused(text, discipline));
         shooter.scores[columnIndex[k - 2]] = text[0] - '0';
     }
     return shooter;
@@ -270,8 +280,8 @@ MatchScores ParseScores(std::string_view bytes, std::string_view fileName,
     const Reader reader(fileName, SeparatorOf(header));
     if (lines.empty() || header.find_first_not_of(" ") == std::string_view::npos)
         reader.fail(1, 0,
-                    "l'en-tête manque : « Tireur », « Classe » puis une colonne par ligne de "
-                    "cible, séparées par « ; » ou une tabulation.");
+                    Tr("results", "l'en-tête manque : « Tireur », « Classe » puis une colonne par "
+                                  "ligne de cible, séparées par « ; » ou une tabulation."));
 
     const Row head = reader.split(header, 1);
     const std::vector<std::size_t> columnIndex = ReadHeader(reader, head, targetLines);
@@ -288,7 +298,7 @@ MatchScores ParseScores(std::string_view bytes, std::string_view fileName,
                                                  targetLines.size(), discipline, rowOfName));
     }
     if (scores.shooters.empty())
-        reader.fail(2, 0, "aucun tireur : le fichier n'a que son en-tête.");
+        reader.fail(2, 0, Tr("results", "aucun tireur : le fichier n'a que son en-tête."));
     return scores;
 }
 

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "text/Translation.h"
+
 namespace ostrelin
 {
 
@@ -23,8 +25,9 @@ std::string_view DisciplineKey(Discipline d);
 std::string_view DisciplineTitle(Discipline d);
 std::optional<Discipline> DisciplineFromKey(std::string_view key);
 
-// The class of a shooter whose class field is empty.
-inline constexpr std::string_view NoClassName = "Sans classe";
+// The class of a shooter whose class field is empty, as the results base keeps it; reports show
+// it translated (GroupName).
+inline constexpr std::string_view NoClassName = TrNoop("results", "Sans classe");
 
 struct ShooterScores {
     std::string name;
@@ -41,8 +44,8 @@ struct MatchScores {
     bool operator==(const MatchScores&) const = default;
 };
 
-// A scores file that cannot be taken: what() is the whole French message, naming the file, the
-// row and (where there is one) the column.
+// A scores file that cannot be taken: what() is the whole message in the language in use, naming
+// the file, the row and (where there is one) the column.
 class ScoresError : public std::runtime_error
 {
 public:

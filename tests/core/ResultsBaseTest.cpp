@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/ResultsBase.h"
+#include "text/Translation.h"
 
 #include "TempDir.h"
 
@@ -129,6 +130,68 @@ TEST(ResultsBase, RefusedMatchesLeaveTheBaseAsItWas)
     // The same name in another season is another match; 29 February of a leap year is a date.
     EXPECT_NO_THROW(
         base.importMatch(Match("Printemps", "2028-02-29", "2028"), Scores({{"Anne", {1, 1, 1}}})));
+}
+
+// The base's refusals in both languages; what it keeps (a shooter's class, the course's bytes)
+// is the same whatever the language it was written in.
+TEST(ResultsBase, MessagesInTheLanguageInUseAndTheSameDataInBoth)
+{
+    testing::TempDir dir;
+    testing::WriteBytes(dir / "text.sqlite", "ceci n'est pas une base\n");
+    const struct {
+        Language language;
+        const char* duplicate;
+        const char* badDate;
+        const char* absent; // after the file name, as notABase
+        const char* notABase;
+    } cases[] = {
+        {Language::French, "Le match « Printemps » de la saison « 2026 » est déjà dans la base.",
+         "« 2026-02-30 » n'est pas une date AAAA-MM-JJ.", " : Fichier introuvable",
+         " : ce n'est pas une base de résultats lisible."},
+        {Language::English, "Match \"Printemps\" of season \"2026\" is already in the base.",
+         "\"2026-02-30\" is not a date YYYY-MM-DD.",
+         // The file error's own text is the platform's.
+         ": ", ": this is not a readable results base."},
+    };
+    std::vector<MatchScores> stored;
+    for (const auto& c : cases) {
+        SetLanguage(c.language);
+        const auto file = dir / (std::string(LanguageCode(c.language)) + ".sqlite");
+        const MatchScores scores{{1, 3, 4}, {{"Anne", std::string(NoClassName), {1, 0, 1}}}};
+        {
+            ResultsBase base(file);
+            const long long id = base.importMatch(Match("Printemps", "2026-04-12"), scores);
+            base.addShooter(id, "Bruno", "");
+            stored.push_back(base.scores(id));
+            EXPECT_EQ(base.courseBytes(id), Match("", "").courseBytes);
+            const auto refusal = [&](const NewMatch& match) -> std::string {
+                try {
+                    base.importMatch(match, scores);
+                } catch (const MatchRefusedError& e) {
+                    return e.what();
+                }
+                return "accepted";
+            };
+            EXPECT_EQ(refusal(Match("Printemps", "2026-05-01")), c.duplicate);
+            EXPECT_EQ(refusal(Match("Été", "2026-02-30")), c.badDate);
+        }
+        const auto opening = [&](const char* name) -> std::string {
+            try {
+                ResultsBase base(dir / name, ResultsBase::Opening::ExistingOnly);
+            } catch (const ResultsBaseError& e) {
+                return e.what();
+            }
+            return "opened";
+        };
+        // Each message starts with the file's name as given.
+        const std::string absent = (dir / "absent.sqlite").string() + c.absent;
+        EXPECT_EQ(opening("absent.sqlite").rfind(absent, 0), 0u) << opening("absent.sqlite");
+        EXPECT_EQ(opening("text.sqlite"), (dir / "text.sqlite").string() + c.notABase);
+    }
+    SetLanguage(Language::French);
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored[1], stored[0]);
+    EXPECT_EQ(stored[1].shooters[1].className, NoClassName);
 }
 
 TEST(ResultsBase, LeagueOfASeasonInDateOrder)

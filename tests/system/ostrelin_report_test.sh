@@ -2,15 +2,39 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs ostrelin-report as a user would, on the example course and stock files, and checks its
 # output, its messages and its exit codes.
-# Usage: ostrelin_report_test.sh PATH_TO_OSTRELIN_REPORT CASE [RULE_SET_FOLDER]
+# Usage: ostrelin_report_test.sh PATH_TO_OSTRELIN_REPORT CASE [RULE_SET_FOLDER [LOCALE]]
+# LOCALE is fr_FR.UTF-8 (the default) or en_GB.UTF-8: the tool speaks French under the first,
+# English under the second, and each case says what it expects in the language of the run.
 set -uo pipefail
 
 tool="$1"
 case_name="$2"
 rule_sets="${3:-}"
+locale_name="${4:-fr_FR.UTF-8}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 cd "$work"
+
+# The locale of the run, built here: the system may have none but C. Numbers keep the C
+# decimal point whatever the language, as the cases expect; the case "locale" takes the whole
+# locale. The Windows build under Wine is told its language alone, Wine's numbers as they are.
+language="${locale_name%%_*}"
+mkdir locales
+if ! localedef -i "${locale_name%%.*}" -f UTF-8 "locales/$locale_name" >/dev/null 2>&1; then
+    echo "pas de locale $locale_name constructible ici"
+    exit 77
+fi
+unset LC_ALL LC_MESSAGES LANGUAGE
+if [ -n "${OSTRELIN_TOOL_ON_WINDOWS:-}" ]; then
+    export LANGUAGE="$language"
+else
+    export LOCPATH="$work/locales" LANG="$locale_name" LC_NUMERIC=C
+fi
+
+# The text in the language of the run: the French one, or the English one.
+say() {
+    if [ "$language" = fr ]; then printf '%s' "$1"; else printf '%s' "$2"; fi
+}
 
 failures=0
 fail() {
@@ -65,23 +89,47 @@ course)
     expect_file expected out "le rapport du parcours"
     [ -s err ] && fail "messages inattendus : $(cat err)"
     # UTF-8 whatever the locale: "à" is the two bytes C3 A0.
-    LC_ALL=C "$tool" course example.dat | grep -q $'placer' || fail "pas de sortie sous LC_ALL=C"
-    LC_ALL=C "$tool" course example.dat | head -n 2 | tail -n 1 | od -An -tx1 | grep -q 'c3 a0' ||
+    LANGUAGE=fr LC_ALL=C "$tool" course example.dat | grep -q $'placer' || fail "pas de sortie sous LC_ALL=C"
+    LANGUAGE=fr LC_ALL=C "$tool" course example.dat | head -n 2 | tail -n 1 | od -An -tx1 | grep -q 'c3 a0' ||
         fail "la sortie n'est pas en UTF-8"
     ;;
 locale)
-    mkdir locales
-    if ! localedef -i fr_FR -f UTF-8 locales/fr_FR.UTF-8 >/dev/null 2>&1; then
-        echo "pas de locale fr_FR constructible ici"
-        exit 77
+    if [ "$language" = fr ]; then
+        LOCPATH="$work/locales" LC_ALL=fr_FR.UTF-8 "$tool" course example.dat >out 2>err
+        rc=$?
+        expect_rc 0 "course en français"
+        course_report , >expected
+        expect_file expected out "le rapport du parcours avec la virgule"
+        LOCPATH="$work/locales" LC_ALL=fr_FR.UTF-8 "$tool" csv example.dat >out 2>err
+        grep -qx 'Parcours;;;;;;;40,1;Très difficile' out || fail "CSV sans la virgule : $(cat out)"
+    else
+        # The whole English locale: the decimal point, and the results in English.
+        printf 'Tireur;Classe;1;2;3\nAnne;;0;1;1\nBruno;;1;1;0\nChloé;;0;0;1\n' >scores.csv
+        LOCPATH="$work/locales" LC_ALL="$locale_name" "$tool" resultats example.dat scores.csv \
+            --discipline ft >out 2>err
+        rc=$?
+        expect_rc 0 "resultats en anglais"
+        grep -qx 'FT results: 3 target lines, 3 shooters' out || fail "titre : $(head -n 1 out)"
+        grep -qx '     3  Chloé        1        3      50.00%' out || fail "tableau : $(cat out)"
+        LOCPATH="$work/locales" LC_ALL="$locale_name" "$tool" csv example.dat >out 2>err
+        grep -q '^Parcours;;;;;;;40\.1;' out || fail "CSV sans le point : $(cat out)"
     fi
-    LOCPATH="$work/locales" LC_ALL=fr_FR.UTF-8 "$tool" course example.dat >out 2>err
-    rc=$?
-    expect_rc 0 "course en français"
-    course_report , >expected
-    expect_file expected out "le rapport du parcours avec la virgule"
-    LOCPATH="$work/locales" LC_ALL=fr_FR.UTF-8 "$tool" csv example.dat >out 2>err
-    grep -qx 'Parcours;;;;;;;40,1;Très difficile' out || fail "CSV sans la virgule : $(cat out)"
+    # The language follows LC_ALL, then LC_MESSAGES, then LANG; LANGUAGE before them all.
+    other=en_GB.UTF-8
+    [ "$language" = en ] && other=fr_FR.UTF-8
+    localedef -i "${other%%.*}" -f UTF-8 "locales/$other" >/dev/null 2>&1 || exit 77
+    while IFS='|' read -r variables expected; do
+        # shellcheck disable=SC2086
+        env -u LANG -u LANGUAGE LOCPATH="$work/locales" $variables "$tool" >/dev/null 2>err
+        head -n 1 err | grep -qx "$expected" || fail "usage sous $variables : $(head -n 1 err)"
+    done <<CASES
+LANG=fr_FR.UTF-8|Usage : ostrelin-report COMMANDE FICHIER
+LANG=en_GB.UTF-8|Usage: ostrelin-report COMMAND FILE
+LANG=fr_FR.UTF-8 LC_MESSAGES=en_GB.UTF-8|Usage: ostrelin-report COMMAND FILE
+LC_MESSAGES=en_GB.UTF-8 LC_ALL=fr_FR.UTF-8|Usage : ostrelin-report COMMANDE FICHIER
+LC_ALL=en_GB.UTF-8 LANGUAGE=fr|Usage : ostrelin-report COMMANDE FICHIER
+LANG=C|Usage: ostrelin-report COMMAND FILE
+CASES
     ;;
 csv)
     run csv example.dat
@@ -185,16 +233,26 @@ hostile)
     done
     ;;
 usage)
+    usage="$(say 'Usage : ostrelin-report COMMANDE FICHIER' 'Usage: ostrelin-report COMMAND FILE')"
     for args in "" "course" "course a b" "print example.dat" "--nope" "--version x"; do
         # shellcheck disable=SC2086
         run $args
         expect_rc 64 "arguments « $args »"
-        grep -q '^Usage : ostrelin-report' err || fail "pas d'usage pour « $args »"
+        grep -qx "$usage" err || fail "pas d'usage pour « $args »"
         [ -s out ] && fail "sortie pour « $args »"
     done
     run --help
     expect_rc 0 "--help"
-    grep -q '^Usage : ostrelin-report' out || fail "--help sans usage"
+    grep -qx "$usage" out || fail "--help sans usage"
+    # The commands and options are the same words in every language.
+    for word in "course FICHIER.dat|course FILE.dat" "check --regles REGLEMENT.toml|check --regles RULES.toml" \
+        "--sans-retrait :|--sans-retrait:" "--match NOM --date AAAA-MM-JJ --saison NOM|--match NAME --date YYYY-MM-DD --saison NAME" \
+        "classement BASE.sqlite --saison NOM --meilleures N|classement BASE.sqlite --saison NAME --meilleures N"; do
+        grep -qF -- "$(say "${word%%|*}" "${word#*|}")" out || fail "l'aide sans « $word »"
+    done
+    if [ "$language" = en ] && grep -q '[éèàç«]' out; then
+        fail "du français dans l'aide : $(grep '[éèàç«]' out)"
+    fi
     run --version
     expect_rc 0 "--version"
     [ "$(cat out)" = "1.0" ] || fail "version : $(cat out)"
@@ -379,7 +437,9 @@ results)
     printf 'Tireur;Classe;1;2;3\r\nAnne;Sénior;0;1;1\r\nBruno;Sénior;1;1;1\r\nChloé;Junior;0;1;0\r\nDavid;;0;1;0\r\n' >scores.csv
     run resultats example.dat scores.csv --discipline ft --csv
     expect_rc 0 "resultats --csv"
-    printf '%s\n' "Classe;Rang;Tireur;Total;Maximum;Pourcentage" "Sénior;1;Bruno;3;3;100.00" \
+    # The headings in the language of the run, the cells as they are in every language.
+    printf '%s\n' "$(say "Classe;Rang;Tireur;Total;Maximum;Pourcentage" "Class;Rank;Shooter;Total;Maximum;Percentage")" \
+        "Sénior;1;Bruno;3;3;100.00" \
         "Sénior;2;Anne;2;3;66.67" "Junior;1;Chloé;1;3;100.00" "Sans classe;1;David;1;3;100.00" \
         "Toutes classes;1;Bruno;3;3;100.00" "Toutes classes;2;Anne;2;3;66.67" \
         "Toutes classes;3;Chloé;1;3;33.33" "Toutes classes;3;David;1;3;33.33" >expected
@@ -387,8 +447,11 @@ results)
     [ -s err ] && fail "messages inattendus : $(cat err)"
     run resultats example.dat scores.csv --discipline=ft
     expect_rc 0 "resultats"
-    grep -q '^Résultats FT : 3 lignes de cibles, 4 tireurs$' out || fail "titre : $(head -n 1 out)"
-    grep -q '^     3  Chloé       1        3      33.33 %$' out || fail "tableau : $(cat out)"
+    grep -qx "$(say 'Résultats FT : 3 lignes de cibles, 4 tireurs' 'FT results: 3 target lines, 4 shooters')" out ||
+        fail "titre : $(head -n 1 out)"
+    grep -qx "$(say '     3  Chloé       1        3      33.33 %' '     3  Chloé        1        3      33.33%')" out ||
+        fail "tableau : $(cat out)"
+    grep -qx "$(say 'Sans classe' 'No class')" out || fail "groupe sans classe : $(cat out)"
     # The same scores tab-separated with LF line ends, as HFT scores (the maximum doubles).
     tr ';' '\t' <scores.csv | tr -d '\r' >scores.tsv
     run resultats example.dat scores.tsv --discipline hft --csv
@@ -397,36 +460,52 @@ results)
 
     run calibration example.dat scores.csv --discipline ft --csv
     expect_rc 0 "calibration --csv"
-    printf '%s\n' "Ligne;Troyer Rating;Classe;Réussite (%);Rang rating;Rang observé;Écart;Verdict" \
+    printf '%s\n' "$(say "Ligne;Troyer Rating;Classe;Réussite (%);Rang rating;Rang observé;Écart;Verdict" \
+        "Line;Troyer Rating;Class;Success (%);Rating rank;Observed rank;Gap;Verdict")" \
         "1;42.53;Très difficile;25.0;2;3;1;a été plus difficile que son rating" \
         "2;22.22;Modéré;100.0;1;1;0;" \
         "3;55.56;Très difficile;50.0;3;2;-1;a été plus facile que son rating" >expected
     expect_file expected out "la calibration en CSV"
     run calibration example.dat scores.csv --discipline ft
     expect_rc 0 "calibration"
-    grep -q '^Corrélation de Spearman entre rating et difficulté observée : 0.50$' out ||
+    grep -qx "$(say 'Corrélation de Spearman entre rating et difficulté observée : 0.50' \
+        'Spearman correlation between rating and observed difficulty: 0.50')" out ||
         fail "Spearman : $(cat out)"
-    grep -q '^Difficulté observée du parcours (taux d.échec moyen) : 41.7 %$' out ||
+    grep -qx "$(say "Difficulté observée du parcours (taux d'échec moyen) : 41.7 %" \
+        'Observed difficulty of the course (mean failure rate): 41.7%')" out ||
         fail "difficulté : $(cat out)"
+    grep -q "  $(say 'a été plus difficile que son rating' 'played harder than its rating')$" out ||
+        fail "verdict : $(cat out)"
 
     # Refused scores: exit 2, the file, row and column named, nothing on standard output.
     printf 'Tireur;Classe;1;2;3\nAnne;;0;1;2\n' >bad.csv
     run resultats example.dat bad.csv --discipline ft
     expect_rc 2 "score refusé"
-    [ "$(cat err)" = "bad.csv, ligne 2, colonne 5 : « 2 » : un score FT est 1 (tombée) ou 0." ] ||
+    [ "$(cat err)" = "$(say "bad.csv, ligne 2, colonne 5 : « 2 » : un score FT est 1 (tombée) ou 0." \
+        'bad.csv, row 2, column 5: "2": an FT score is 1 (down) or 0.')" ] ||
         fail "message : $(cat err)"
     [ -s out ] && fail "sortie d'un fichier refusé"
     printf 'Tireur;Classe;1;3\nAnne;;0;1\n' >short.csv
     run calibration example.dat short.csv --discipline ft
     expect_rc 2 "colonne manquante"
-    [ "$(cat err)" = "short.csv, ligne 1 : la ligne de cible 2 du parcours n'a pas de colonne." ] ||
+    [ "$(cat err)" = "$(say "short.csv, ligne 1 : la ligne de cible 2 du parcours n'a pas de colonne." \
+        'short.csv, row 1: target line 2 of the course has no column.')" ] ||
         fail "message : $(cat err)"
+    # The reason of a file error is the system's word in the language of the run.
     run resultats example.dat absent.csv --discipline ft
     expect_rc 2 "scores absents"
-    [ "$(cat err)" = "absent.csv : Fichier introuvable" ] || fail "message : $(cat err)"
+    if [ "$language" = fr ]; then
+        [ "$(cat err)" = "absent.csv : Fichier introuvable" ] || fail "message : $(cat err)"
+    else
+        grep -qx 'absent.csv: [A-Z][^:]*' err || fail "message : $(cat err)"
+    fi
     run resultats absent.dat scores.csv --discipline ft
     expect_rc 2 "parcours absent"
-    [ "$(cat err)" = "absent.dat : Fichier introuvable" ] || fail "message : $(cat err)"
+    if [ "$language" = fr ]; then
+        [ "$(cat err)" = "absent.dat : Fichier introuvable" ] || fail "message : $(cat err)"
+    else
+        grep -qx 'absent.dat: [A-Z][^:]*' err || fail "message : $(cat err)"
+    fi
     # A course the calculation refuses: exit 1, as for the other commands.
     printf '||60||40||-||x||-||-||-||-||-||-||\r\n' >far.dat
     run calibration far.dat scores.csv --discipline ft
@@ -436,7 +515,8 @@ results)
     printf 'Tireur;Classe;1;2\nAnne;;0;1\n' >two.csv
     run calibration nohz.dat two.csv --discipline ft
     expect_rc 1 "ligne sans Hit Zone"
-    grep -q "^nohz.dat : la ligne de cible 2 n'a pas de Hit Zone" err || fail "message : $(cat err)"
+    grep -q "^$(say "nohz.dat : la ligne de cible 2 n'a pas de Hit Zone" 'nohz.dat: target line 2 has no hit zone')" err ||
+        fail "message : $(cat err)"
     run resultats nohz.dat two.csv --discipline ft --csv
     expect_rc 0 "résultats sans Hit Zone"
 
@@ -448,7 +528,8 @@ results)
         # shellcheck disable=SC2086
         run $args
         expect_rc 64 "arguments « $args »"
-        grep -q '^Usage : ostrelin-report' err || fail "pas d'usage pour « $args »"
+        grep -q "^$(say 'Usage : ostrelin-report' 'Usage: ostrelin-report')" err ||
+            fail "pas d'usage pour « $args »"
     done
     ;;
 base)
@@ -463,26 +544,30 @@ base)
             --date "2026-0$n-01" --saison 2026
         expect_rc 0 "importer $m"
     done
-    grep -q '^Match « Match m3 » du 2026-03-01 (saison « 2026 ») ajouté à la base : 3 tireurs, 3 lignes de cibles\.$' out ||
+    grep -qx "$(say 'Match « Match m3 » du 2026-03-01 (saison « 2026 ») ajouté à la base : 3 tireurs, 3 lignes de cibles.' \
+        'Match "Match m3" on 2026-03-01 (season "2026") added to the base: 3 shooters, 3 target lines.')" out ||
         fail "message de l'import : $(cat out)"
     # Later edits of the course file change nothing in the base.
     printf '||60||40||-||x||-||-||-||-||-||-||\r\n' >example.dat
     run classement club.sqlite --saison 2026 --meilleures 2 --csv
     expect_rc 0 "classement"
     # Anne: 100, 0, 100; Bruno: 66.67, 100, 100; Chloé: 100, 100.
-    printf '%s\n' "Classe;Rang;Tireur;Points;Matchs retenus" "Sénior;1;Anne;200.00;2" \
+    printf '%s\n' "$(say "Classe;Rang;Tireur;Points;Matchs retenus" "Class;Rank;Shooter;Points;Matches counted")" \
+        "Sénior;1;Anne;200.00;2" \
         "Sénior;1;Bruno;200.00;2" "Junior;1;Chloé;200.00;2" >expected
     expect_file expected out "le classement en CSV"
     run classement club.sqlite --saison 2026 --meilleures=3
     expect_rc 0 "classement sur 3"
-    grep -q '^     1  Bruno   266.67         3 sur 3$' out || fail "classement : $(cat out)"
+    grep -qx "$(say '     1  Bruno   266.67         3 sur 3' '     1  Bruno    266.67           3 of 3')" out ||
+        fail "classement : $(cat out)"
 
     # The same match twice: refused, the base unchanged.
     printf '||35||40||-||x||-||x||-||-||-||-||\r\n||20||25||x||-||-||-||-||-||-||-||\r\n||12||15||-||-||x||-||-||-||x||x||\r\n' >example.dat
     run importer club.sqlite example.dat m1.csv --discipline ft --match "Match m1" --date 2026-05-01 \
         --saison 2026
     expect_rc 1 "match en double"
-    [ "$(cat err)" = "club.sqlite : Le match « Match m1 » de la saison « 2026 » est déjà dans la base." ] ||
+    [ "$(cat err)" = "$(say "club.sqlite : Le match « Match m1 » de la saison « 2026 » est déjà dans la base." \
+        'club.sqlite: Match "Match m1" of season "2026" is already in the base.')" ] ||
         fail "message : $(cat err)"
     # Refused scores: nothing is added.
     printf 'Tireur;Classe;1;2;3\nAnne;;1;1;5\n' >bad.csv
@@ -495,7 +580,8 @@ base)
     cp example.dat notabase.sqlite
     run classement notabase.sqlite --saison 2026 --meilleures 2
     expect_rc 2 "pas une base"
-    grep -q "^notabase.sqlite : ce n'est pas une base de résultats" err || fail "message : $(cat err)"
+    grep -q "^$(say "notabase.sqlite : ce n'est pas une base de résultats" 'notabase.sqlite: this is not a readable results base')" err ||
+        fail "message : $(cat err)"
     cmp -s example.dat notabase.sqlite || fail "le fichier a été modifié"
     run classement absent.sqlite --saison 2026 --meilleures 2
     expect_rc 2 "base absente"
@@ -511,6 +597,34 @@ base)
         expect_rc 64 "arguments « $args »"
         [ -s out ] && fail "sortie pour « $args »"
     done
+    run importer club.sqlite example.dat m1.csv --discipline ft --match X --date 2026-02-30 --saison S
+    [ "$(cat err)" = "$(say "« 2026-02-30 » n'est pas une date AAAA-MM-JJ (par exemple 2026-04-12)." \
+        '"2026-02-30" is not a date YYYY-MM-DD (for example 2026-04-12).')" ] || fail "date : $(cat err)"
+    run classement club.sqlite --saison 2026 --meilleures deux
+    [ "$(cat err)" = "$(say "--meilleures : « deux » n'est pas un nombre entier de matchs (1 ou plus)." \
+        '--meilleures: "deux" is not a whole number of matches (1 or more).')" ] ||
+        fail "--meilleures : $(cat err)"
+    ;;
+warnings)
+    # Target lines beyond the 50th: what the tool left out, said on standard error after the
+    # file's name, in one sentence for one line and another for more.
+    while IFS='|' read -r command file count french english; do
+        for n in $(seq 1 "$count"); do
+            case "$file" in
+            *.dat) printf '||20||25||x||-||-||-||-||-||-||-||\r\n' ;;
+            *.stk) printf '||Renard||40||-||\r\n' ;;
+            esac
+        done >"$file"
+        run "$command" "$file"
+        expect_rc 0 "$command de $count lignes"
+        [ "$(cat err)" = "$file$(say " : $french" ": $english")" ] ||
+            fail "$command de $count lignes : $(cat err)"
+    done <<CASES
+course|a.dat|51|Attention : 1 ligne de cible au-delà de la 50e a été ignorée.|Warning: 1 target line beyond the 50th was ignored.
+course|b.dat|52|Attention : 2 lignes de cibles au-delà de la 50e ont été ignorées.|Warning: 2 target lines beyond the 50th were ignored.
+stock|a.stk|51|Attention : 1 ligne de cible au-delà de la 50e ne figure pas dans le rapport.|Warning: 1 target line beyond the 50th is not in the report.
+stock|b.stk|52|Attention : 2 lignes de cibles au-delà de la 50e ne figurent pas dans le rapport.|Warning: 2 target lines beyond the 50th are not in the report.
+CASES
     ;;
 *)
     echo "cas inconnu : $case_name" >&2

@@ -28,7 +28,7 @@ fail() {
 # Runs a Windows program; leaves its raw standard output in out, its error output in err, its
 # code in rc.
 run() {
-    "$wine_run" "$@" >out 2>err
+    LANGUAGE="$tool_language" "$wine_run" "$@" >out 2>err
     rc=$?
 }
 
@@ -49,6 +49,10 @@ expect_crlf() { # file what
 }
 
 decode() { sed 's/\r$//' "$1"; }
+
+# The tool speaks the language of its environment: the cases below expect its French. Only the
+# tool is told so: the system's own tools (objdump) keep the language of the run.
+tool_language=fr
 
 printf '||35||40||-||x||-||x||-||-||-||-||\r\n||20||25||x||-||-||-||-||-||-||-||\r\n||12||15||-||-||x||-||-||-||x||x||\r\n' >parcours.dat
 printf '||Renard||40||-||\r\n||Pie||35||15||\r\n||Sanglier \xe9l\xe9gant||45||20||\r\n' >stock.stk
@@ -183,7 +187,7 @@ compare)
     printf '||20||25||x||-||-||-||-||-||-||-||\n||||4a||x||-||-||-||-||-||-||-||\n' >conversion.dat
     for n in $(seq 1 52); do printf '||20||25||x||-||-||-||-||-||-||-||\r\n'; done >trop.dat
     compare_one() { # arguments...
-        "$linux_tool" "$@" >linux.out 2>linux.err
+        LANGUAGE="$tool_language" "$linux_tool" "$@" >linux.out 2>linux.err
         local linux_rc=$?
         run "$tool" "$@"
         [ "$rc" -eq "$linux_rc" ] || fail "$*: code $rc sous Windows, $linux_rc sous Linux"
@@ -201,22 +205,29 @@ compare)
     for rules in "$here"/../../../data/regles/*.toml; do
         cp "$rules" "règles-$(basename "$rules")"
     done
-    # A UTF-8 locale: Wine reads the arguments in its encoding; the decimal point as in C.
+    # A UTF-8 locale: Wine reads the arguments in its encoding; the decimal point as in C. The
+    # same in both languages.
     export LC_ALL=C.UTF-8
-    compare_one course parcours.dat
-    [ "$(wc -l <linux.out)" -eq 10 ] || fail "le rapport Linux de parcours.dat a $(wc -l <linux.out) lignes"
-    for args in "course grand.dat" "csv parcours.dat" "csv grand.dat" "stock stock.stk" \
-        "course refus.dat" "course conversion.dat" "course trop.dat" "course absent.dat" \
-        "mise-en-place grand.dat stock.stk" "mise-en-place --sans-retrait parcours.dat stock.stk" \
-        "--version" "--help" "nope"; do
-        # shellcheck disable=SC2086
-        compare_one $args
+    for tool_language in fr en; do
+        compare_one course parcours.dat
+        [ "$(wc -l <linux.out)" -eq 10 ] || fail "le rapport Linux de parcours.dat a $(wc -l <linux.out) lignes"
+        for args in "course grand.dat" "csv parcours.dat" "csv grand.dat" "stock stock.stk" \
+            "course refus.dat" "course conversion.dat" "course trop.dat" "course absent.dat" \
+            "mise-en-place grand.dat stock.stk" "mise-en-place --sans-retrait parcours.dat stock.stk" \
+            "--version" "--help" "nope"; do
+            # shellcheck disable=SC2086
+            compare_one $args
+        done
+        # The shipped rule sets, under a name with an accented letter.
+        for rules in règles-*.toml; do
+            compare_one check --regles "$rules" grand.dat
+            compare_one check "--regles=$rules" parcours.dat
+        done
     done
-    # The shipped rule sets, under a name with an accented letter.
-    for rules in règles-*.toml; do
-        compare_one check --regles "$rules" grand.dat
-        compare_one check "--regles=$rules" parcours.dat
-    done
+    # The last language was English: so is the usage.
+    compare_one nope
+    grep -qx 'Usage: ostrelin-report COMMAND FILE' windows.err ||
+        fail "l'usage en anglais : $(head -n 1 windows.err)"
     ;;
 installer)
     # The NSIS script builds the installer of the Windows build, which installs silently under
