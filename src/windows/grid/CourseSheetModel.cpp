@@ -4,6 +4,7 @@
 
 #include "grid/CellValidator.h"
 #include "sheet/CourseState.h"
+#include "text/Translation.h"
 
 namespace ostrelin::ui
 {
@@ -41,14 +42,16 @@ QVariant CourseSheetModel::headerData(int section, Qt::Orientation orientation, 
 {
     if (role != Qt::DisplayRole || section < 0)
         return {};
+    // Shown in the language in use; the sheet keeps them as the core wrote them, so that a
+    // change of language is no change of the course and the undo history stays whole.
     if (orientation == Qt::Horizontal) {
         if (section >= columnCount())
             return {};
-        return ToQString(m_state.sheet.cell(section + 1, 0));
+        return ToQString(Translated(m_state.sheet.cell(section + 1, 0).c_str()));
     }
     if (section >= rowCount())
         return {};
-    return ToQString(m_state.sheet.cell(0, section + 1));
+    return tr("    Ligne %1").arg(section + 1);
 }
 
 Qt::ItemFlags CourseSheetModel::flags(const QModelIndex& index) const
