@@ -335,8 +335,10 @@ QMessageBox::StandardButton MessageBoxes::askToSaveBeforeReplacing(QWidget* pare
 
 BoxesAboutFile::BoxesAboutFile(const std::filesystem::path& file) : m_previous(boxSubject())
 {
-    boxSubject() = QCoreApplication::translate("ostrelin::ui::MessageBoxes", "Fichier \"%1\" :\r")
-                       .arg(ToQString(DisplayedName(PathToUtf8(file))));
+    // The line ends after the colon: the message starts on the next line.
+    boxSubject() = QCoreApplication::translate("ostrelin::ui::MessageBoxes", "Fichier \"%1\" :")
+                       .arg(ToQString(DisplayedName(PathToUtf8(file)))) +
+                   QLatin1Char('\r');
 }
 
 BoxesAboutFile::~BoxesAboutFile()
