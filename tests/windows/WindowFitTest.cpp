@@ -3,12 +3,14 @@
 // box, radio button, group-box title or grid heading needs more width than it has. And on a
 // small screen at a high density, every window within the screen with all its buttons within
 // reach. Each density and screen is a child process of this test: both are fixed when the
-// application starts.
+// application starts. The windows speak the language of the environment (LANGUAGE): the test
+// runs in French and in English.
 
 #include "app/StartUp.h"
 #include "common/CoreBridge.h"
 #include "common/ProgramLook.h"
 #include "common/Seams.h"
+#include "common/Translations.h"
 #include "dialogs/TfrmAbout.h"
 #include "dialogs/TfrmAide.h"
 #include "dialogs/TfrmCartesScore.h"
@@ -20,7 +22,9 @@
 #include "dialogs/TfrmStock.h"
 #include "dialogs/TfrmTestCible.h"
 #include "main/TfrmMain.h"
+#include "rating/DifficultyClass.h"
 #include "support/WindowTestSupport.h"
+#include "text/Language.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -194,7 +198,7 @@ struct ProgramWindows {
     }
 };
 
-// The tester with the longest result it can show: "Très difficile".
+// The tester with the longest result it can show: "Très difficile" in French.
 void showHardestTarget(QWidget& tester)
 {
     for (const auto& [box, keys] :
@@ -204,7 +208,7 @@ void showHardestTarget(QWidget& tester)
         QTest::keyClicks(edit, QString::fromLatin1(keys));
     }
     if (findControl<QLabel>(tester, "sttClassification")->text() !=
-        QStringLiteral("Très difficile"))
+        ToQString(ClassName(TDifficultyClass::TresDifficile)))
         qFatal("the tester shows no result");
 }
 
@@ -225,6 +229,7 @@ int runFontChild()
     char* argv[] = {name, nullptr};
     QApplication app(argc, argv);
     ApplyProgramLook(app);
+    ApplyLanguage(LanguageFromEnvironment());
     QStringList out;
     out << QStringLiteral("family=") + QFontInfo(QApplication::font()).family();
     {
@@ -281,6 +286,7 @@ int runScreenChild()
     char* argv[] = {name, nullptr};
     QApplication app(argc, argv);
     ApplyProgramLook(app);
+    ApplyLanguage(LanguageFromEnvironment());
     QStringList out;
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     out << QStringLiteral("screen=%1,%2,%3,%4")
@@ -341,6 +347,7 @@ int runWholeChild(bool allColumns)
     char* argv[] = {name, nullptr};
     QApplication app(argc, argv);
     ApplyProgramLook(app);
+    ApplyLanguage(LanguageFromEnvironment());
     QStringList out;
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     {
@@ -388,6 +395,7 @@ int runStockChild()
     char* argv[] = {name, nullptr};
     QApplication app(argc, argv);
     ApplyProgramLook(app);
+    ApplyLanguage(LanguageFromEnvironment());
     QStringList out;
     {
         ProgramWindows program;
@@ -441,6 +449,7 @@ int runGridChild()
     char* argv[] = {name, nullptr};
     QApplication app(argc, argv);
     ApplyProgramLook(app);
+    ApplyLanguage(LanguageFromEnvironment());
     TestContext test;
     OstrelinWindows windows(test.context);
     if (!showAndSettle(windows.main()))
@@ -845,6 +854,7 @@ int main(int argc, char** argv)
         return runScreenChild();
     QApplication app(argc, argv);
     ApplyProgramLook(app);
+    ApplyLanguage(LanguageFromEnvironment());
     WindowFitTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -177,7 +177,11 @@ public:
     {
         if (watched != &m_window || event->type() != QEvent::LanguageChange)
             return false;
-        static_cast<QObject&>(m_window).event(event);
+        // The change goes on to the window's other filters and to the window itself, this
+        // filter standing aside meanwhile; then the names follow.
+        m_window.removeEventFilter(this);
+        QCoreApplication::sendEvent(&m_window, event);
+        m_window.installEventFilter(this);
         ApplyEntries(m_window);
         return true;
     }
@@ -221,7 +225,9 @@ void ApplyAccessibility(QWidget& window)
 {
     InstallFactoryOnce();
     ApplyEntries(window);
-    if (window.findChild<AccessibleTextsRenewal*>(QString(), Qt::FindDirectChildrenOnly) == nullptr)
+    // Once per window, however often the window applies its names.
+    static const QString renewal = QStringLiteral("AccessibleTextsRenewal");
+    if (window.findChild<QObject*>(renewal, Qt::FindDirectChildrenOnly) == nullptr)
         new AccessibleTextsRenewal(window);
 }
 

@@ -367,9 +367,10 @@ void TfrmMain::createLanguageMenu()
 void TfrmMain::chooseLanguage(Language language)
 {
     // Remembered with the recent courses, and applied at once: every window gets
-    // QEvent::LanguageChange.
+    // QEvent::LanguageChange. A user state that cannot be written is said, and the language is
+    // applied all the same.
     m_context.userState.language = language;
-    SaveUserState(m_context);
+    RunGuarded(this, [this] { SaveUserState(m_context); });
     if (language != CurrentLanguage())
         ApplyLanguage(language, true);
 }
