@@ -8,6 +8,7 @@
 #include "app/StartUp.h"
 #include "common/Accessibility.h"
 #include "common/AppContext.h"
+#include "common/Seams.h"
 #include "common/Translations.h"
 #include "dialogs/TfrmHitZone.h"
 #include "files/UserState.h"
@@ -20,6 +21,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -92,6 +94,7 @@ private slots:
     void switchRetranslatesTheRunningWindows();
     void cellBeingTypedKeepsItsText();
     void choiceIsKeptForTheNextStart();
+    void courseSavedInEnglishIsTheSameFile();
 
 private:
     // Chooses the entry of Outils › Langue and waits until every window has heard of it.
@@ -257,6 +260,24 @@ void LanguageSwitchTest::choiceIsKeptForTheNextStart()
                  QStringLiteral("Fichier"));
     QCOMPARE(ReadUserState(UserStatePath(next.context.appDir)).language,
              std::optional(Language::French));
+}
+
+void LanguageSwitchTest::courseSavedInEnglishIsTheSameFile()
+{
+    // The same course, calculated and saved in each language: the files are the same bytes.
+    writeLine(m_test->context.course, 1, "40", "25", {3, 6});
+    writeLine(m_test->context.course, 2, "16", "27", {4});
+    const auto save = [this](const char* name) {
+        findControl<QAbstractButton>(main(), "btnCalculer")->click();
+        FileDialogs::setNextFileName(QString::fromStdString(m_test->file(name).string()));
+        findControl<QAction>(main(), "mnuSauvegarder")->trigger();
+        QFile file(QString::fromStdString(m_test->file(name).string()));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray french = save("francais.dat");
+    QVERIFY(french.contains("16"));
+    choose("mnuLangueAnglais");
+    QCOMPARE(save("english.dat"), french);
 }
 
 QTEST_MAIN(LanguageSwitchTest)
