@@ -193,6 +193,8 @@ void LanguageSwitchTest::switchRetranslatesTheRunningWindows()
     // What a screen reader hears, the legend's scale in words among it.
     QCOMPARE(AccessibleName(findControl<QWidget>(main(), "btnCalculer")),
              QStringLiteral("Calculate the course"));
+    QVERIFY(AccessibleDescription(findControl<QWidget>(main(), "StringGrid1"))
+                .contains(QStringLiteral("required. Columns: Hit ")));
     QVERIFY(AccessibleDescription(findControl<QWidget>(main(), "GroupBoxRef"))
                 .endsWith(QStringLiteral("A course's Troyer Rating differs from a target's Troyer "
                                          "Rating.")));
