@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader finds in the program's windows: the French names and descriptions of the
 // documented controls, the result fields read with their content and announcing its changes,
-// and the grids' column headings.
+// and the grids' column headings. The windows speak the language of the environment (LANGUAGE):
+// the test runs in French and in English; the French texts are checked in the French run, what
+// holds in every language in both.
 
 #include "common/Accessibility.h"
 #include "app/StartUp.h"
+#include "common/Translations.h"
 #include "dialogs/TfrmAbout.h"
 #include "dialogs/TfrmAide.h"
 #include "dialogs/TfrmCouverture.h"
@@ -52,6 +55,7 @@ class AccessibilityTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void namesOfTheMainControls_data();
@@ -60,6 +64,8 @@ private slots:
     void resultFieldsReadTheirContent();
     void gridsExposeTheirHeadings();
     void headingsKeptInTheFirstRow();
+    void namesInTheLanguageInUse_data();
+    void namesInTheLanguageInUse();
 
 private:
     QWidget* window(const QString& name)
@@ -93,6 +99,14 @@ private:
     std::unique_ptr<TfrmCouverture> m_couverture;
     std::vector<QWidget*> m_windows;
 };
+
+// The French texts are checked in the French run only.
+constexpr const char* FrenchTextsOnly = "French texts: checked in the French run";
+
+void AccessibilityTest::initTestCase()
+{
+    ApplyLanguage(LanguageFromEnvironment());
+}
 
 void AccessibilityTest::init()
 {
@@ -170,6 +184,8 @@ void AccessibilityTest::namesOfTheMainControls()
     QFETCH(QString, control);
     QFETCH(QString, name);
     QFETCH(QString, description);
+    if (CurrentLanguage() != Language::French)
+        QSKIP(FrenchTextsOnly);
     QWidget* widget = this->control(window, control);
     QCOMPARE(NameOf(widget), name);
     if (!description.isEmpty())
@@ -180,7 +196,7 @@ void AccessibilityTest::everyEntryNamesAControlOfItsWindow()
 {
     // A misspelt object name in the table would leave a control unnamed without a word.
     for (const AccessibleEntry& entry : AccessibleEntries()) {
-        const QString name = QString::fromUtf8(entry.name);
+        const QString name = AccessibleText(entry.name);
         for (QWidget* w : m_windows) {
             const bool shared = qstrcmp(entry.window, "*") == 0;
             if (!shared && w->objectName() != QLatin1String(entry.window))
@@ -200,6 +216,8 @@ void AccessibilityTest::everyEntryNamesAControlOfItsWindow()
 
 void AccessibilityTest::resultFieldsReadTheirContent()
 {
+    if (CurrentLanguage() != Language::French)
+        QSKIP(FrenchTextsOnly);
     // The main window's calculation writes the results panel.
     calculateInTheMainWindow();
     const ResultsPanel& panel = m_test->context.course.panel;
@@ -233,6 +251,8 @@ void AccessibilityTest::resultFieldsReadTheirContent()
 
 void AccessibilityTest::gridsExposeTheirHeadings()
 {
+    if (CurrentLanguage() != Language::French)
+        QSKIP(FrenchTextsOnly);
     QWidget* sheet = control(QStringLiteral("TfrmMain"), QStringLiteral("StringGrid1"));
     QVERIFY(DescriptionOf(sheet).endsWith(
         QStringLiteral("Colonnes : Hit Zone (mm), Distance (m), Pos. libre, Pos. à genou, "
@@ -255,6 +275,8 @@ void AccessibilityTest::gridsExposeTheirHeadings()
 
 void AccessibilityTest::headingsKeptInTheFirstRow()
 {
+    if (CurrentLanguage() != Language::French)
+        QSKIP(FrenchTextsOnly);
     // A grid whose model numbers its columns and keeps the headings in its first row, as a
     // string grid with a fixed row does.
     QWidget frame;
@@ -267,6 +289,46 @@ void AccessibilityTest::headingsKeptInTheFirstRow()
     view->setModel(&model);
     ApplyAccessibility(frame);
     QVERIFY(DescriptionOf(view).endsWith(QStringLiteral("Colonnes : Diamètre, Quantité.")));
+}
+
+void AccessibilityTest::namesInTheLanguageInUse_data()
+{
+    // The same controls in each language; a result field with %1 where its figure stands, a
+    // grid's description by the list of columns it ends with.
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("french");
+    QTest::addColumn<QString>("english");
+    const auto row = [](const char* w, const char* c, const char* fr, const char* en) {
+        QTest::addRow("%s %s %s", w, c, fr) << QString::fromUtf8(w) << QString::fromUtf8(c)
+                                            << QString::fromUtf8(fr) << QString::fromUtf8(en);
+    };
+    row("TfrmMain", "btnCalculer", "Calculer le parcours", "Calculate the course");
+    row("TfrmMain", "mnuOutils", "Menu Outils", "Tools menu");
+    row("TfrmMain", "rdoVentGenant", "Vent gênant", "Troublesome wind");
+    row("TfrmMain", "sttTroyerRating", "Troyer Rating du parcours : %1",
+        "Troyer Rating of the course: %1");
+    row("TfrmMain", "sttNbCiblesTotal", "Nombre total de cibles : 2", "Total number of targets: 2");
+    // The entry every window with a close button shares.
+    row("TfrmHitZone", "btnFermer", "Fermer", "Close");
+}
+
+void AccessibilityTest::namesInTheLanguageInUse()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(QString, french);
+    QFETCH(QString, english);
+    calculateInTheMainWindow();
+    QString expected = CurrentLanguage() == Language::French ? french : english;
+    if (expected.contains(QStringLiteral("%1")))
+        expected = expected.arg(QString::fromStdString(m_test->context.course.panel.troyerRating));
+    QCOMPARE(NameOf(this->control(window, control)), expected);
+    // The grids' descriptions end with their columns, introduced in the same language.
+    const QString columns = CurrentLanguage() == Language::French ? QStringLiteral(". Colonnes : ")
+                                                                  : QStringLiteral(". Columns: ");
+    QVERIFY(DescriptionOf(this->control(QStringLiteral("TfrmMain"), QStringLiteral("StringGrid1")))
+                .contains(columns));
 }
 
 QTEST_MAIN(AccessibilityTest)

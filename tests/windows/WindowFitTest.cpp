@@ -3,12 +3,14 @@
 // box, radio button, group-box title or grid heading needs more width than it has. And on a
 // small screen at a high density, every window within the screen with all its buttons within
 // reach. Each density and screen is a child process of this test: both are fixed when the
-// application starts.
+// application starts. The windows speak the language of the environment (LANGUAGE): the test
+// runs in French and in English.
 
 #include "app/StartUp.h"
 #include "common/CoreBridge.h"
 #include "common/ProgramLook.h"
 #include "common/Seams.h"
+#include "common/Translations.h"
 #include "dialogs/TfrmAbout.h"
 #include "dialogs/TfrmAide.h"
 #include "dialogs/TfrmCartesScore.h"
@@ -20,7 +22,9 @@
 #include "dialogs/TfrmStock.h"
 #include "dialogs/TfrmTestCible.h"
 #include "main/TfrmMain.h"
+#include "rating/DifficultyClass.h"
 #include "support/WindowTestSupport.h"
+#include "text/Language.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -196,7 +200,7 @@ struct ProgramWindows {
     }
 };
 
-// The tester with the longest result it can show: "Très difficile".
+// The tester with the longest result it can show: "Très difficile" in French.
 void showHardestTarget(QWidget& tester)
 {
     for (const auto& [box, keys] :
@@ -206,7 +210,7 @@ void showHardestTarget(QWidget& tester)
         QTest::keyClicks(edit, QString::fromLatin1(keys));
     }
     if (findControl<QLabel>(tester, "sttClassification")->text() !=
-        QStringLiteral("Très difficile"))
+        ToQString(ClassName(TDifficultyClass::TresDifficile)))
         qFatal("the tester shows no result");
 }
 
@@ -227,6 +231,7 @@ int runFontChild()
     char* argv[] = {name, nullptr};
     QApplication app(argc, argv);
     ApplyProgramLook(app);
+    ApplyLanguage(LanguageFromEnvironment());
     QStringList out;
     out << QStringLiteral("family=") + QFontInfo(QApplication::font()).family();
     {
@@ -283,6 +288,7 @@ int runScreenChild()
     char* argv[] = {name, nullptr};
     QApplication app(argc, argv);
     ApplyProgramLook(app);
+    ApplyLanguage(LanguageFromEnvironment());
     QStringList out;
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     out << QStringLiteral("screen=%1,%2,%3,%4")
@@ -343,6 +349,7 @@ int runWholeChild(bool allColumns)
     char* argv[] = {name, nullptr};
     QApplication app(argc, argv);
     ApplyProgramLook(app);
+    ApplyLanguage(LanguageFromEnvironment());
     QStringList out;
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     {
@@ -390,6 +397,7 @@ int runStockChild()
     char* argv[] = {name, nullptr};
     QApplication app(argc, argv);
     ApplyProgramLook(app);
+    ApplyLanguage(LanguageFromEnvironment());
     QStringList out;
     {
         ProgramWindows program;
@@ -443,6 +451,7 @@ int runGridChild()
     char* argv[] = {name, nullptr};
     QApplication app(argc, argv);
     ApplyProgramLook(app);
+    ApplyLanguage(LanguageFromEnvironment());
     TestContext test;
     OstrelinWindows windows(test.context);
     if (!showAndSettle(windows.main()))
@@ -847,6 +856,7 @@ int main(int argc, char** argv)
         return runScreenChild();
     QApplication app(argc, argv);
     ApplyProgramLook(app);
+    ApplyLanguage(LanguageFromEnvironment());
     WindowFitTest test;
     return QTest::qExec(&test, argc, argv);
 }

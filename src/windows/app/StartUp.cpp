@@ -143,19 +143,29 @@ const SecondaryWindowRow SecondaryWindowTable[] = {
     {MakeWindow<TfrmStock>, StockAccessibleTexts, std::nullopt},
     {MakeWindow<TfrmProfil>, ProfileAccessibleTexts,
      ToolMenuEntry{.name = "mnuProfil",
-                   .caption = "Profil du parcours...",
+                   .caption = QT_TRANSLATE_NOOP("ostrelin::ui::TfrmMain", "Profil du parcours..."),
                    .key = QKeySequence(Qt::Key_F5),
                    .needsResults = true}},
     {MakeWindow<TfrmCouverture>, CoverageAccessibleTexts,
-     ToolMenuEntry{"mnuCouverture", "Couverture par le stock...", QKeySequence(Qt::Key_F6)}},
+     ToolMenuEntry{"mnuCouverture",
+                   QT_TRANSLATE_NOOP("ostrelin::ui::TfrmMain", "Couverture par le stock..."),
+                   QKeySequence(Qt::Key_F6)}},
     {MakeWindow<TfrmReglement>, RuleCheckAccessibleTexts,
-     ToolMenuEntry{"mnuReglement", "Conformité au règlement...", QKeySequence(Qt::Key_F7)}},
+     ToolMenuEntry{"mnuReglement",
+                   QT_TRANSLATE_NOOP("ostrelin::ui::TfrmMain", "Conformité au règlement..."),
+                   QKeySequence(Qt::Key_F7)}},
     {MakeWindow<TfrmMiseEnPlace>, SetOutAccessibleTexts,
-     ToolMenuEntry{"mnuMiseEnPlace", "Fiche de mise en place...", QKeySequence(Qt::Key_F8)}},
+     ToolMenuEntry{"mnuMiseEnPlace",
+                   QT_TRANSLATE_NOOP("ostrelin::ui::TfrmMain", "Fiche de mise en place..."),
+                   QKeySequence(Qt::Key_F8)}},
     {MakeWindow<TfrmCartesScore>, ScoreCardAccessibleTexts,
-     ToolMenuEntry{"mnuCartesScore", "Cartes de score...", QKeySequence()}},
+     ToolMenuEntry{"mnuCartesScore",
+                   QT_TRANSLATE_NOOP("ostrelin::ui::TfrmMain", "Cartes de score..."),
+                   QKeySequence()}},
     {MakeWindow<TfrmResultats>, ResultsAccessibleTexts,
-     ToolMenuEntry{"mnuResultats", "Résultats du match...", QKeySequence(Qt::Key_F9)}},
+     ToolMenuEntry{"mnuResultats",
+                   QT_TRANSLATE_NOOP("ostrelin::ui::TfrmMain", "Résultats du match..."),
+                   QKeySequence(Qt::Key_F9)}},
 };
 constexpr std::size_t SecondaryWindowCount = std::size(SecondaryWindowTable);
 
@@ -430,10 +440,14 @@ void AskAtTheEndOfTheSession(QApplication& application, TfrmMain& main)
 }
 
 // Said at the start when the name that later starts would find is held by another user.
-const QString NameTakenMessage =
-    QStringLiteral("Un autre utilisateur occupe le nom par lequel ce programme reçoit les fichiers "
-                   "ouverts ensuite : un fichier ouvert pendant qu'il tourne ne lui sera pas "
-                   "transmis et ouvrira une autre fenêtre.");
+QString NameTakenMessage()
+{
+    return QCoreApplication::translate(
+        "ostrelin::ui::OstrelinWindows",
+        "Un autre utilisateur occupe le nom par lequel ce programme reçoit les fichiers "
+        "ouverts ensuite : un fichier ouvert pendant qu'il tourne ne lui sera pas "
+        "transmis et ouvrira une autre fenêtre.");
+}
 
 // The windows' whole life: the main window is shown first; right after its first frame, before
 // the first input event is handled, the stock in use is read (a file that cannot be read is said
@@ -453,7 +467,7 @@ int RunWindows(AppContext& context, const StartUpOptions& options, platform::Ins
         started = true;
         ReadStockInUse(context, &main);
         if (lock.nameTakenByAnotherUser())
-            MessageBoxes::information(&main, NameTakenMessage);
+            MessageBoxes::information(&main, NameTakenMessage());
         main.offerRecovery();
         if (file) {
             // Given by a file manager or a desktop entry, not picked here: its boxes name it.

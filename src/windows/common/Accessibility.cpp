@@ -6,6 +6,8 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QStringList>
 #include <QWidget>
@@ -18,12 +20,15 @@ namespace ostrelin::ui
 namespace
 {
 
+constexpr const char* AccessibleContext = "ostrelin::ui::Accessibility";
+
 // The dynamic property that marks a result field and holds what it is called.
 constexpr const char* ResultCaptionProperty = "ostrelinResultCaption";
 
 // The entry every window with a close button shares.
 const AccessibleEntry SharedEntries[] = {
-    {"*", "btnFermer", "Fermer", "Ferme la fenêtre"},
+    {"*", "btnFermer", QT_TRANSLATE_NOOP("ostrelin::ui::Accessibility", "Fermer"),
+     QT_TRANSLATE_NOOP("ostrelin::ui::Accessibility", "Ferme la fenêtre")},
 };
 
 // A result field reads as its caption followed by its text. The label itself announces every
@@ -45,7 +50,10 @@ public:
                 return label->accessibleName();
             const QString caption = ResultFieldCaption(*label);
             const QString content = label->text().trimmed();
-            return content.isEmpty() ? caption : caption + QStringLiteral(" : ") + content;
+            return content.isEmpty()
+                       ? caption
+                       : QCoreApplication::translate("ostrelin::ui::Accessibility", "%1 : %2")
+                             .arg(caption, content);
         }
         case QAccessible::Value:
             return label->text();
@@ -108,7 +116,7 @@ QStringList ColumnHeadings(const QAbstractItemView& view)
 
 void Apply(QWidget& widget, const AccessibleEntry& entry)
 {
-    const QString name = QString::fromUtf8(entry.name);
+    const QString name = AccessibleText(entry.name);
     auto* label = qobject_cast<QLabel*>(&widget);
     if (entry.result && label != nullptr) {
         // No fixed accessible name: the label's name follows its text.
@@ -119,7 +127,7 @@ void Apply(QWidget& widget, const AccessibleEntry& entry)
         widget.setAccessibleName(name);
     }
     QString description =
-        entry.description != nullptr ? QString::fromUtf8(entry.description) : QString();
+        entry.description != nullptr ? AccessibleText(entry.description) : QString();
     if (auto* view = qobject_cast<QAbstractItemView*>(&widget)) {
         const QStringList headings = ColumnHeadings(*view);
         if (!headings.isEmpty()) {
@@ -127,15 +135,67 @@ void Apply(QWidget& widget, const AccessibleEntry& entry)
                 description += QLatin1Char('.');
             if (!description.isEmpty())
                 description += QLatin1Char(' ');
-            description += QStringLiteral("Colonnes : ") + headings.join(QStringLiteral(", ")) +
-                           QLatin1Char('.');
+            description +=
+                QCoreApplication::translate("ostrelin::ui::Accessibility", "Colonnes : %1.")
+                    .arg(headings.join(QStringLiteral(", ")));
         }
     }
     if (!description.isEmpty())
         widget.setAccessibleDescription(description);
 }
 
+void ApplyEntries(QWidget& window)
+{
+    const QString windowName = window.objectName();
+    const QList<QWidget*> children = window.findChildren<QWidget*>();
+    for (QWidget* child : children) {
+        if (child->objectName().isEmpty())
+            continue;
+        // A control of another program window parented to this one is that window's; a popup
+        // menu is a window of its own but belongs to this one.
+        if (child->window() != &window &&
+            child->window()->objectName().startsWith(QLatin1String("Tfrm")))
+            continue;
+        if (const AccessibleEntry* entry = FindAccessibleEntry(windowName, child->objectName()))
+            Apply(*child, *entry);
+    }
+}
+
+// Gives a window's controls their names again in the language the user switched to. The window
+// and its controls hear of the change first, so that what the names are made of (a grid's
+// headings) is in the new language already.
+class AccessibleTextsRenewal : public QObject
+{
+public:
+    explicit AccessibleTextsRenewal(QWidget& window) : QObject(&window), m_window(window)
+    {
+        setObjectName(QStringLiteral("AccessibleTextsRenewal"));
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != &m_window || event->type() != QEvent::LanguageChange)
+            return false;
+        // The change goes on to the window's other filters and to the window itself, this
+        // filter standing aside meanwhile; then the names follow.
+        m_window.removeEventFilter(this);
+        QCoreApplication::sendEvent(&m_window, event);
+        m_window.installEventFilter(this);
+        ApplyEntries(m_window);
+        return true;
+    }
+
+private:
+    QWidget& m_window;
+};
+
 } // namespace
+
+QString AccessibleText(const char* french)
+{
+    return QCoreApplication::translate(AccessibleContext, french);
+}
 
 std::span<const AccessibleEntry> SharedAccessibleTexts()
 {
@@ -164,19 +224,11 @@ QString ResultFieldCaption(const QWidget& widget)
 void ApplyAccessibility(QWidget& window)
 {
     InstallFactoryOnce();
-    const QString windowName = window.objectName();
-    const QList<QWidget*> children = window.findChildren<QWidget*>();
-    for (QWidget* child : children) {
-        if (child->objectName().isEmpty())
-            continue;
-        // A control of another program window parented to this one is that window's; a popup
-        // menu is a window of its own but belongs to this one.
-        if (child->window() != &window &&
-            child->window()->objectName().startsWith(QLatin1String("Tfrm")))
-            continue;
-        if (const AccessibleEntry* entry = FindAccessibleEntry(windowName, child->objectName()))
-            Apply(*child, *entry);
-    }
+    ApplyEntries(window);
+    // Once per window, however often the window applies its names.
+    static const QString renewal = QStringLiteral("AccessibleTextsRenewal");
+    if (window.findChild<QObject*>(renewal, Qt::FindDirectChildrenOnly) == nullptr)
+        new AccessibleTextsRenewal(window);
 }
 
 } // namespace ostrelin::ui

@@ -10,19 +10,23 @@ class QWidget;
 namespace ostrelin::ui
 {
 
-// What a screen reader hears for one control of one window.
+// What a screen reader hears for one control of one window. The name and the description are
+// written in French, each marked QT_TRANSLATE_NOOP("ostrelin::ui::Accessibility", "...") so that
+// the catalogues hold them; they are read in the language in use.
 struct AccessibleEntry {
     const char* window;      // the window's objectName ("TfrmMain"), or "*" for any window
     const char* control;     // the control's objectName
-    const char* name;        // French accessible name
-    const char* description; // French description, or nullptr when the name says enough
+    const char* name;        // accessible name, in French
+    const char* description; // description in French, or nullptr when the name says enough
     bool result = false;     // a field the program writes: its content is part of what is read
 };
 
-// Gives the documented controls of a window their French accessible names and descriptions,
-// looked up by the objectNames of the window and of each control, so that the program can be
-// used with a screen reader over AT-SPI. Each window calls it once, at the end of its
-// construction, when its controls exist and carry their names.
+// Gives the documented controls of a window their accessible names and descriptions in the
+// language in use, looked up by the objectNames of the window and of each control, so that the
+// program can be used with a screen reader over AT-SPI. Each window calls it once, at the end of
+// its construction, when its controls exist and carry their names; when the user switches the
+// language, the window's controls are given their names again in the new language, after the
+// window and its controls have put their own texts in it.
 //
 // - Buttons, boxes, edit boxes, group boxes and grids get a fixed name (and a description
 //   where the caption is not enough: what a command does, the valid range of a value).
@@ -35,6 +39,9 @@ struct AccessibleEntry {
 // Static labels keep their own text as their name. Controls without an entry are left as
 // they are.
 void ApplyAccessibility(QWidget& window);
+
+// A name or description of the tables in the language in use.
+QString AccessibleText(const char* french);
 
 // The entry for a control of a window (nullptr when there is none): the window's own entry
 // first, then one shared by every window.

@@ -5,6 +5,8 @@
 #include "common/DesignScale.h"
 #include "common/WindowLook.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 
@@ -33,31 +35,52 @@ QLabel* NewCell(QWidget* parent, const QString& text, TColor background, TColor 
 
 ClassLegend::ClassLegend(const ClassScale& scale, const ClassLegendTexts& texts,
                          std::optional<QColor> captionColour, QWidget* parent)
-    : QGroupBox(QString::fromUtf8(texts.caption), parent)
+    : QGroupBox(parent), m_scale(scale), m_texts(texts)
 {
     setObjectName(QString::fromUtf8(texts.name));
     if (captionColour)
         SetBoldCaption(*this, *captionColour);
-    setToolTip(QString::fromUtf8(texts.toolTip));
-    setAccessibleDescription(ToQString(ClassRangesSentence(scale)) + QStringLiteral(". ") +
-                             QString::fromUtf8(texts.description));
 
-    m_headings[0] =
-        NewCell(this, QString::fromUtf8(texts.classHeading), colours::Green, colours::White, true);
-    m_headings[1] =
-        NewCell(this, QStringLiteral("Troyer Rating"), colours::Green, colours::White, true);
+    m_headings[0] = NewCell(this, QString(), colours::Green, colours::White, true);
+    m_headings[1] = NewCell(this, QString(), colours::Green, colours::White, true);
     const std::array<ClassRange, Rows> ranges = ClassRanges(scale);
     for (int i = 0; i < Rows; ++i) {
         const TDifficultyClass cls = ranges[i].cls;
-        m_names[i] = NewCell(this, ToQString(ClassName(cls)), ClassBackground(cls),
-                             ClassTextColour(cls), false);
-        m_ranges[i] = NewCell(this, ToQString(ranges[i].text), colours::RangeBackground,
-                              colours::Black, false);
+        m_names[i] = NewCell(this, QString(), ClassBackground(cls), ClassTextColour(cls), false);
+        m_ranges[i] = NewCell(this, QString(), colours::RangeBackground, colours::Black, false);
     }
-    m_footnote = new QLabel(QString::fromUtf8(texts.footnote), this);
+    m_footnote = new QLabel(this);
     if (texts.footnoteName != nullptr)
         m_footnote->setObjectName(QString::fromUtf8(texts.footnoteName));
     m_footnote->setAlignment(Qt::AlignCenter);
+    retranslateUi();
+}
+
+void ClassLegend::retranslateUi()
+{
+    const auto text = [](const char* french) {
+        return QCoreApplication::translate("ostrelin::ui::ClassLegend", french);
+    };
+    setTitle(text(m_texts.caption));
+    setToolTip(text(m_texts.toolTip));
+    setAccessibleDescription(ToQString(ClassRangesSentence(m_scale)) + QStringLiteral(". ") +
+                             text(m_texts.description));
+    m_headings[0]->setText(text(m_texts.classHeading));
+    m_headings[1]->setText(
+        QCoreApplication::translate("ostrelin::ui::ClassLegend", "Troyer Rating"));
+    const std::array<ClassRange, Rows> ranges = ClassRanges(m_scale);
+    for (int i = 0; i < Rows; ++i) {
+        m_names[i]->setText(ToQString(ClassName(ranges[i].cls)));
+        m_ranges[i]->setText(ToQString(ranges[i].text));
+    }
+    m_footnote->setText(text(m_texts.footnote));
+}
+
+void ClassLegend::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QGroupBox::changeEvent(event);
 }
 
 void ClassLegend::placeCells(const DesignScale& scale)

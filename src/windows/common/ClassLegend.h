@@ -16,7 +16,9 @@ namespace ostrelin::ui
 
 class DesignScale;
 
-// What a class legend says around its table.
+// What a class legend says around its table, in French, each text marked
+// QT_TRANSLATE_NOOP("ostrelin::ui::ClassLegend", "...") so that the catalogues hold it; the
+// legend shows them in the language in use.
 struct ClassLegendTexts {
     const char* name;         // the group box's objectName
     const char* caption;      // the group box's title
@@ -45,8 +47,17 @@ public:
     // Lays the cells out in a grid of their own, one pixel apart, each with a margin of two.
     void layOutCells();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     static constexpr int Rows = 4;
+
+    // Every text of the legend in the language in use.
+    void retranslateUi();
+
+    const ClassScale& m_scale;
+    ClassLegendTexts m_texts;
 
     std::array<QLabel*, 2> m_headings{};
     std::array<QLabel*, Rows> m_names{};

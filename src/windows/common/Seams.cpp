@@ -3,9 +3,11 @@
 
 #include "common/CoreBridge.h"
 #include "text/DisplayedName.h"
+#include "text/Language.h"
 #include "text/PathText.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -74,7 +76,9 @@ QPrinterInfo defaultPrinter()
 void checkJob(const QPrinter& printer)
 {
     if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted)
-        throw std::runtime_error("L'impression a échoué.");
+        throw std::runtime_error(
+            QCoreApplication::translate("ostrelin::ui::Printing", "L'impression a échoué.")
+                .toStdString());
 }
 
 std::function<void()>& whileBoxOpen()
@@ -94,6 +98,29 @@ QString& boxSubject()
 QString aboutFile(const QString& message)
 {
     return boxSubject().isEmpty() ? message : boxSubject() + message;
+}
+
+// The file dialogs' titles and filters in the language in use.
+QString dialogText(const char* french)
+{
+    return QCoreApplication::translate("ostrelin::ui::FileDialogs", french);
+}
+
+// The locale the file dialog's sizes are written in.
+QLocale LanguageLocale()
+{
+    return CurrentLanguage() == Language::French
+               ? QLocale(QLocale::French)
+               : QLocale(QLocale::English, QLocale::UnitedKingdom);
+}
+
+// "&Oui" and "&Non" on the buttons of a question.
+void nameYesAndNo(QMessageBox& box)
+{
+    box.button(QMessageBox::Yes)
+        ->setText(QCoreApplication::translate("ostrelin::ui::MessageBoxes", "&Oui"));
+    box.button(QMessageBox::No)
+        ->setText(QCoreApplication::translate("ostrelin::ui::MessageBoxes", "&Non"));
 }
 
 // A queued answer, if a test queued one; the message is recorded with it.
@@ -157,9 +184,9 @@ QString& proposedName()
     return name;
 }
 
-// The file dialog's list with its sizes in French ("12,5 Kio") whatever the system's locale:
-// the program speaks French.
-class FrenchSizes : public QIdentityProxyModel
+// The file dialog's list with its sizes in the program's language ("12,5 Kio" in French)
+// whatever the system's locale.
+class ShownSizes : public QIdentityProxyModel
 {
 public:
     using QIdentityProxyModel::QIdentityProxyModel;
@@ -170,16 +197,16 @@ public:
             const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
             const QModelIndex source = mapToSource(index);
             if (files && !files->isDir(source))
-                return QLocale(QLocale::French).formattedDataSize(files->size(source));
+                return LanguageLocale().formattedDataSize(files->size(source));
         }
         return QIdentityProxyModel::data(index, role);
     }
 };
 
-// The file dialog's list in French, its headings whole once it is shown.
-void ShowInFrench(QFileDialog& dialog)
+// The file dialog's list in the program's language, its headings whole once it is shown.
+void ShowInLanguage(QFileDialog& dialog)
 {
-    dialog.setProxyModel(new FrenchSizes(&dialog));
+    dialog.setProxyModel(new ShownSizes(&dialog));
     QTimer::singleShot(0, &dialog, [&dialog] {
         for (QHeaderView* header : dialog.findChildren<QHeaderView*>()) {
             for (int i = 0; i < header->count(); ++i)
@@ -213,7 +240,7 @@ std::optional<QString> runFileDialog(QWidget* parent, const QString& title, cons
         dialog.setFileMode(QFileDialog::ExistingFile);
     }
     dialog.setSizeGripEnabled(true);
-    ShowInFrench(dialog);
+    ShowInLanguage(dialog);
     if (!proposed.isEmpty())
         dialog.selectFile(proposed);
     if (dialog.exec() != QDialog::Accepted)
@@ -238,14 +265,15 @@ void MessageBoxes::information(QWidget* parent, const QString& message)
 
 bool MessageBoxes::confirmPrinting(QWidget* parent)
 {
-    const QString text = QStringLiteral("Confirmez-vous l'impression ?");
+    const QString text =
+        QCoreApplication::translate("ostrelin::ui::MessageBoxes", "Confirmez-vous l'impression ?");
     if (auto answer = takeAnswer(text))
         return *answer == QMessageBox::Yes;
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirmation"), text,
+    QMessageBox box(QMessageBox::Question,
+                    QCoreApplication::translate("ostrelin::ui::MessageBoxes", "Confirmation"), text,
                     QMessageBox::Yes | QMessageBox::No, parent);
     box.setTextFormat(Qt::PlainText);
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Oui"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("&Non"));
+    nameYesAndNo(box);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }
@@ -258,8 +286,7 @@ bool MessageBoxes::question(QWidget* parent, const QString& text)
     QMessageBox box(QMessageBox::Question, ProgramTitle, displayText(message),
                     QMessageBox::Yes | QMessageBox::No, parent);
     box.setTextFormat(Qt::PlainText);
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Oui"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("&Non"));
+    nameYesAndNo(box);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }
@@ -276,9 +303,12 @@ QMessageBox::StandardButton askToSave(QWidget* parent, const QString& question)
     QMessageBox box(QMessageBox::Warning, ProgramTitle, text,
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
     box.setTextFormat(Qt::PlainText);
-    box.button(QMessageBox::Save)->setText(QStringLiteral("&Enregistrer"));
-    box.button(QMessageBox::Discard)->setText(QStringLiteral("&Ne pas enregistrer"));
-    box.button(QMessageBox::Cancel)->setText(QStringLiteral("&Annuler"));
+    box.button(QMessageBox::Save)
+        ->setText(QCoreApplication::translate("ostrelin::ui::MessageBoxes", "&Enregistrer"));
+    box.button(QMessageBox::Discard)
+        ->setText(QCoreApplication::translate("ostrelin::ui::MessageBoxes", "&Ne pas enregistrer"));
+    box.button(QMessageBox::Cancel)
+        ->setText(QCoreApplication::translate("ostrelin::ui::MessageBoxes", "&Annuler"));
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
     const int answer = box.exec();
@@ -291,20 +321,24 @@ QMessageBox::StandardButton askToSave(QWidget* parent, const QString& question)
 
 QMessageBox::StandardButton MessageBoxes::askToSaveBeforeQuitting(QWidget* parent)
 {
-    return askToSave(parent, QStringLiteral("Le parcours a été modifié. Voulez-vous l'enregistrer "
-                                            "avant de quitter ?"));
+    return askToSave(parent, QCoreApplication::translate("ostrelin::ui::MessageBoxes",
+                                                         "Le parcours a été modifié. Voulez-vous "
+                                                         "l'enregistrer avant de quitter ?"));
 }
 
 QMessageBox::StandardButton MessageBoxes::askToSaveBeforeReplacing(QWidget* parent)
 {
-    return askToSave(parent,
-                     QStringLiteral("Le parcours a été modifié. Voulez-vous l'enregistrer ?"));
+    return askToSave(parent, QCoreApplication::translate(
+                                 "ostrelin::ui::MessageBoxes",
+                                 "Le parcours a été modifié. Voulez-vous l'enregistrer ?"));
 }
 
 BoxesAboutFile::BoxesAboutFile(const std::filesystem::path& file) : m_previous(boxSubject())
 {
-    boxSubject() =
-        QStringLiteral("Fichier \"%1\" :\r").arg(ToQString(DisplayedName(PathToUtf8(file))));
+    // The line ends after the colon: the message starts on the next line.
+    boxSubject() = QCoreApplication::translate("ostrelin::ui::MessageBoxes", "Fichier \"%1\" :")
+                       .arg(ToQString(DisplayedName(PathToUtf8(file)))) +
+                   QLatin1Char('\r');
 }
 
 BoxesAboutFile::~BoxesAboutFile()
@@ -340,8 +374,8 @@ void MessageBoxes::clearLastMessages()
 std::optional<std::filesystem::path> FileDialogs::openFile(QWidget* parent, const DialogText& text,
                                                            const std::filesystem::path& folder)
 {
-    return FromQPath(runFileDialog(parent, QString::fromUtf8(text.title), ToQPath(folder),
-                                   QString::fromUtf8(text.filter), false));
+    return FromQPath(runFileDialog(parent, dialogText(text.title), ToQPath(folder),
+                                   dialogText(text.filter), false));
 }
 
 std::optional<std::filesystem::path> FileDialogs::saveFile(QWidget* parent, const DialogText& text,
@@ -349,9 +383,8 @@ std::optional<std::filesystem::path> FileDialogs::saveFile(QWidget* parent, cons
                                                            ExtensionRule extension,
                                                            const std::filesystem::path& proposed)
 {
-    const auto chosen =
-        FromQPath(runFileDialog(parent, QString::fromUtf8(text.title), ToQPath(folder),
-                                QString::fromUtf8(text.filter), true, ToQPath(proposed)));
+    const auto chosen = FromQPath(runFileDialog(parent, dialogText(text.title), ToQPath(folder),
+                                                dialogText(text.filter), true, ToQPath(proposed)));
     if (!chosen)
         return std::nullopt;
     return extension(*chosen);
@@ -373,7 +406,10 @@ void FileDialogs::discardFileNames()
 }
 
 NoPrinterError::NoPrinterError()
-    : std::runtime_error("Aucune imprimante par défaut n'est disponible.")
+    : std::runtime_error(QCoreApplication::translate("ostrelin::ui::Printing",
+                                                     "Aucune imprimante par défaut n'est "
+                                                     "disponible.")
+                             .toStdString())
 {
 }
 
@@ -420,7 +456,8 @@ void RunGuarded(QWidget* parent, const std::function<void()>& body)
     } catch (const std::exception& e) {
         MessageBoxes::error(parent, QString::fromUtf8(e.what()));
     } catch (...) {
-        MessageBoxes::error(parent, QStringLiteral("Erreur inattendue"));
+        MessageBoxes::error(
+            parent, QCoreApplication::translate("ostrelin::ui::MessageBoxes", "Erreur inattendue"));
     }
 }
 

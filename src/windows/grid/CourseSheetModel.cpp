@@ -4,6 +4,7 @@
 
 #include "grid/CellValidator.h"
 #include "sheet/CourseState.h"
+#include "text/Translation.h"
 
 namespace ostrelin::ui
 {
@@ -41,14 +42,16 @@ QVariant CourseSheetModel::headerData(int section, Qt::Orientation orientation, 
 {
     if (role != Qt::DisplayRole || section < 0)
         return {};
+    // Shown in the language in use, whatever language the sheet's own cells were written in
+    // (an undo may bring back cells written before a change of language).
     if (orientation == Qt::Horizontal) {
         if (section >= columnCount())
             return {};
-        return ToQString(m_state.sheet.cell(section + 1, 0));
+        return ToQString(ColumnHeading(section + 1));
     }
     if (section >= rowCount())
         return {};
-    return ToQString(m_state.sheet.cell(0, section + 1));
+    return tr("    Ligne %1").arg(section + 1);
 }
 
 Qt::ItemFlags CourseSheetModel::flags(const QModelIndex& index) const

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QMenu>
@@ -23,18 +24,19 @@ SheetEditCommands::SheetEditCommands(SheetGridView& view, SheetGridModel& model,
     : QObject(window), m_view(view), m_model(model), m_window(window),
       m_lastStoredColumn(lastStoredColumn), m_lines(lines)
 {
-    m_undo = makeAction("mnuAnnuler", "Annuler", &SheetEditCommands::mnuAnnulerClick);
+    m_undo = makeAction("mnuAnnuler", QT_TR_NOOP("Annuler"), &SheetEditCommands::mnuAnnulerClick);
     m_undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    m_redo = makeAction("mnuRetablir", "Rétablir", &SheetEditCommands::mnuRetablirClick);
+    m_redo =
+        makeAction("mnuRetablir", QT_TR_NOOP("Rétablir"), &SheetEditCommands::mnuRetablirClick);
     m_redo->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    m_cut = makeAction("mnuCouper", "Couper", &SheetEditCommands::mnuCouperClick);
+    m_cut = makeAction("mnuCouper", QT_TR_NOOP("Couper"), &SheetEditCommands::mnuCouperClick);
     m_cut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
-    m_copy = makeAction("mnuCopier", "Copier", &SheetEditCommands::mnuCopierClick);
+    m_copy = makeAction("mnuCopier", QT_TR_NOOP("Copier"), &SheetEditCommands::mnuCopierClick);
     m_copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-    m_paste = makeAction("mnuColler", "Coller", &SheetEditCommands::mnuCollerClick);
+    m_paste = makeAction("mnuColler", QT_TR_NOOP("Coller"), &SheetEditCommands::mnuCollerClick);
     m_paste->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
-    m_insert = makeAction("mnuInsererLigne", "Insérer une ligne",
+    m_insert = makeAction("mnuInsererLigne", QT_TR_NOOP("Insérer une ligne"),
                           &SheetEditCommands::mnuInsererLigneClick);
 
     // Any change of the sheet may make undo possible, whoever made it; the history looks at
@@ -65,13 +67,26 @@ SheetEditCommands::SheetEditCommands(SheetGridView& view, SheetGridModel& model,
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, lookAtClipboard);
     // Once the window is up, so that the start does not wait for another program.
     QTimer::singleShot(500, this, lookAtClipboard);
+    // The captions follow the language the user switches to.
+    if (m_window)
+        m_window->installEventFilter(this);
+}
+
+bool SheetEditCommands::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_window && event->type() == QEvent::LanguageChange) {
+        for (const auto& [action, caption] : m_captions)
+            action->setText(tr(caption));
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 QAction* SheetEditCommands::makeAction(const char* name, const char* caption,
                                        void (SheetEditCommands::*handler)())
 {
-    auto* action = new QAction(QString::fromUtf8(caption), m_window);
+    auto* action = new QAction(tr(caption), m_window);
     action->setObjectName(QString::fromUtf8(name));
+    m_captions.push_back({action, caption});
     // The cell editor keeps these keys for its own text while it is open.
     action->setShortcutContext(Qt::WindowShortcut);
     connect(action, &QAction::triggered, this, handler);

@@ -7,6 +7,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -51,6 +53,9 @@ signals:
     void sheetChanged();
 
 protected:
+    // The window's change of language: the commands' captions follow it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
     // The history of the sheet.
     virtual bool canUndo() const = 0;
     virtual bool canRedo() const = 0;
@@ -86,6 +91,8 @@ private:
     QAction *m_undo = nullptr, *m_redo = nullptr;
     QAction *m_cut = nullptr, *m_copy = nullptr, *m_paste = nullptr;
     QAction* m_insert = nullptr;
+    // Each command with the French caption it is shown in translation of.
+    std::vector<std::pair<QAction*, const char*>> m_captions;
     bool m_clipboardHasText = false;
 };
 

@@ -6,6 +6,7 @@
 
 #include "files/StockFile.h"
 #include "rating/DifficultyClass.h"
+#include "text/Translation.h"
 
 #include <QFont>
 
@@ -71,10 +72,11 @@ QVariant StockSheetModel::headerData(int section, Qt::Orientation orientation, i
         return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
     if (role != Qt::DisplayRole || section < 0)
         return {};
+    // Shown in the language in use, whatever language the sheet's own were written in.
     if (orientation == Qt::Horizontal && section < columnCount())
-        return ToQString(m_sheet.cell(section + 1, 0));
+        return ToQString(StockHeading(section + 1));
     if (orientation == Qt::Vertical && section < rowCount())
-        return ToQString(m_sheet.cell(0, section + 1));
+        return tr("Cible %1").arg(section + 1);
     return {};
 }
 

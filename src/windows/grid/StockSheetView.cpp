@@ -7,7 +7,9 @@
 #include "grid/StockSheetModel.h"
 
 #include "files/StockFile.h"
+#include "text/Translation.h"
 
+#include <QEvent>
 #include <QHeaderView>
 
 namespace ostrelin::ui
@@ -52,7 +54,7 @@ void StockSheetView::sizeHeadings()
     QFont headingFont = headings->font();
     headingFont.setBold(true);
     for (int column = 0; column < 3; ++column) {
-        const QString heading = ToQString(StockHeading(column + 1));
+        const QString heading = ToQString(Translated(StockHeading(column + 1).data()));
         while (headingFont.pointSizeF() > 6 &&
                QFontMetrics(headingFont).horizontalAdvance(heading) > ColumnWidths[column] - 6)
             headingFont.setPointSizeF(headingFont.pointSizeF() - 0.5);
@@ -60,6 +62,14 @@ void StockSheetView::sizeHeadings()
     headings->setStyleSheet(
         StockHeaderStyle() +
         QStringLiteral(" QHeaderView::section { font-size: %1pt; }").arg(headingFont.pointSizeF()));
+}
+
+void StockSheetView::changeEvent(QEvent* event)
+{
+    // The headings in another language may need a smaller size to keep within their columns.
+    if (event->type() == QEvent::LanguageChange)
+        sizeHeadings();
+    SheetGridView::changeEvent(event);
 }
 
 void StockSheetView::sizeLabels()

@@ -19,6 +19,9 @@ class StockSheetView : public SheetGridView
 public:
     StockSheetView(StockSheetModel* model, SheetCellDelegate* delegate, QWidget* parent = nullptr);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void sizeHeadings();
     void sizeLabels();

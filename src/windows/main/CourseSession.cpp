@@ -227,9 +227,8 @@ void CourseSession::keepRecoveryCopy()
             return;
         m_recoveryFailureShown = true;
         MessageBoxes::error(m_window,
-                            QStringLiteral("La copie de secours du parcours n'a pas pu être "
-                                           "écrite : ") +
-                                QString::fromUtf8(e.what()));
+                            tr("La copie de secours du parcours n'a pas pu être écrite : %1")
+                                .arg(QString::fromUtf8(e.what())));
     }
 }
 

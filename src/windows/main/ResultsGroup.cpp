@@ -6,23 +6,38 @@
 #include "common/WindowLook.h"
 #include "sheet/ResultsPanel.h"
 
+#include <QEvent>
 #include <QLabel>
 
 namespace ostrelin::ui
 {
 
-ResultsGroup::ResultsGroup(const DesignScale& scale, QWidget* parent)
-    : QGroupBox(QStringLiteral("[ Résultats des calculs pour votre parcours ]"), parent)
+ResultsGroup::ResultsGroup(const DesignScale& scale, QWidget* parent) : QGroupBox(parent)
 {
     setObjectName(QStringLiteral("GroupBoxResultat"));
-    auto* title1 = new QLabel(QStringLiteral("Troyer Rating"), this);
-    title1->setAlignment(Qt::AlignCenter);
-    scale.place(*title1, 16, 18, 200, 16);
-    auto* title2 = new QLabel(QStringLiteral("Classification du Parcours"), this);
-    title2->setAlignment(Qt::AlignCenter);
-    scale.place(*title2, 250, 18, 208, 16);
+    m_ratingTitle = new QLabel(this);
+    m_ratingTitle->setAlignment(Qt::AlignCenter);
+    scale.place(*m_ratingTitle, 16, 18, 200, 16);
+    m_classificationTitle = new QLabel(this);
+    m_classificationTitle->setAlignment(Qt::AlignCenter);
+    scale.place(*m_classificationTitle, 250, 18, 208, 16);
     m_rating = newField(scale, "sttTroyerRating", 16, 200);
     m_classification = newField(scale, "sttClassification", 250, 208);
+    retranslateUi();
+}
+
+void ResultsGroup::retranslateUi()
+{
+    setTitle(tr("[ Résultats des calculs pour votre parcours ]"));
+    m_ratingTitle->setText(tr("Troyer Rating"));
+    m_classificationTitle->setText(tr("Classification du Parcours"));
+}
+
+void ResultsGroup::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QGroupBox::changeEvent(event);
 }
 
 QLabel* ResultsGroup::newField(const DesignScale& scale, const char* name, int left, int width)

@@ -19,6 +19,7 @@ class DesignScale;
 // (sttClassification), each in a sunken bold field on the colours of the course's class.
 class ResultsGroup : public QGroupBox
 {
+    Q_OBJECT
 public:
     ResultsGroup(const DesignScale& scale, QWidget* parent);
 
@@ -26,9 +27,15 @@ public:
     // Writes both fields, their texts and colours, from the results panel.
     void show(const ResultsPanel& panel);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void retranslateUi();
     QLabel* newField(const DesignScale& scale, const char* name, int left, int width);
 
+    QLabel* m_ratingTitle = nullptr;
+    QLabel* m_classificationTitle = nullptr;
     QLabel* m_rating = nullptr;
     QLabel* m_classification = nullptr;
 };

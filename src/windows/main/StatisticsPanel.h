@@ -22,6 +22,7 @@ class DesignScale;
 // sttNbDifficile, sttNbTresDifficile).
 class StatisticsPanel : public QGroupBox
 {
+    Q_OBJECT
 public:
     StatisticsPanel(const DesignScale& scale, QWidget* parent);
 
@@ -29,7 +30,13 @@ public:
     // Writes the five counts of the results panel.
     void show(const ResultsPanel& panel);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void retranslateUi();
+
+    std::array<QLabel*, 5> m_captions{};
     std::array<QLabel*, 5> m_counts{};
 };
 

@@ -59,12 +59,15 @@
 namespace ostrelin::ui
 {
 
-const DialogText TfrmMain::OpenDialog1 = {"Désignez le fichier \"Parcours FT\"  à ouvrir",
-                                          "Parcours FT (*.dat)|*.dat"};
-const DialogText TfrmMain::OpenDialog2 = {"Désignez le fichier stock de cibles à ouvrir",
-                                          "Stock de cible FT [*.stk)|*.stk"};
-const DialogText TfrmMain::SaveDialog1 = {"Indiqiquez le fichier Parcours FT à créer...",
-                                          "Parcours FT [*.dat)|*.dat"};
+const DialogText TfrmMain::OpenDialog1 = {
+    QT_TRANSLATE_NOOP("ostrelin::ui::FileDialogs", "Désignez le fichier \"Parcours FT\"  à ouvrir"),
+    QT_TRANSLATE_NOOP("ostrelin::ui::FileDialogs", "Parcours FT (*.dat)|*.dat")};
+const DialogText TfrmMain::OpenDialog2 = {
+    QT_TRANSLATE_NOOP("ostrelin::ui::FileDialogs", "Désignez le fichier stock de cibles à ouvrir"),
+    QT_TRANSLATE_NOOP("ostrelin::ui::FileDialogs", "Stock de cible FT [*.stk)|*.stk")};
+const DialogText TfrmMain::SaveDialog1 = {
+    QT_TRANSLATE_NOOP("ostrelin::ui::FileDialogs", "Indiqiquez le fichier Parcours FT à créer..."),
+    QT_TRANSLATE_NOOP("ostrelin::ui::FileDialogs", "Parcours FT [*.dat)|*.dat")};
 
 namespace
 {
@@ -74,12 +77,16 @@ constexpr int LaterWindInterval = 1000;
 
 const ClassLegendTexts CourseLegend = {
     .name = "GroupBoxRef",
-    .caption = "[Troyer Rating d'un parcours ]",
-    .toolTip = "Le Troyer Rating d'un parcours est différent du Troyer Rating d'une cible !...",
-    .classHeading = "Classification",
-    .footnote = "Référence pour un parcours",
+    .caption = QT_TRANSLATE_NOOP("ostrelin::ui::ClassLegend", "[Troyer Rating d'un parcours ]"),
+    .toolTip = QT_TRANSLATE_NOOP(
+        "ostrelin::ui::ClassLegend",
+        "Le Troyer Rating d'un parcours est différent du Troyer Rating d'une cible !..."),
+    .classHeading = QT_TRANSLATE_NOOP("ostrelin::ui::ClassLegend", "Classification"),
+    .footnote = QT_TRANSLATE_NOOP("ostrelin::ui::ClassLegend", "Référence pour un parcours"),
     .footnoteName = "lblReferenceParcours",
-    .description = "Le Troyer Rating d'un parcours est différent du Troyer Rating d'une cible."};
+    .description = QT_TRANSLATE_NOOP(
+        "ostrelin::ui::ClassLegend",
+        "Le Troyer Rating d'un parcours est différent du Troyer Rating d'une cible.")};
 
 // The window and its sheet are drawn in the program's font at 8 points.
 constexpr double WindowPointSize = 8.0;
@@ -94,8 +101,8 @@ template <typename Window> Window* Reached(const WindowOnDemand<Window>& window)
 
 QString TfrmMain::ProgramTitle(const QString& versionText)
 {
-    return QStringLiteral("Programme d'aide à la création d'un parcours FT ou HFT  -  version ") +
-           versionText;
+    return tr("Programme d'aide à la création d'un parcours FT ou HFT  -  version %1")
+        .arg(versionText);
 }
 
 TfrmMain::TfrmMain(AppContext& context, QWidget* parent)
@@ -112,6 +119,7 @@ TfrmMain::TfrmMain(AppContext& context, QWidget* parent)
     createControls();
     createSession();
     createMenus();
+    retranslateUi();
     resize(DesignWidth, DesignHeight);
 
     // The settings file: created when missing, then read. A failure leaves the defaults.
@@ -202,7 +210,7 @@ void TfrmMain::createControls()
 
 void TfrmMain::createSheet()
 {
-    Label6 = new QLabel(QStringLiteral("Remplissez le tableau, une ligne par  cible."), m_client);
+    Label6 = new QLabel(m_client);
     Label6->setObjectName(QStringLiteral("Label6"));
     QFont font = Label6->font();
     font.setBold(true);
@@ -235,11 +243,11 @@ void TfrmMain::createSheet()
 
 void TfrmMain::createCommands()
 {
-    btnInventaire = new QPushButton(QStringLiteral("In&ventaire cibles nécessaires"), m_client);
+    btnInventaire = new QPushButton(m_client);
     btnInventaire->setObjectName(QStringLiteral("btnInventaire"));
-    btnCalculer = new QPushButton(QStringLiteral("&Calculer Parcours"), m_client);
+    btnCalculer = new QPushButton(m_client);
     btnCalculer->setObjectName(QStringLiteral("btnCalculer"));
-    btnImprimer = new QPushButton(QStringLiteral("&Imprimer Parcours"), m_client);
+    btnImprimer = new QPushButton(m_client);
     btnImprimer->setObjectName(QStringLiteral("btnImprimer"));
     connect(btnInventaire, &QPushButton::clicked, this, &TfrmMain::btnInventaireClick);
     connect(btnCalculer, &QPushButton::clicked, this, &TfrmMain::btnCalculerClick);
@@ -255,8 +263,9 @@ void TfrmMain::createCommands()
 QAction* TfrmMain::addItem(QMenu* menu, const char* name, const char* caption,
                            const QKeySequence& shortcut, void (TfrmMain::*handler)())
 {
-    QAction* action = menu->addAction(QString::fromUtf8(caption));
+    QAction* action = menu->addAction(tr(caption));
     action->setObjectName(QString::fromUtf8(name));
+    m_captions.push_back({action, caption});
     if (!shortcut.isEmpty())
         action->setShortcut(shortcut);
     connect(action, &QAction::triggered, this, handler);
@@ -265,8 +274,9 @@ QAction* TfrmMain::addItem(QMenu* menu, const char* name, const char* caption,
 
 QMenu* TfrmMain::addMenu(const char* title, const char* name)
 {
-    QMenu* menu = menuBar()->addMenu(QString::fromUtf8(title));
+    QMenu* menu = menuBar()->addMenu(tr(title));
     menu->setObjectName(QString::fromUtf8(name));
+    m_captions.push_back({menu->menuAction(), title});
     return menu;
 }
 
@@ -274,36 +284,40 @@ void TfrmMain::createMenus()
 {
     menuBar()->setObjectName(QStringLiteral("mnuMain"));
     createFileMenu();
-    mnuEdition = addMenu("Édition", "mnuEdition");
-    addItem(addMenu("Cible", "mnuCible"), "mnuTesterCible", "Tester cible...",
-            QKeySequence(Qt::Key_F3), &TfrmMain::mnuTesterCibleClick);
-    addItem(addMenu("Stock", "mnuStock"), "mnuGestionStock", "Gestion du stock des cibles FT...",
-            QKeySequence(Qt::Key_F4), &TfrmMain::mnuGestionStockClick);
+    mnuEdition = addMenu(QT_TR_NOOP("Édition"), "mnuEdition");
+    addItem(addMenu(QT_TR_NOOP("Cible"), "mnuCible"), "mnuTesterCible",
+            QT_TR_NOOP("Tester cible..."), QKeySequence(Qt::Key_F3),
+            &TfrmMain::mnuTesterCibleClick);
+    addItem(addMenu(QT_TR_NOOP("Stock"), "mnuStock"), "mnuGestionStock",
+            QT_TR_NOOP("Gestion du stock des cibles FT..."), QKeySequence(Qt::Key_F4),
+            &TfrmMain::mnuGestionStockClick);
     createToolsMenu();
-    QMenu* info = addMenu("Info", "mnuInfo");
-    addItem(info, "mnuAide", "Aide...", QKeySequence(Qt::Key_F1), &TfrmMain::mnuAideClick);
-    addItem(info, "mnuAbout", "A propos...", QKeySequence(), &TfrmMain::mnuAboutClick);
+    QMenu* info = addMenu(QT_TR_NOOP("Info"), "mnuInfo");
+    addItem(info, "mnuAide", QT_TR_NOOP("Aide..."), QKeySequence(Qt::Key_F1),
+            &TfrmMain::mnuAideClick);
+    addItem(info, "mnuAbout", QT_TR_NOOP("A propos..."), QKeySequence(), &TfrmMain::mnuAboutClick);
     createSheetPopup();
     m_editCommands->addTo(*mnuEdition, PopupMenu1);
 }
 
 void TfrmMain::createFileMenu()
 {
-    QMenu* fichier = addMenu("Fichier", "mnuFichier");
-    addItem(fichier, "mnuImporter", "Importer cibles depuis un stock...",
+    QMenu* fichier = addMenu(QT_TR_NOOP("Fichier"), "mnuFichier");
+    addItem(fichier, "mnuImporter", QT_TR_NOOP("Importer cibles depuis un stock..."),
             QKeySequence(Qt::CTRL | Qt::Key_I), &TfrmMain::mnuImporterClick);
     fichier->addSeparator();
-    addItem(fichier, "mnuNouveauParcours", "Nouveau parcours...",
+    addItem(fichier, "mnuNouveauParcours", QT_TR_NOOP("Nouveau parcours..."),
             QKeySequence(Qt::CTRL | Qt::Key_N), &TfrmMain::mnuNouveauParcoursClick);
-    addItem(fichier, "mnuCharger", "Charger parcours...", QKeySequence(Qt::CTRL | Qt::Key_O),
-            &TfrmMain::mnuChargerClick);
-    addItem(fichier, "mnuSauvegarder", "Sauvegarder parcours...",
+    addItem(fichier, "mnuCharger", QT_TR_NOOP("Charger parcours..."),
+            QKeySequence(Qt::CTRL | Qt::Key_O), &TfrmMain::mnuChargerClick);
+    addItem(fichier, "mnuSauvegarder", QT_TR_NOOP("Sauvegarder parcours..."),
             QKeySequence(Qt::CTRL | Qt::Key_S), &TfrmMain::mnuSauvegarderClick);
-    mnuParcoursRecents = fichier->addMenu(QStringLiteral("Parcours récents"));
+    mnuParcoursRecents = fichier->addMenu(tr("Parcours récents"));
     mnuParcoursRecents->setObjectName(QStringLiteral("mnuParcoursRecents"));
+    m_captions.push_back({mnuParcoursRecents->menuAction(), QT_TR_NOOP("Parcours récents")});
     fillRecentCourses();
     fichier->addSeparator();
-    addItem(fichier, "mnuQuitter", "&Quitter", QKeySequence(Qt::CTRL | Qt::Key_Q),
+    addItem(fichier, "mnuQuitter", QT_TR_NOOP("&Quitter"), QKeySequence(Qt::CTRL | Qt::Key_Q),
             &TfrmMain::mnuQuitterClick);
 }
 
@@ -311,15 +325,15 @@ void TfrmMain::createToolsMenu()
 {
     // The course setter's tools, between the stock and the help menus; the entries of the tool
     // windows come before the separator (addToolMenuEntries).
-    mnuOutils = addMenu("Outils", "mnuOutils");
+    mnuOutils = addMenu(QT_TR_NOOP("Outils"), "mnuOutils");
     m_toolsEnd = mnuOutils->addSeparator();
     mnuExporterParcoursPdf =
-        addItem(mnuOutils, "mnuExporterParcoursPdf", "Exporter le parcours en PDF...",
+        addItem(mnuOutils, "mnuExporterParcoursPdf", QT_TR_NOOP("Exporter le parcours en PDF..."),
                 QKeySequence(), &TfrmMain::mnuExporterParcoursPdfClick);
-    addItem(mnuOutils, "mnuExporterStockPdf", "Exporter le stock en PDF...", QKeySequence(),
-            &TfrmMain::mnuExporterStockPdfClick);
+    addItem(mnuOutils, "mnuExporterStockPdf", QT_TR_NOOP("Exporter le stock en PDF..."),
+            QKeySequence(), &TfrmMain::mnuExporterStockPdfClick);
     mnuExporterParcoursCsv =
-        addItem(mnuOutils, "mnuExporterParcoursCsv", "Exporter le parcours en CSV...",
+        addItem(mnuOutils, "mnuExporterParcoursCsv", QT_TR_NOOP("Exporter le parcours en CSV..."),
                 QKeySequence(), &TfrmMain::mnuExporterParcoursCsvClick);
     createLanguageMenu();
 }
@@ -329,6 +343,7 @@ void TfrmMain::createLanguageMenu()
     // Each language is named in itself, so that a user who cannot read the language in use
     // finds his own.
     mnuLangue = mnuOutils->addMenu(tr("Langue"));
+    m_captions.push_back({mnuLangue->menuAction(), QT_TR_NOOP("Langue")});
     mnuLangue->setObjectName(QStringLiteral("mnuLangue"));
     mnuLangue->menuAction()->setObjectName(QStringLiteral("mnuLangue"));
     auto* group = new QActionGroup(mnuLangue);
@@ -352,9 +367,10 @@ void TfrmMain::createLanguageMenu()
 void TfrmMain::chooseLanguage(Language language)
 {
     // Remembered with the recent courses, and applied at once: every window gets
-    // QEvent::LanguageChange.
+    // QEvent::LanguageChange. A user state that cannot be written is said, and the language is
+    // applied all the same.
     m_context.userState.language = language;
-    SaveUserState(m_context);
+    RunGuarded(this, [this] { SaveUserState(m_context); });
     if (language != CurrentLanguage())
         ApplyLanguage(language, true);
 }
@@ -367,26 +383,42 @@ void TfrmMain::languageChanged()
     m_decimalSeparator = DecimalSeparator();
     m_delegate->setDecimalSeparator(m_decimalSeparator);
     ShowResultsInLanguage(m_context.course, before, separatorBefore, m_decimalSeparator);
-    // The grids show the sheets' labels and headings from their cells: written again in the new
-    // language (the stock's too, for the stock window); files never hold them.
+    // The sheets keep their labels and headings in their cells, which the core writes in the
+    // language in use: written again in the new one (the stock's too); files never hold them.
     m_context.course.sheet.writeLabels();
     m_context.course.sheet.writeHeadings();
     m_context.stock.sheet.writeLabels();
     m_context.stock.sheet.writeHeadings();
     m_model->labelsChanged();
-    mnuLangue->setTitle(tr("Langue"));
     for (QAction* action : mnuLangue->actions())
         action->setChecked(action->objectName() == (m_language == Language::French
                                                         ? QLatin1String("mnuLangueFrancais")
                                                         : QLatin1String("mnuLangueAnglais")));
+    retranslateUi();
+    // The sheet's headings and line labels are shown in the language in use, and the columns
+    // widen to their new headings.
+    m_model->labelsChanged();
+    widenColumns();
     refreshAll();
+}
+
+void TfrmMain::retranslateUi()
+{
+    for (const auto& [action, caption] : m_captions)
+        action->setText(tr(caption));
+    Label6->setText(tr("Remplissez le tableau, une ligne par  cible."));
+    btnInventaire->setText(tr("In&ventaire cibles nécessaires"));
+    btnCalculer->setText(tr("&Calculer Parcours"));
+    btnImprimer->setText(tr("&Imprimer Parcours"));
+    updateTitle();
 }
 
 void TfrmMain::addToolMenuEntries(std::span<const ToolMenuEntry> entries)
 {
     for (const ToolMenuEntry& entry : entries) {
-        auto* action = new QAction(QString::fromUtf8(entry.caption), mnuOutils);
+        auto* action = new QAction(tr(entry.caption), mnuOutils);
         action->setObjectName(QString::fromUtf8(entry.name));
+        m_captions.push_back({action, entry.caption});
         if (!entry.key.isEmpty())
             action->setShortcut(entry.key);
         mnuOutils->insertAction(m_toolsEnd, action);
@@ -406,11 +438,13 @@ void TfrmMain::createSheetPopup()
 {
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    mnuSuppressionLigne = addItem(PopupMenu1, "mnuSuppressionLigne", "Effacer la ligne désignée",
-                                  QKeySequence(), &TfrmMain::mnuSuppressionLigneClick);
+    mnuSuppressionLigne =
+        addItem(PopupMenu1, "mnuSuppressionLigne", QT_TR_NOOP("Effacer la ligne désignée"),
+                QKeySequence(), &TfrmMain::mnuSuppressionLigneClick);
     PopupMenu1->addSeparator();
-    popMenuInventaire = addItem(PopupMenu1, "popMenuInventaire", "Inventaire cibles requises...",
-                                QKeySequence(Qt::Key_F2), &TfrmMain::popMenuInventaireClick);
+    popMenuInventaire =
+        addItem(PopupMenu1, "popMenuInventaire", QT_TR_NOOP("Inventaire cibles requises..."),
+                QKeySequence(Qt::Key_F2), &TfrmMain::popMenuInventaireClick);
     // The popup's shortcut works whenever the main window is active.
     addAction(popMenuInventaire);
 }
@@ -598,15 +632,15 @@ void TfrmMain::reportDroppedLines(long long dropped, bool imported)
         return;
     QString text;
     if (dropped == 1) {
-        text = imported ? QStringLiteral("Le fichier contient une cible de plus que les 50 lignes "
-                                         "du parcours : elle n'a pas été importée.")
-                        : QStringLiteral("Le fichier contient une cible de plus que les 50 lignes "
-                                         "du parcours : elle n'a pas été chargée.");
+        text = imported ? tr("Le fichier contient une cible de plus que les 50 lignes "
+                             "du parcours : elle n'a pas été importée.")
+                        : tr("Le fichier contient une cible de plus que les 50 lignes "
+                             "du parcours : elle n'a pas été chargée.");
     } else {
-        text = (imported ? QStringLiteral("Le fichier contient %1 cibles de plus que les 50 lignes "
-                                          "du parcours : elles n'ont pas été importées.")
-                         : QStringLiteral("Le fichier contient %1 cibles de plus que les 50 lignes "
-                                          "du parcours : elles n'ont pas été chargées."))
+        text = (imported ? tr("Le fichier contient %1 cibles de plus que les 50 lignes "
+                              "du parcours : elles n'ont pas été importées.")
+                         : tr("Le fichier contient %1 cibles de plus que les 50 lignes "
+                              "du parcours : elles n'ont pas été chargées."))
                    .arg(dropped);
     }
     MessageBoxes::information(this, text);
@@ -784,8 +818,7 @@ void TfrmMain::mnuParcoursRecentClick(const std::filesystem::path& file)
         RemoveRecentCourse(m_context.userState, file);
         fillRecentCourses();
         MessageBoxes::information(
-            this, QStringLiteral("Le fichier \"%1\" est introuvable : il est retiré des parcours "
-                                 "récents.")
+            this, tr("Le fichier \"%1\" est introuvable : il est retiré des parcours récents.")
                       .arg(ToShownName(file)));
         RunGuarded(this, [this] { SaveUserState(m_context); });
         return;
@@ -1012,8 +1045,7 @@ void TfrmMain::offerRecovery()
         return;
     // The copy stays on the disk, whatever the time taken, until the user has answered.
     const bool kept = MessageBoxes::question(
-        this, QStringLiteral("Un parcours non enregistré a été retrouvé. Voulez-vous le "
-                             "restaurer ?"));
+        this, tr("Un parcours non enregistré a été retrouvé. Voulez-vous le restaurer ?"));
     // Ended by the system while the question was open: the copy waits for the next start.
     if (m_endingBySystem)
         return;

@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -46,9 +47,10 @@ class ActivatingDialog;
 
 // An entry of the Outils menu that opens a tool window.
 struct ToolMenuEntry {
-    const char* name;    // the entry's objectName
-    const char* caption; // its text
-    QKeySequence key;    // its shortcut, or none
+    const char* name; // the entry's objectName
+    // Its text in French, marked QT_TRANSLATE_NOOP("ostrelin::ui::TfrmMain", "...").
+    const char* caption;
+    QKeySequence key; // its shortcut, or none
     // Enabled only while the course has results, as the printout is.
     bool needsResults = false;
 };
@@ -186,6 +188,8 @@ private:
     void createLanguageMenu();
     void chooseLanguage(Language language);
     void languageChanged();
+    // Every text of the window in the language in use.
+    void retranslateUi();
     void refreshSheet();
     void refreshPanel();
     void refreshAll();
@@ -228,6 +232,8 @@ private:
     QAction* popMenuInventaire = nullptr;
     QMenu* mnuOutils = nullptr;
     QMenu* mnuLangue = nullptr;
+    // The menus and entries with the French caption each is shown in translation of.
+    std::vector<std::pair<QAction*, const char*>> m_captions;
     QAction* m_toolsEnd = nullptr; // the separator after the tool windows' entries
     std::vector<QAction*> m_toolsNeedingResults;
     QAction* mnuExporterParcoursPdf = nullptr;

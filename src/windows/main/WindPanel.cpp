@@ -3,28 +3,43 @@
 
 #include "common/DesignScale.h"
 
+#include <QEvent>
 #include <QRadioButton>
 #include <QSignalBlocker>
 
 namespace ostrelin::ui
 {
 
-WindPanel::WindPanel(const DesignScale& scale, QWidget* parent)
-    : QGroupBox(QStringLiteral("[ Positionner globalement un vent ]"), parent)
+WindPanel::WindPanel(const DesignScale& scale, QWidget* parent) : QGroupBox(parent)
 {
     setObjectName(QStringLiteral("GroupBoxVent"));
-    m_pasGenant = newButton("rdoVentPasGenant", "Pas gênant", &WindPanel::pasGenantChosen);
-    m_genant = newButton("rdoVentGenant", "Gênant", &WindPanel::genantChosen);
-    m_tresGenant = newButton("rdoTresGenant", "Très gênant", &WindPanel::tresGenantChosen);
+    m_pasGenant = newButton("rdoVentPasGenant", &WindPanel::pasGenantChosen);
+    m_genant = newButton("rdoVentGenant", &WindPanel::genantChosen);
+    m_tresGenant = newButton("rdoTresGenant", &WindPanel::tresGenantChosen);
     scale.place(*m_pasGenant, 40, 20, 120, 20);
     scale.place(*m_genant, 190, 20, 120, 20);
     scale.place(*m_tresGenant, 330, 20, 130, 20);
+    retranslateUi();
 }
 
-QRadioButton* WindPanel::newButton(const char* name, const char* caption,
-                                   void (WindPanel::*chosen)())
+void WindPanel::retranslateUi()
 {
-    auto* button = new QRadioButton(QString::fromUtf8(caption), this);
+    setTitle(tr("[ Positionner globalement un vent ]"));
+    m_pasGenant->setText(tr("Pas gênant"));
+    m_genant->setText(tr("Gênant"));
+    m_tresGenant->setText(tr("Très gênant"));
+}
+
+void WindPanel::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QGroupBox::changeEvent(event);
+}
+
+QRadioButton* WindPanel::newButton(const char* name, void (WindPanel::*chosen)())
+{
+    auto* button = new QRadioButton(this);
     button->setObjectName(QString::fromUtf8(name));
     connect(button, &QRadioButton::toggled, this, [this, chosen](bool on) {
         if (on)

@@ -27,8 +27,12 @@ signals:
     void genantChosen();
     void tresGenantChosen();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
-    QRadioButton* newButton(const char* name, const char* caption, void (WindPanel::*chosen)());
+    QRadioButton* newButton(const char* name, void (WindPanel::*chosen)());
+    void retranslateUi();
 
     QRadioButton* m_pasGenant = nullptr;
     QRadioButton* m_genant = nullptr;
