@@ -21,8 +21,11 @@ public:
     // Writes both fields, both on the same colours.
     void showResult(const QString& rating, const QString& className, TColor background,
                     TColor text);
+    // Puts the caption and the headings in the language in use.
+    void retranslateUi();
 
 private:
+    QLabel* m_classHeading = nullptr;
     QLabel* m_rating = nullptr;
     QLabel* m_classification = nullptr;
 };
