@@ -389,6 +389,13 @@
     </message>
 </context>
 <context>
+    <name>ostrelin::ui::ProfileFiguresPanel</name>
+    <message>
+        <source>%1 :</source>
+        <translation>%1:</translation>
+    </message>
+</context>
+<context>
     <name>ostrelin::ui::RtfReader</name>
     <message>
         <source>Fichier trop volumineux</source>

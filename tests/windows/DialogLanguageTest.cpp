@@ -27,6 +27,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTest>
@@ -153,6 +154,7 @@ void DialogLanguageTest::openWindowsTakeTheLanguageAtOnce_data()
     QTest::addColumn<QString>("reducer");
     QTest::addColumn<QString>("cardCounts");
     QTest::addColumn<QString>("help");
+    QTest::addColumn<QString>("captionEnd"); // how a caption ends before its field
 
     // French comes back byte for byte after a round through English.
     QTest::newRow("fr") << false
@@ -170,7 +172,8 @@ void DialogLanguageTest::openWindowsTakeTheLanguageAtOnce_data()
                         << "Ouvrez un fichier de règlement pour vérifier le parcours."
                         << "&Retirer un réducteur pour présenter la Hit Zone de la plaque"
                         << "3 cibles par carte, 1 carte sur 1 page A4."
-                        << "&Imprimer l'aide";
+                        << "&Imprimer l'aide"
+                        << "\\S :$";
     QTest::newRow("en") << true
                         << QStringList{QStringLiteral("Test how a target's parameters affect "
                                                       "its Troyer Rating"),
@@ -186,7 +189,8 @@ void DialogLanguageTest::openWindowsTakeTheLanguageAtOnce_data()
                         << "Open a rule set file to check the course."
                         << "&Remove a reducer to show the hit zone of the plate"
                         << "3 targets per card, 1 card on 1 A4 page."
-                        << "&Print the help";
+                        << "&Print the help"
+                        << "\\S:$";
 }
 
 void DialogLanguageTest::openWindowsTakeTheLanguageAtOnce()
@@ -201,6 +205,7 @@ void DialogLanguageTest::openWindowsTakeTheLanguageAtOnce()
     QFETCH(QString, reducer);
     QFETCH(QString, cardCounts);
     QFETCH(QString, help);
+    QFETCH(QString, captionEnd);
 
     showMain();
     writeAndCalculate();
@@ -248,6 +253,9 @@ void DialogLanguageTest::openWindowsTakeTheLanguageAtOnce()
     QCOMPARE(findControl<QPushButton>(aide, "btnImprimer")->text(), help);
     // The profile's figures are made again, their values kept.
     QCOMPARE(findControl<QLabel>(profile, "sttNbCiblesNotees")->text(), profileFigure);
+    QVERIFY(findControl<QLabel>(profile, "lblNbCiblesNotees")
+                ->text()
+                .contains(QRegularExpression(captionEnd)));
 }
 
 void DialogLanguageTest::printoutsAreInTheLanguage_data()
