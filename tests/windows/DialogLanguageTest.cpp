@@ -6,6 +6,7 @@
 // (read back with pdftotext and pdfinfo, poppler-utils). Each test runs once per language.
 
 #include "app/StartUp.h"
+#include "common/AppContext.h"
 #include "common/Seams.h"
 #include "common/Translations.h"
 #include "dialogs/TfrmAide.h"
@@ -149,6 +150,7 @@ void DialogLanguageTest::openWindowsTakeTheLanguageAtOnce_data()
     QTest::addColumn<QString>("close");
     QTest::addColumn<QString>("testerTarget");
     QTest::addColumn<QString>("testerKneeling");
+    QTest::addColumn<QString>("testerClass"); // 30 mm at 25 m, kneeling
     QTest::addColumn<QString>("ruleHeading");
     QTest::addColumn<QString>("ruleState");
     QTest::addColumn<QString>("reducer");
@@ -168,6 +170,7 @@ void DialogLanguageTest::openWindowsTakeTheLanguageAtOnce_data()
                         << "&Fermer"
                         << "[ Cible ]"
                         << "Position de tir à genou"
+                        << "Difficile"
                         << "Règle"
                         << "Ouvrez un fichier de règlement pour vérifier le parcours."
                         << "&Retirer un réducteur pour présenter la Hit Zone de la plaque"
@@ -185,6 +188,7 @@ void DialogLanguageTest::openWindowsTakeTheLanguageAtOnce_data()
                         << "&Close"
                         << "[ Target ]"
                         << "Kneeling shooting position"
+                        << "Difficult"
                         << "Rule"
                         << "Open a rule set file to check the course."
                         << "&Remove a reducer to show the hit zone of the plate"
@@ -200,6 +204,7 @@ void DialogLanguageTest::openWindowsTakeTheLanguageAtOnce()
     QFETCH(QString, close);
     QFETCH(QString, testerTarget);
     QFETCH(QString, testerKneeling);
+    QFETCH(QString, testerClass);
     QFETCH(QString, ruleHeading);
     QFETCH(QString, ruleState);
     QFETCH(QString, reducer);
@@ -219,7 +224,16 @@ void DialogLanguageTest::openWindowsTakeTheLanguageAtOnce()
     TfrmAide& aide = m_windows->aide();
     for (QWidget* window : std::initializer_list<QWidget*>{&profile, &rules, &setOut, &cards})
         window->show();
+    tester.show();
+    for (const auto& [box, value] :
+         {std::pair{"mskDiametre", "30"}, std::pair{"mskDistance", "25"}}) {
+        auto* edit = findControl<QLineEdit>(tester, box);
+        edit->setFocus();
+        edit->setSelection(11, 2);
+        QTest::keyClicks(edit, QString::fromLatin1(value));
+    }
     findControl<QRadioButton>(tester, "rdoPositionAGenou")->setChecked(true);
+    QVERIFY(!findControl<QLabel>(tester, "sttTroyerRating")->text().isEmpty());
     findControl<QLineEdit>(setOut, "edtNomParcours")->setText(QStringLiteral("Coupe d'hiver"));
     findControl<QCheckBox>(setOut, "chkRetraitReducteurs")->setChecked(true);
     findControl<QSpinBox>(cards, "spnNombreCartes")->setValue(1);
@@ -237,6 +251,10 @@ void DialogLanguageTest::openWindowsTakeTheLanguageAtOnce()
     QCOMPARE(findControl<QGroupBox>(tester, "GroupBox1")->title(), testerTarget);
     QCOMPARE(findControl<QRadioButton>(tester, "rdoPositionAGenou")->text(), testerKneeling);
     QVERIFY(findControl<QRadioButton>(tester, "rdoPositionAGenou")->isChecked());
+    // The result is shown again in the language: its class and the locale's decimal separator.
+    QCOMPARE(findControl<QLabel>(tester, "sttTroyerRating")->text(),
+             QStringLiteral("34") + QLatin1Char(DecimalSeparator()) + QStringLiteral("72"));
+    QCOMPARE(findControl<QLabel>(tester, "sttClassification")->text(), testerClass);
 
     QCOMPARE(findControl<QTreeWidget>(rules, "TreeRegles")->headerItem()->text(0), ruleHeading);
     QCOMPARE(findControl<QLabel>(rules, "sttBilan")->text(), ruleState);

@@ -145,8 +145,12 @@ void TfrmTestCible::retranslateUi()
 
 void TfrmTestCible::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         retranslateUi();
+        // The class name and the rating's decimal separator follow the language.
+        if (GroupBox7->showsResult())
+            RunGuarded(this, [this] { RefreshTargetTest(); });
+    }
     ActivatingDialog::changeEvent(event);
 }
 

@@ -56,6 +56,11 @@ TargetResultGroup::TargetResultGroup(QWidget* parent) : QGroupBox(parent)
     retranslateUi();
 }
 
+bool TargetResultGroup::showsResult() const
+{
+    return !m_rating->text().isEmpty();
+}
+
 void TargetResultGroup::retranslateUi()
 {
     setTitle(TesterText(

@@ -21,6 +21,8 @@ public:
     // Writes both fields, both on the same colours.
     void showResult(const QString& rating, const QString& className, TColor background,
                     TColor text);
+    // Whether the fields show a result (they are empty once cleared).
+    bool showsResult() const;
     // Puts the caption and the headings in the language in use.
     void retranslateUi();
 
