@@ -30,6 +30,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <exception>
 #include <map>
 
 namespace ostrelin::ui
@@ -160,6 +161,16 @@ void TfrmReglement::changeEvent(QEvent* event)
         // The rules' captions, states and figures come from the core in the language in use:
         // the list is filled again.
         m_shown.reset();
+        // Why the remembered rule set was refused, said again in the new language.
+        if (!m_lastRuleSetError.isEmpty()) {
+            try {
+                ReadRuleSetFile(ReadLastRuleSet(m_context.appDir));
+            } catch (const RuleSetError& e) {
+                m_lastRuleSetError = QString::fromUtf8(e.what());
+            } catch (const std::exception&) {
+                // Gone or unreadable since: the reason given at the start stays.
+            }
+        }
         FormActivate();
     }
     ActivatingDialog::changeEvent(event);
