@@ -58,7 +58,7 @@ QString PrintoutCourseName(const QString& typed, const AppContext& context);
 std::filesystem::path ProposedPrintoutName(const AppContext& context, const char* suffix);
 
 // Asks for the printing confirmation and, on "Oui", prints the printout on the default printer.
-// Throws with the French message when printing fails.
+// Throws with its message, in the language in use, when printing fails.
 void PrintPaged(QWidget* parent, const Printing::PagePainter& painter, const QString& title);
 
 // What a printout that could not start drawing says, in the language in use.
