@@ -283,15 +283,18 @@ void DialogLanguageTest::printoutsAreInTheLanguage_data()
     QTest::addColumn<QString>("stockLine");
     QTest::addColumn<QString>("cardsTitle");
     QTest::addColumn<QString>("pageNumber");
+    QTest::addColumn<QString>("replace");
 
     QTest::newRow("fr") << false << "Fiche de mise en place : Coupe d'hiver"
                         << "Stock de cibles : -"
                         << "Cartes de score : Coupe d'hiver"
-                        << "Page 1 / 1";
+                        << "Page 1 / 1"
+                        << "Le fichier \"fiche.pdf\" existe déjà. Voulez-vous le remplacer ?";
     QTest::newRow("en") << true << "Set-out sheet: Coupe d'hiver"
                         << "Target stock: -"
                         << "Score cards: Coupe d'hiver"
-                        << "Page 1 of 1";
+                        << "Page 1 of 1"
+                        << "The file \"fiche.pdf\" already exists. Do you want to replace it?";
 }
 
 void DialogLanguageTest::printoutsAreInTheLanguage()
@@ -303,6 +306,7 @@ void DialogLanguageTest::printoutsAreInTheLanguage()
     QFETCH(QString, stockLine);
     QFETCH(QString, cardsTitle);
     QFETCH(QString, pageNumber);
+    QFETCH(QString, replace);
 
     showMain();
     choose(english);
@@ -330,6 +334,15 @@ void DialogLanguageTest::printoutsAreInTheLanguage()
     QVERIFY(sheet.contains(stockLine));
     QVERIFY(sheet.contains(pageNumber));
     QVERIFY(sheet.contains(today));
+    // Exported again under the same name: asked in the language, and kept when declined.
+    const QByteArray before = readBytes(pdfPath("fiche.pdf"));
+    FileDialogs::setNextFileName(pdfPath("fiche.pdf"));
+    MessageBoxes::setNextAnswer(QMessageBox::No);
+    findControl<QCheckBox>(setOut, "chkRetraitReducteurs")->toggle();
+    findControl<QPushButton>(setOut, "btnExporterPdf")->click();
+    QCOMPARE(MessageBoxes::lastMessages(), QStringList{replace});
+    QCOMPARE(readBytes(pdfPath("fiche.pdf")), before);
+    MessageBoxes::clearLastMessages();
 
     // The score cards: titled in the language, the course's name as typed.
     TfrmCartesScore& cards = m_windows->cartesScore();
