@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/TfrmAide.h"
 
+#include <QCoreApplication>
+
 namespace ostrelin::ui
 {
 
@@ -8,9 +10,11 @@ namespace
 {
 
 const AccessibleEntry Entries[] = {
-    {"TfrmAide", "RichEdit", "Texte de l'aide", "Lecture seule"},
-    {"TfrmAide", "btnImprimer", "Imprimer l'aide",
-     "Imprime toute l'aide sur l'imprimante par défaut"},
+    {"TfrmAide", "RichEdit", QT_TRANSLATE_NOOP("ostrelin::ui::Accessibility", "Texte de l'aide"),
+     QT_TRANSLATE_NOOP("ostrelin::ui::Accessibility", "Lecture seule")},
+    {"TfrmAide", "btnImprimer", QT_TRANSLATE_NOOP("ostrelin::ui::Accessibility", "Imprimer l'aide"),
+     QT_TRANSLATE_NOOP("ostrelin::ui::Accessibility",
+                       "Imprime toute l'aide sur l'imprimante par défaut")},
 };
 
 } // namespace

@@ -265,7 +265,7 @@ void ProfileChart::drawLegend(QPainter& painter, const QRect& area, const Fonts&
     painter.drawLine(QPointF(x, y + f.fm.height() / 2), QPointF(x + 26, y + f.fm.height() / 2));
     x += 32;
     painter.setPen(Qt::black);
-    painter.drawText(QPointF(x, y + f.fm.ascent()), QStringLiteral("Troyer Rating du parcours"));
+    painter.drawText(QPointF(x, y + f.fm.ascent()), tr("Troyer Rating du parcours"));
 }
 
 void ProfileChart::drawScale(QPainter& painter, const QRect& area, const Geometry& g,
@@ -318,7 +318,7 @@ void ProfileChart::drawBars(QPainter& painter, const Geometry& g, const Fonts& f
     painter.setPen(AxisColour);
     painter.drawText(
         QRectF(plot.left(), plot.bottom() + f.smallFm.height() + 6, plot.width(), f.fm.height()),
-        Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("Lignes du parcours"));
+        Qt::AlignHCenter | Qt::AlignTop, tr("Lignes du parcours"));
 }
 
 void ProfileChart::drawAxes(QPainter& painter, const Geometry& g) const
@@ -344,7 +344,7 @@ void ProfileChart::drawLevels(QPainter& painter, const Geometry& g, const Fonts&
         painter.setPen(QPen(CourseLineColour, 2.5));
         painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
         labels.push_back(
-            {y, QStringLiteral("Parcours ") + ToQString(m_profile.courseRating), CourseLineColour});
+            {y, tr("Parcours %1").arg(ToQString(m_profile.courseRating)), CourseLineColour});
     }
     SpreadLabels(labels, f.boldFm.height(), plot.top() + f.boldFm.height() / 2, plot.bottom());
     painter.setFont(f.bold);

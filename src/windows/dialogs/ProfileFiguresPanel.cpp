@@ -79,7 +79,8 @@ void ProfileFiguresPanel::showFigures(const CourseProfile& profile,
                                       const ResultsPanel& panel)
 {
     for (std::size_t k = 0; k < m_fields.size() && k < figures.size(); ++k) {
-        m_labels[k]->setText(ToQString(figures[k].label) + QStringLiteral(" :"));
+        // French puts a space before the colon; English does not.
+        m_labels[k]->setText(tr("%1 :").arg(ToQString(figures[k].label)));
         m_fields[k]->setText(ToQString(figures[k].value));
         StyleField(*m_fields[k], colours::SheetBackground, FieldText);
     }

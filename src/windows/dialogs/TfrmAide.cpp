@@ -11,6 +11,7 @@
 #include "richtext/RtfReader.h"
 #include "text/Language.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -42,7 +43,6 @@ TfrmAide::TfrmAide(AppContext& context, QWidget* parent)
     : ActivatingDialog(Refresh::OnOpening, parent), m_context(context)
 {
     setObjectName(QStringLiteral("TfrmAide"));
-    setWindowTitle(QStringLiteral("Aide"));
     setWindowFlags(SecondaryWindowFlags);
 
     Panel1 = new QFrame(this);
@@ -65,10 +65,10 @@ TfrmAide::TfrmAide(AppContext& context, QWidget* parent)
     panelLayout->setContentsMargins(4, 4, 4, 4);
     panelLayout->addWidget(RichEdit);
 
-    btnImprimer = NewWindowButton(this, QStringLiteral("&Imprimer l'aide"),
-                                  QStringLiteral("btnImprimer"), EnterKey::NotTaken);
-    btnFermer = NewWindowButton(this, QStringLiteral("&Fermer"), QStringLiteral("btnFermer"),
-                                EnterKey::NotTaken);
+    btnImprimer =
+        NewWindowButton(this, QString(), QStringLiteral("btnImprimer"), EnterKey::NotTaken);
+    btnFermer = NewWindowButton(this, QString(), QStringLiteral("btnFermer"), EnterKey::NotTaken);
+    retranslateUi();
     connect(btnImprimer, &QPushButton::clicked, this, [this] { btnImprimerClick(); });
     connect(btnFermer, &QPushButton::clicked, this, [this] { btnFermerClick(); });
 
@@ -83,6 +83,24 @@ TfrmAide::TfrmAide(AppContext& context, QWidget* parent)
 }
 
 TfrmAide::~TfrmAide() = default;
+
+void TfrmAide::retranslateUi()
+{
+    setWindowTitle(tr("Aide"));
+    btnImprimer->setText(tr("&Imprimer l'aide"));
+    btnFermer->setText(tr("&Fermer"));
+}
+
+void TfrmAide::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateUi();
+        // An open help shows the document of the language in use.
+        if (isVisible())
+            FormActivate();
+    }
+    ActivatingDialog::changeEvent(event);
+}
 
 QString TfrmAide::helpFilePath() const
 {

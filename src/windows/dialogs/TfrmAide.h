@@ -25,7 +25,12 @@ public:
     explicit TfrmAide(AppContext& context, QWidget* parent = nullptr);
     ~TfrmAide() override;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // The title and buttons in the language in use.
+    void retranslateUi();
     void placeOnOpening() override;
     void FormActivate() override;
     void btnImprimerClick();

@@ -10,6 +10,8 @@
 #include "output/PagedOutput.h"
 #include "output/ScoreCardPrintout.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -32,8 +34,7 @@ constexpr int DefaultCards = 20;
 TfrmCartesScore::TfrmCartesScore(AppContext& context, QWidget* parent)
     : ActivatingDialog(Refresh::OnActivation, parent), m_context(context)
 {
-    SetUpToolWindow(*this, QStringLiteral("TfrmCartesScore"),
-                    QString::fromUtf8(ScoreCardWindowTitle));
+    SetUpToolWindow(*this, QStringLiteral("TfrmCartesScore"), QString());
 
     edtNomParcours = new QLineEdit(this);
     edtNomParcours->setObjectName(QStringLiteral("edtNomParcours"));
@@ -49,17 +50,16 @@ TfrmCartesScore::TfrmCartesScore(AppContext& context, QWidget* parent)
     sttContenu->setObjectName(QStringLiteral("sttContenu"));
     sttContenu->setWordWrap(true);
 
-    btnExporterPdf = NewWindowButton(this, QStringLiteral("E&xporter en PDF..."),
-                                     QStringLiteral("btnExporterPdf"), EnterKey::NotTaken);
+    btnExporterPdf =
+        NewWindowButton(this, QString(), QStringLiteral("btnExporterPdf"), EnterKey::NotTaken);
     connect(btnExporterPdf, &QPushButton::clicked, this, [this] { btnExporterPdfClick(); });
-    btnImprimer = NewWindowButton(this, QStringLiteral("&Imprimer"), QStringLiteral("btnImprimer"),
-                                  EnterKey::NotTaken);
+    btnImprimer =
+        NewWindowButton(this, QString(), QStringLiteral("btnImprimer"), EnterKey::NotTaken);
     connect(btnImprimer, &QPushButton::clicked, this, [this] { btnImprimerClick(); });
-    btnFermer = NewWindowButton(this, QStringLiteral("&Fermer"), QStringLiteral("btnFermer"),
-                                EnterKey::Pressed);
+    btnFermer = NewWindowButton(this, QString(), QStringLiteral("btnFermer"), EnterKey::Pressed);
     connect(btnFermer, &QPushButton::clicked, this, [this] { close(); });
-    btnCommencerMatch = NewWindowButton(this, QStringLiteral("Commencer le &match..."),
-                                        QStringLiteral("btnCommencerMatch"), EnterKey::NotTaken);
+    btnCommencerMatch =
+        NewWindowButton(this, QString(), QStringLiteral("btnCommencerMatch"), EnterKey::NotTaken);
     btnCommencerMatch->hide();
     connect(btnCommencerMatch, &QPushButton::clicked, this, [this] {
         if (m_startMatch)
@@ -67,10 +67,10 @@ TfrmCartesScore::TfrmCartesScore(AppContext& context, QWidget* parent)
     });
 
     // How the targets are scored: FT 1 or 0, HFT 2, 1 or 0.
-    rdoFT = new QRadioButton(QStringLiteral("&FT (1 ou 0)"), this);
+    rdoFT = new QRadioButton(this);
     rdoFT->setObjectName(QStringLiteral("rdoFT"));
     rdoFT->setChecked(true);
-    rdoHFT = new QRadioButton(QStringLiteral("&HFT (2, 1 ou 0)"), this);
+    rdoHFT = new QRadioButton(this);
     rdoHFT->setObjectName(QStringLiteral("rdoHFT"));
     auto* discipline = new QHBoxLayout;
     discipline->addWidget(rdoFT);
@@ -78,9 +78,14 @@ TfrmCartesScore::TfrmCartesScore(AppContext& context, QWidget* parent)
     discipline->addStretch(1);
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("&Nom du parcours :"), edtNomParcours);
-    form->addRow(QStringLiteral("Nombre de &cartes :"), spnNombreCartes);
-    form->addRow(QStringLiteral("Discipline :"), discipline);
+    lblNomParcours = new QLabel(this);
+    lblNomParcours->setBuddy(edtNomParcours);
+    lblNombreCartes = new QLabel(this);
+    lblNombreCartes->setBuddy(spnNombreCartes);
+    lblDiscipline = new QLabel(this);
+    form->addRow(lblNomParcours, edtNomParcours);
+    form->addRow(lblNombreCartes, spnNombreCartes);
+    form->addRow(lblDiscipline, discipline);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(sttContenu);
@@ -90,8 +95,31 @@ TfrmCartesScore::TfrmCartesScore(AppContext& context, QWidget* parent)
 
     new WindowKeyPreview(*this, {Qt::Key_Escape}, [this] { close(); });
 
-    FormActivate();
+    retranslateUi();
     ApplyAccessibility(*this);
+}
+
+void TfrmCartesScore::retranslateUi()
+{
+    setWindowTitle(
+        QCoreApplication::translate("ostrelin::ui::TfrmCartesScore", ScoreCardWindowTitle));
+    btnExporterPdf->setText(tr("E&xporter en PDF..."));
+    btnImprimer->setText(tr("&Imprimer"));
+    btnFermer->setText(tr("&Fermer"));
+    btnCommencerMatch->setText(tr("Commencer le &match..."));
+    rdoFT->setText(tr("&FT (1 ou 0)"));
+    rdoHFT->setText(tr("&HFT (2, 1 ou 0)"));
+    lblNomParcours->setText(tr("&Nom du parcours :"));
+    lblNombreCartes->setText(tr("Nombre de &cartes :"));
+    lblDiscipline->setText(tr("Discipline :"));
+    FormActivate();
+}
+
+void TfrmCartesScore::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    ActivatingDialog::changeEvent(event);
 }
 
 TfrmCartesScore::~TfrmCartesScore() = default;
@@ -107,13 +135,13 @@ void TfrmCartesScore::showCounts()
 {
     const bool any = !m_rows.empty();
     if (!any) {
-        sttContenu->setText(
-            QStringLiteral("Calculez d'abord le parcours : une carte a une ligne par cible."));
+        sttContenu->setText(tr("Calculez d'abord le parcours : une carte a une ligne par cible."));
     } else {
         const int cards = spnNombreCartes->value();
         const int pages =
             (cards + ScoreCardLayout::CardsPerPage - 1) / ScoreCardLayout::CardsPerPage;
-        sttContenu->setText(QStringLiteral("%1 cible%2 par carte, %3 carte%4 sur %5 page%6 A4.")
+        // The plural's "s" stands in its own place, for the languages that add one.
+        sttContenu->setText(tr("%1 cible%2 par carte, %3 carte%4 sur %5 page%6 A4.")
                                 .arg(m_rows.size())
                                 .arg(m_rows.size() > 1 ? QStringLiteral("s") : QString())
                                 .arg(cards)

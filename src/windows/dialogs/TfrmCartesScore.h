@@ -4,6 +4,8 @@
 #include "common/Accessibility.h"
 #include "dialogs/ActivatingDialog.h"
 #include "reports/ScoreCardLayout.h"
+
+#include <QCoreApplication>
 #include <functional>
 
 #include <span>
@@ -39,7 +41,12 @@ public:
     // Offers "Commencer le match..." to start a match on the same course in the results base.
     void setStartMatch(std::function<void()> startMatch);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // Every text of the window in the language in use; the choices made stay.
+    void retranslateUi();
     void btnExporterPdfClick();
     void btnImprimerClick();
     void showCounts();
@@ -48,6 +55,9 @@ private:
     std::vector<ScoreCardRow> m_rows;
     std::function<void()> m_startMatch;
 
+    QLabel* lblNomParcours = nullptr;
+    QLabel* lblNombreCartes = nullptr;
+    QLabel* lblDiscipline = nullptr;
     QLineEdit* edtNomParcours = nullptr;
     QSpinBox* spnNombreCartes = nullptr;
     QRadioButton* rdoFT = nullptr;
@@ -59,8 +69,10 @@ private:
     QPushButton* btnCommencerMatch = nullptr;
 };
 
-inline constexpr const char* ScoreCardWindowTitle = "Cartes de score";
-inline constexpr const char* ScoreCardPdfDialogTitle = "Exporter les cartes de score en PDF";
+inline constexpr const char* ScoreCardWindowTitle =
+    QT_TRANSLATE_NOOP("ostrelin::ui::TfrmCartesScore", "Cartes de score");
+inline constexpr const char* ScoreCardPdfDialogTitle =
+    QT_TRANSLATE_NOOP("ostrelin::ui::Export", "Exporter les cartes de score en PDF");
 
 // What a screen reader hears for the window's controls (ScoreCardAccessibleTexts.cpp).
 std::span<const AccessibleEntry> ScoreCardAccessibleTexts();

@@ -13,7 +13,9 @@
 #include "files/StockFile.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDate>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -57,28 +59,25 @@ QString StockName(const StockState& stock)
 TfrmMiseEnPlace::TfrmMiseEnPlace(AppContext& context, QWidget* parent)
     : ActivatingDialog(Refresh::OnActivation, parent), m_context(context)
 {
-    SetUpToolWindow(*this, QStringLiteral("TfrmMiseEnPlace"), QString::fromUtf8(SetOutWindowTitle));
+    SetUpToolWindow(*this, QStringLiteral("TfrmMiseEnPlace"), QString());
 
     QFont boldFont = font();
     boldFont.setBold(true);
 
-    auto* lblFichierStock = new QLabel(QStringLiteral("Stock en cours d'utilisation :"), this);
+    lblFichierStock = new QLabel(this);
     lblFichierStock->setObjectName(QStringLiteral("lblFichierStock"));
     lblFichierStock->setFont(boldFont);
     sttFichierStock = NewFileNameField(this, QStringLiteral("sttFichierStock"));
     lblFichierStock->setBuddy(sttFichierStock);
 
-    auto* lblNomParcours = new QLabel(QStringLiteral("&Nom du parcours :"), this);
+    lblNomParcours = new QLabel(this);
     lblNomParcours->setObjectName(QStringLiteral("lblNomParcours"));
     edtNomParcours = new QLineEdit(this);
     edtNomParcours->setObjectName(QStringLiteral("edtNomParcours"));
     edtNomParcours->setMaxLength(80);
     lblNomParcours->setBuddy(edtNomParcours);
 
-    chkRetraitReducteurs =
-        new QCheckBox(QStringLiteral("&Retirer un réducteur pour présenter la Hit Zone de la "
-                                     "plaque"),
-                      this);
+    chkRetraitReducteurs = new QCheckBox(this);
     chkRetraitReducteurs->setObjectName(QStringLiteral("chkRetraitReducteurs"));
     chkRetraitReducteurs->setChecked(m_context.setOut.allowReducerRemoval);
     connect(chkRetraitReducteurs, &QCheckBox::toggled, this, [this](bool on) {
@@ -89,14 +88,13 @@ TfrmMiseEnPlace::TfrmMiseEnPlace(AppContext& context, QWidget* parent)
     createGrid();
     sttResume = NewSummaryField(this, QStringLiteral("sttResume"), StringGridMiseEnPlace->width());
 
-    btnExporterPdf = NewWindowButton(this, QStringLiteral("E&xporter en PDF..."),
-                                     QStringLiteral("btnExporterPdf"), EnterKey::NotTaken);
+    btnExporterPdf =
+        NewWindowButton(this, QString(), QStringLiteral("btnExporterPdf"), EnterKey::NotTaken);
     connect(btnExporterPdf, &QPushButton::clicked, this, [this] { btnExporterPdfClick(); });
-    btnImprimer = NewWindowButton(this, QStringLiteral("&Imprimer"), QStringLiteral("btnImprimer"),
-                                  EnterKey::NotTaken);
+    btnImprimer =
+        NewWindowButton(this, QString(), QStringLiteral("btnImprimer"), EnterKey::NotTaken);
     connect(btnImprimer, &QPushButton::clicked, this, [this] { btnImprimerClick(); });
-    btnFermer = NewWindowButton(this, QStringLiteral("&Fermer"), QStringLiteral("btnFermer"),
-                                EnterKey::Pressed);
+    btnFermer = NewWindowButton(this, QString(), QStringLiteral("btnFermer"), EnterKey::Pressed);
     connect(btnFermer, &QPushButton::clicked, this, [this] { close(); });
 
     auto* layout = new QVBoxLayout(this);
@@ -115,9 +113,34 @@ TfrmMiseEnPlace::TfrmMiseEnPlace(AppContext& context, QWidget* parent)
 
     new WindowKeyPreview(*this, {Qt::Key_Escape, Qt::Key_F8}, [this] { close(); });
 
-    FormActivate();
+    retranslateUi();
     LetTableShrink(*this, *StringGridMiseEnPlace, {sttResume});
     ApplyAccessibility(*this);
+}
+
+void TfrmMiseEnPlace::retranslateUi()
+{
+    setWindowTitle(QCoreApplication::translate("ostrelin::ui::TfrmMiseEnPlace", SetOutWindowTitle));
+    lblFichierStock->setText(tr("Stock en cours d'utilisation :"));
+    lblNomParcours->setText(tr("&Nom du parcours :"));
+    chkRetraitReducteurs->setText(tr("&Retirer un réducteur pour présenter la Hit Zone de la "
+                                     "plaque"));
+    btnExporterPdf->setText(tr("E&xporter en PDF..."));
+    btnImprimer->setText(tr("&Imprimer"));
+    btnFermer->setText(tr("&Fermer"));
+    // The headings, the cells and the notes come from the core in the language in use.
+    QStringList headings;
+    for (const std::string& h : SetOutHeadings())
+        headings << ToQString(h);
+    StringGridMiseEnPlace->setHorizontalHeaderLabels(headings);
+    FormActivate();
+}
+
+void TfrmMiseEnPlace::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    ActivatingDialog::changeEvent(event);
 }
 
 void TfrmMiseEnPlace::createGrid()
@@ -126,10 +149,6 @@ void TfrmMiseEnPlace::createGrid()
     StringGridMiseEnPlace->setObjectName(QStringLiteral("StringGridMiseEnPlace"));
     SetUpReadOnlyGrid(*StringGridMiseEnPlace, RowHeight);
     StringGridMiseEnPlace->setSelectionBehavior(QAbstractItemView::SelectRows);
-    QStringList headings;
-    for (const std::string& h : SetOutHeadings())
-        headings << ToQString(h);
-    StringGridMiseEnPlace->setHorizontalHeaderLabels(headings);
     QHeaderView* header = StringGridMiseEnPlace->horizontalHeader();
     header->setFixedHeight(RowHeight + 4);
     int tableWidth = 0;

@@ -5,6 +5,8 @@
 #include "dialogs/ActivatingDialog.h"
 #include "setout/SetOutSheet.h"
 
+#include <QCoreApplication>
+
 #include <span>
 
 class QCheckBox;
@@ -36,7 +38,13 @@ public:
     // The printout of the sheet as the window shows it, dated today.
     SetOutPrintout printout() const;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // Every text of the window, the grid's headings and contents included, in the language in
+    // use; the course name typed and the option stay.
+    void retranslateUi();
     void createGrid();
     void btnExporterPdfClick();
     void btnImprimerClick();
@@ -44,6 +52,8 @@ private:
     AppContext& m_context;
     SetOutSheet m_sheet;
 
+    QLabel* lblFichierStock = nullptr;
+    QLabel* lblNomParcours = nullptr;
     QLabel* sttFichierStock = nullptr;
     QLineEdit* edtNomParcours = nullptr;
     QCheckBox* chkRetraitReducteurs = nullptr;
@@ -54,8 +64,10 @@ private:
     QPushButton* btnFermer = nullptr;
 };
 
-inline constexpr const char* SetOutWindowTitle = "Fiche de mise en place";
-inline constexpr const char* SetOutPdfDialogTitle = "Exporter la fiche de mise en place en PDF";
+inline constexpr const char* SetOutWindowTitle =
+    QT_TRANSLATE_NOOP("ostrelin::ui::TfrmMiseEnPlace", "Fiche de mise en place");
+inline constexpr const char* SetOutPdfDialogTitle =
+    QT_TRANSLATE_NOOP("ostrelin::ui::Export", "Exporter la fiche de mise en place en PDF");
 
 // What a screen reader hears for the window's controls (SetOutAccessibleTexts.cpp).
 std::span<const AccessibleEntry> SetOutAccessibleTexts();

@@ -17,6 +17,7 @@
 #include "reports/CourseCsvFile.h"
 
 #include <QBuffer>
+#include <QEvent>
 #include <QImage>
 #include <QPushButton>
 #include <QStringList>
@@ -33,7 +34,6 @@ TfrmProfil::TfrmProfil(AppContext& context, QWidget* parent)
     : ActivatingDialog(Refresh::OnActivation, parent), m_context(context)
 {
     setObjectName(QStringLiteral("TfrmProfil"));
-    setWindowTitle(QString::fromUtf8(ProfileWindowTitle));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint);
     setModal(false);
@@ -51,17 +51,32 @@ TfrmProfil::TfrmProfil(AppContext& context, QWidget* parent)
     // Esc and F5 (the key that opens the window) close it from any control.
     new WindowKeyPreview(*this, {Qt::Key_Escape, Qt::Key_F5}, [this] { close(); });
 
-    FormActivate();
+    retranslateUi();
     ApplyAccessibility(*this);
+}
+
+void TfrmProfil::retranslateUi()
+{
+    setWindowTitle(QCoreApplication::translate("ostrelin::ui::TfrmProfil", ProfileWindowTitle));
+    btnExporterImage->setText(tr("&Exporter l'image..."));
+    btnFermer->setText(tr("&Fermer"));
+    // The figures' captions, the class names and the numbers come from the core in the
+    // language in use.
+    FormActivate();
+}
+
+void TfrmProfil::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    ActivatingDialog::changeEvent(event);
 }
 
 void TfrmProfil::createButtons()
 {
-    btnExporterImage = NewWindowButton(this, QStringLiteral("&Exporter l'image..."),
-                                       QStringLiteral("btnExporterImage"));
+    btnExporterImage = NewWindowButton(this, QString(), QStringLiteral("btnExporterImage"));
     connect(btnExporterImage, &QPushButton::clicked, this, [this] { btnExporterImageClick(); });
-    btnFermer = NewWindowButton(this, QStringLiteral("&Fermer"), QStringLiteral("btnFermer"),
-                                EnterKey::Pressed);
+    btnFermer = NewWindowButton(this, QString(), QStringLiteral("btnFermer"), EnterKey::Pressed);
     connect(btnFermer, &QPushButton::clicked, this, [this] { btnFermerClick(); });
 }
 
@@ -71,7 +86,7 @@ void TfrmProfil::FormActivate()
 {
     const char separator = DecimalSeparator();
     CourseProfile profile;
-    QString message = QString::fromUtf8(EmptyProfileMessage);
+    QString message = QCoreApplication::translate("ostrelin::ui::TfrmProfil", EmptyProfileMessage);
     try {
         profile = BuildCourseProfile(m_context.course, separator);
     } catch (const std::exception& e) {
@@ -90,20 +105,19 @@ QString TfrmProfil::chartDescription() const
 {
     const CourseProfile& profile = chartProfil->profile();
     if (profile.bars.empty())
-        return QString::fromUtf8(EmptyProfileMessage);
+        return QCoreApplication::translate("ostrelin::ui::TfrmProfil", EmptyProfileMessage);
     QStringList parts;
-    parts.append(QStringLiteral("Une barre par cible, de la ligne %1 à la ligne %2.")
+    parts.append(tr("Une barre par cible, de la ligne %1 à la ligne %2.")
                      .arg(profile.bars.front().line)
                      .arg(profile.bars.back().line));
     for (const ProfileBar& bar : profile.bars) {
-        QString part = QStringLiteral("Ligne %1 : %2").arg(bar.line).arg(ToQString(bar.shown));
+        QString part = tr("Ligne %1 : %2").arg(bar.line).arg(ToQString(bar.shown));
         if (bar.cls)
             part += QStringLiteral(", ") + ToQString(ClassName(*bar.cls));
         parts.append(part + QLatin1Char('.'));
     }
     if (!profile.courseRating.empty())
-        parts.append(QStringLiteral("Troyer Rating du parcours : ") +
-                     ToQString(profile.courseRating) + QLatin1Char('.'));
+        parts.append(tr("Troyer Rating du parcours : %1.").arg(ToQString(profile.courseRating)));
     return parts.join(QLatin1Char(' '));
 }
 
@@ -120,7 +134,8 @@ void TfrmProfil::btnExporterImageClick()
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         if (!chartProfil->toImage().save(&buffer, "PNG"))
-            throw std::runtime_error("L'image du profil n'a pas pu être créée.");
+            throw std::runtime_error(
+                tr("L'image du profil n'a pas pu être créée.").toUtf8().toStdString());
         buffer.close();
         WriteFileAtomically(
             *target, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));

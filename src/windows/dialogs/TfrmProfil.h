@@ -5,6 +5,7 @@
 #include "dialogs/ActivatingDialog.h"
 #include "dialogs/ProfileChart.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <span>
@@ -30,7 +31,12 @@ public:
     // Reads the profile from the course again and redraws.
     void FormActivate() override;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // Every text of the window, and the chart and figures, in the language in use.
+    void retranslateUi();
     void createButtons();
     void btnExporterImageClick();
     void btnFermerClick();
@@ -43,10 +49,14 @@ private:
     QPushButton* btnFermer = nullptr;
 };
 
-inline constexpr const char* ProfileWindowTitle = "Profil du parcours";
-inline constexpr const char* ProfileImageDialogTitle = "Exporter l'image du profil";
-inline constexpr const char* ProfileImageDialogFilter = "Image PNG (*.png)|*.png";
-inline constexpr const char* EmptyProfileMessage = "Aucune cible notée : calculez le parcours.";
+inline constexpr const char* ProfileWindowTitle =
+    QT_TRANSLATE_NOOP("ostrelin::ui::TfrmProfil", "Profil du parcours");
+inline constexpr const char* ProfileImageDialogTitle =
+    QT_TRANSLATE_NOOP("ostrelin::ui::Export", "Exporter l'image du profil");
+inline constexpr const char* ProfileImageDialogFilter =
+    QT_TRANSLATE_NOOP("ostrelin::ui::Export", "Image PNG (*.png)|*.png");
+inline constexpr const char* EmptyProfileMessage =
+    QT_TRANSLATE_NOOP("ostrelin::ui::TfrmProfil", "Aucune cible notée : calculez le parcours.");
 
 // What a screen reader hears for the window's controls (ProfileAccessibleTexts.cpp).
 std::span<const AccessibleEntry> ProfileAccessibleTexts();

@@ -18,6 +18,8 @@
 #include "text/DisplayedName.h"
 #include "text/PathText.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelection>
@@ -28,6 +30,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <exception>
 #include <map>
 
 namespace ostrelin::ui
@@ -44,7 +47,7 @@ constexpr int SheetColumns = 11;
 
 QString LineText(const CourseTarget& t)
 {
-    return QStringLiteral("Ligne %1 : %2 mm à %3 m, %4")
+    return QCoreApplication::translate("ostrelin::ui::TfrmReglement", "Ligne %1 : %2 mm à %3 m, %4")
         .arg(t.line)
         .arg(t.hitZone)
         .arg(t.distance)
@@ -72,26 +75,26 @@ void SelectSheetLines(QWidget* mainWindow, const QList<int>& lines)
 
 } // namespace
 
-const DialogText TfrmReglement::OpenDialogRegles = {"Ouvrir un règlement",
-                                                    "Règlement (*.toml)|*.toml"};
+const DialogText TfrmReglement::OpenDialogRegles = {
+    QT_TRANSLATE_NOOP("ostrelin::ui::TfrmReglement", "Ouvrir un règlement"),
+    QT_TRANSLATE_NOOP("ostrelin::ui::TfrmReglement", "Règlement (*.toml)|*.toml")};
 
 TfrmReglement::TfrmReglement(AppContext& context, QWidget* parent)
     : ActivatingDialog(Refresh::OnActivation, parent), m_context(context)
 {
-    SetUpToolWindow(*this, QStringLiteral("TfrmReglement"),
-                    QString::fromUtf8(RuleCheckWindowTitle));
+    SetUpToolWindow(*this, QStringLiteral("TfrmReglement"), QString());
 
     QFont boldFont = font();
     boldFont.setBold(true);
 
-    auto* lblFichierRegles = new QLabel(QStringLiteral("Règlement :"), this);
+    lblFichierRegles = new QLabel(this);
     lblFichierRegles->setObjectName(QStringLiteral("lblFichierRegles"));
     lblFichierRegles->setFont(boldFont);
     sttFichierRegles = NewFileNameField(this, QStringLiteral("sttFichierRegles"));
     sttFichierRegles->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     lblFichierRegles->setBuddy(sttFichierRegles);
-    btnOuvrirRegles = NewWindowButton(this, QStringLiteral("&Ouvrir un règlement..."),
-                                      QStringLiteral("btnOuvrirRegles"), EnterKey::NotTaken);
+    btnOuvrirRegles =
+        NewWindowButton(this, QString(), QStringLiteral("btnOuvrirRegles"), EnterKey::NotTaken);
     connect(btnOuvrirRegles, &QPushButton::clicked, this, [this] { btnOuvrirReglesClick(); });
 
     sttNomRegles = new QLabel(this);
@@ -102,8 +105,8 @@ TfrmReglement::TfrmReglement(AppContext& context, QWidget* parent)
     createList();
     sttBilan = NewSummaryField(this, QStringLiteral("sttBilan"), TreeRegles->width());
 
-    btnFermer = NewWindowButton(this, QStringLiteral("&Fermer"), QStringLiteral("btnFermer"),
-                                EnterKey::Pressed);
+    btnFermer = NewWindowButton(this, QString(), QStringLiteral("btnFermer"), EnterKey::Pressed);
+    retranslateUi();
     connect(btnFermer, &QPushButton::clicked, this, [this] { close(); });
 
     auto* layout = new QVBoxLayout(this);
@@ -141,13 +144,43 @@ TfrmReglement::TfrmReglement(AppContext& context, QWidget* parent)
     ApplyAccessibility(*this);
 }
 
+void TfrmReglement::retranslateUi()
+{
+    setWindowTitle(
+        QCoreApplication::translate("ostrelin::ui::TfrmReglement", RuleCheckWindowTitle));
+    lblFichierRegles->setText(tr("Règlement :"));
+    btnOuvrirRegles->setText(tr("&Ouvrir un règlement..."));
+    btnFermer->setText(tr("&Fermer"));
+    TreeRegles->setHeaderLabels({tr("Règle"), tr("État"), tr("Constaté")});
+}
+
+void TfrmReglement::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateUi();
+        // The rules' captions, states and figures come from the core in the language in use:
+        // the list is filled again.
+        m_shown.reset();
+        // Why the remembered rule set was refused, said again in the new language.
+        if (!m_lastRuleSetError.isEmpty()) {
+            try {
+                ReadRuleSetFile(ReadLastRuleSet(m_context.appDir));
+            } catch (const RuleSetError& e) {
+                m_lastRuleSetError = QString::fromUtf8(e.what());
+            } catch (const std::exception&) {
+                // Gone or unreadable since: the reason given at the start stays.
+            }
+        }
+        FormActivate();
+    }
+    ActivatingDialog::changeEvent(event);
+}
+
 void TfrmReglement::createList()
 {
     TreeRegles = new QTreeWidget(this);
     TreeRegles->setObjectName(QStringLiteral("TreeRegles"));
     TreeRegles->setColumnCount(3);
-    TreeRegles->setHeaderLabels(
-        {QStringLiteral("Règle"), QStringLiteral("État"), QStringLiteral("Constaté")});
     TreeRegles->setColumnWidth(0, 640);
     TreeRegles->setColumnWidth(1, 110);
     TreeRegles->header()->setStretchLastSection(true);
@@ -192,7 +225,13 @@ void TfrmReglement::btnOuvrirReglesClick()
     const std::filesystem::path folder =
         m_rulesFile.empty() ? RuleSetFolder(m_context.appDir, m_context.installedDataDir)
                             : m_rulesFile.parent_path();
-    if (const auto chosen = FileDialogs::openFile(this, OpenDialogRegles, folder))
+    const QByteArray title =
+        QCoreApplication::translate("ostrelin::ui::TfrmReglement", OpenDialogRegles.title).toUtf8();
+    const QByteArray filter =
+        QCoreApplication::translate("ostrelin::ui::TfrmReglement", OpenDialogRegles.filter)
+            .toUtf8();
+    if (const auto chosen =
+            FileDialogs::openFile(this, {title.constData(), filter.constData()}, folder))
         openRuleSet(*chosen);
 }
 
@@ -206,7 +245,7 @@ void TfrmReglement::FormActivate()
         about = ToQString(m_rules->name);
         if (!m_rules->source.empty())
             about += (about.isEmpty() ? QString() : QStringLiteral("\n")) +
-                     QStringLiteral("Source : ") + ToQString(m_rules->source);
+                     tr("Source : %1").arg(ToQString(m_rules->source));
     }
     sttNomRegles->setText(about);
     sttNomRegles->setVisible(!about.isEmpty());
@@ -215,8 +254,9 @@ void TfrmReglement::FormActivate()
     if (!m_rules || targets.empty()) {
         TreeRegles->clear();
         m_shown.reset();
-        const QString state =
-            QString::fromUtf8(m_rules ? RuleCheckNeedsCalculation : RuleCheckNeedsRuleSet);
+        const QString state = QCoreApplication::translate("ostrelin::ui::TfrmReglement",
+                                                          m_rules ? RuleCheckNeedsCalculation
+                                                                  : RuleCheckNeedsRuleSet);
         if (!m_rules && !m_lastRuleSetError.isEmpty())
             showState(m_lastRuleSetError + QLatin1Char('\n') + state, true);
         else
@@ -258,7 +298,7 @@ void TfrmReglement::fillList(const RuleSetCheck& check, const std::vector<Course
             auto* child = new QTreeWidgetItem(item);
             const auto found = byLine.find(line);
             child->setText(0, found != byLine.end() ? LineText(found->second)
-                                                    : QStringLiteral("Ligne %1").arg(line));
+                                                    : tr("Ligne %1").arg(line));
             child->setData(0, RoleLines, QVariant::fromValue(QList<int>{line}));
         }
         item->setData(0, RoleLines, QVariant::fromValue(lines));

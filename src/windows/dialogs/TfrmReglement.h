@@ -50,7 +50,12 @@ public:
     // stays). True when read.
     bool openRuleSet(const std::filesystem::path& file);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // Every text of the window, and the list and verdict made again, in the language in use.
+    void retranslateUi();
     void createList();
     void btnOuvrirReglesClick();
     void TreeReglesClick(QTreeWidgetItem* item);
@@ -65,6 +70,7 @@ private:
     std::optional<std::vector<RuleCheckResult>> m_shown; // what the list shows now
     std::vector<CourseTarget> m_shownTargets;
 
+    QLabel* lblFichierRegles = nullptr;
     QLabel* sttFichierRegles = nullptr;
     QPushButton* btnOuvrirRegles = nullptr;
     QLabel* sttNomRegles = nullptr;
@@ -73,13 +79,15 @@ private:
     QPushButton* btnFermer = nullptr;
 };
 
-inline constexpr const char* RuleCheckWindowTitle = "Conformité au règlement";
+inline constexpr const char* RuleCheckWindowTitle =
+    QT_TRANSLATE_NOOP("ostrelin::ui::TfrmReglement", "Conformité au règlement");
 
 // The message shown before a calculation, when the course has no rated line.
-inline constexpr const char* RuleCheckNeedsCalculation =
-    "Calculez d'abord le parcours : la vérification porte sur les lignes calculées.";
-inline constexpr const char* RuleCheckNeedsRuleSet =
-    "Ouvrez un fichier de règlement pour vérifier le parcours.";
+inline constexpr const char* RuleCheckNeedsCalculation = QT_TRANSLATE_NOOP(
+    "ostrelin::ui::TfrmReglement",
+    "Calculez d'abord le parcours : la vérification porte sur les lignes calculées.");
+inline constexpr const char* RuleCheckNeedsRuleSet = QT_TRANSLATE_NOOP(
+    "ostrelin::ui::TfrmReglement", "Ouvrez un fichier de règlement pour vérifier le parcours.");
 
 // What a screen reader hears for the window's controls (RuleCheckAccessibleTexts.cpp).
 std::span<const AccessibleEntry> RuleCheckAccessibleTexts();

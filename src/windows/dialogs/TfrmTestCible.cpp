@@ -18,6 +18,7 @@
 #include "rating/TargetRating.h"
 #include "rating/TesterRating.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -28,14 +29,19 @@ namespace ostrelin::ui
 namespace
 {
 
+// Marked for the catalogue under the legend's context: the legend translates its own texts.
 const ClassLegendTexts TargetLegend = {
     .name = "GroupBox6",
-    .caption = "[Troyer Rating d'une cible ]",
-    .toolTip = "Le Troyer Rating d''une cible est différent du Troyer Rating d'un parcours !...",
-    .classHeading = "Difficulté",
-    .footnote = "Référence pour une cible",
+    .caption = QT_TRANSLATE_NOOP("ostrelin::ui::ClassLegend", "[Troyer Rating d'une cible ]"),
+    .toolTip = QT_TRANSLATE_NOOP(
+        "ostrelin::ui::ClassLegend",
+        "Le Troyer Rating d''une cible est différent du Troyer Rating d'un parcours !..."),
+    .classHeading = QT_TRANSLATE_NOOP("ostrelin::ui::ClassLegend", "Difficulté"),
+    .footnote = QT_TRANSLATE_NOOP("ostrelin::ui::ClassLegend", "Référence pour une cible"),
     .footnoteName = nullptr,
-    .description = "Le Troyer Rating d'une cible est différent du Troyer Rating d'un parcours."};
+    .description = QT_TRANSLATE_NOOP(
+        "ostrelin::ui::ClassLegend",
+        "Le Troyer Rating d'une cible est différent du Troyer Rating d'un parcours.")};
 
 // What each choice of the effect groups stands for, in the order of their buttons.
 constexpr Position Positions[] = {Position::Libre, Position::AGenou, Position::Debout};
@@ -49,11 +55,10 @@ TfrmTestCible::TfrmTestCible(AppContext& context, QWidget* parent)
     : ActivatingDialog(Refresh::OnOpening, parent), m_context(context)
 {
     setObjectName(QStringLiteral("TfrmTestCible"));
-    setWindowTitle(
-        QStringLiteral("Tester l'influence des paramètres d'une cible sur son Troyer Rating"));
     setWindowFlags(SecondaryWindowFlags);
 
     createPanels();
+    retranslateUi();
     layOut();
 
     // The first choice of every group, as when the window is created.
@@ -72,39 +77,48 @@ void TfrmTestCible::createPanels()
     GroupBox1 = new TargetInputGroup(this);
     mskDiametre = GroupBox1->diameter();
     mskDistance = GroupBox1->distance();
-    GroupBox5 = new ChoiceGroup("GroupBox5", QStringLiteral("( Effet de la position de tir ]"),
-                                {{"rdoPositionLibre", "Position de tir libre"},
-                                 {"rdoPositionAGenou", "Position de tir à genou"},
-                                 {"rdoPositionDebout", "Position de tir debout"}},
-                                this);
-    GroupBox4 = new ChoiceGroup("GroupBox4", QStringLiteral("[ Effetde de la dénivelé ]"),
-                                {{"rdoNoPente", "Pas de tir en pente"},
-                                 {"rdoPente", "Tir en pente moyenne"},
-                                 {"rdoPentePP", "Tir en pente importante"}},
-                                this);
+    GroupBox5 = new ChoiceGroup(
+        "GroupBox5",
+        QT_TRANSLATE_NOOP("ostrelin::ui::TfrmTestCible", "( Effet de la position de tir ]"),
+        {{"rdoPositionLibre",
+          QT_TRANSLATE_NOOP("ostrelin::ui::TfrmTestCible", "Position de tir libre")},
+         {"rdoPositionAGenou",
+          QT_TRANSLATE_NOOP("ostrelin::ui::TfrmTestCible", "Position de tir à genou")},
+         {"rdoPositionDebout",
+          QT_TRANSLATE_NOOP("ostrelin::ui::TfrmTestCible", "Position de tir debout")}},
+        this);
+    GroupBox4 = new ChoiceGroup(
+        "GroupBox4", QT_TRANSLATE_NOOP("ostrelin::ui::TfrmTestCible", "[ Effetde de la dénivelé ]"),
+        {{"rdoNoPente", QT_TRANSLATE_NOOP("ostrelin::ui::TfrmTestCible", "Pas de tir en pente")},
+         {"rdoPente", QT_TRANSLATE_NOOP("ostrelin::ui::TfrmTestCible", "Tir en pente moyenne")},
+         {"rdoPentePP",
+          QT_TRANSLATE_NOOP("ostrelin::ui::TfrmTestCible", "Tir en pente importante")}},
+        this);
     GroupBox2 = new ChoiceGroup(
-        "GroupBox2", QStringLiteral("( Effet de la luminosité )"),
-        {{"rdoLumNormale", "Luminosité normale"}, {"rdoObscure", "Très lumineux ou obscure"}},
+        "GroupBox2", QT_TRANSLATE_NOOP("ostrelin::ui::TfrmTestCible", "( Effet de la luminosité )"),
+        {{"rdoLumNormale", QT_TRANSLATE_NOOP("ostrelin::ui::TfrmTestCible", "Luminosité normale")},
+         {"rdoObscure",
+          QT_TRANSLATE_NOOP("ostrelin::ui::TfrmTestCible", "Très lumineux ou obscure")}},
         this);
 
     // Middle row: the result and the wind.
     GroupBox7 = new TargetResultGroup(this);
     GroupBox3 = new ChoiceGroup(
-        "GroupBox3", QStringLiteral("( Effet du vent ]"),
-        {{"rdoNoVent", "Vent non gênant"},
-         {"rdoVentGenant", "Vent gênant à grandes distances de tir, postion de tir stable"},
+        "GroupBox3", QT_TRANSLATE_NOOP("ostrelin::ui::TfrmTestCible", "( Effet du vent ]"),
+        {{"rdoNoVent", QT_TRANSLATE_NOOP("ostrelin::ui::TfrmTestCible", "Vent non gênant")},
+         {"rdoVentGenant",
+          QT_TRANSLATE_NOOP("ostrelin::ui::TfrmTestCible",
+                            "Vent gênant à grandes distances de tir, postion de tir stable")},
          {"rdoVentGenantPP",
-          "Vent très gênant à toutes les distances de tir, position de tir instable"}},
+          QT_TRANSLATE_NOOP(
+              "ostrelin::ui::TfrmTestCible",
+              "Vent très gênant à toutes les distances de tir, position de tir instable")}},
         this);
 
     // Bottom row: the reference table, the instructions and the close button.
     GroupBox6 = new ClassLegend(TargetScale, TargetLegend, QColor(0, 64, 128), this);
     GroupBox6->layOutCells();
-    Label1 = new QLabel(
-        QStringLiteral("Veuillez renseigner les caractéristiques de la cible et faire varier les  "
-                       "différents effets pour constater le résultat sur le Troyer Rating de "
-                       "cette cible et son niveau de difficulté correspondant..."),
-        this);
+    Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setWordWrap(true);
     QFont font = Label1->font();
@@ -113,8 +127,31 @@ void TfrmTestCible::createPanels()
     QPalette palette = Label1->palette();
     palette.setColor(QPalette::WindowText, QColor(1, 154, 120));
     Label1->setPalette(palette);
-    btnFermer = NewWindowButton(this, QStringLiteral("&Fermer"), QStringLiteral("btnFermer"),
-                                EnterKey::NotTaken);
+    btnFermer = NewWindowButton(this, QString(), QStringLiteral("btnFermer"), EnterKey::NotTaken);
+}
+
+void TfrmTestCible::retranslateUi()
+{
+    setWindowTitle(tr("Tester l'influence des paramètres d'une cible sur son Troyer Rating"));
+    GroupBox1->retranslateUi();
+    for (ChoiceGroup* group : {GroupBox5, GroupBox4, GroupBox2, GroupBox3})
+        group->retranslateUi();
+    GroupBox7->retranslateUi();
+    Label1->setText(tr("Veuillez renseigner les caractéristiques de la cible et faire varier les  "
+                       "différents effets pour constater le résultat sur le Troyer Rating de "
+                       "cette cible et son niveau de difficulté correspondant..."));
+    btnFermer->setText(tr("&Fermer"));
+}
+
+void TfrmTestCible::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateUi();
+        // The class name and the rating's decimal separator follow the language.
+        if (GroupBox7->showsResult())
+            RunGuarded(this, [this] { RefreshTargetTest(); });
+    }
+    ActivatingDialog::changeEvent(event);
 }
 
 void TfrmTestCible::layOut()

@@ -34,7 +34,12 @@ public:
     // Empties both result fields, white backgrounds, black texts.
     void ClearTargetTest();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // Every text of the window in the language in use; the inputs and results stay.
+    void retranslateUi();
     void createPanels();
     void layOut();
     void connectControls();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
+
 class QWidget;
 
 namespace ostrelin::ui
@@ -13,7 +15,9 @@ struct AppContext;
 // missing). Errors are shown in the error box; nothing is thrown.
 void ExportCourseCsv(QWidget* parent, AppContext& context);
 
-inline constexpr const char* CsvDialogTitle = "Exporter le parcours en CSV";
-inline constexpr const char* CsvDialogFilter = "Fichier CSV (*.csv)|*.csv";
+inline constexpr const char* CsvDialogTitle =
+    QT_TRANSLATE_NOOP("ostrelin::ui::Export", "Exporter le parcours en CSV");
+inline constexpr const char* CsvDialogFilter =
+    QT_TRANSLATE_NOOP("ostrelin::ui::Export", "Fichier CSV (*.csv)|*.csv");
 
 } // namespace ostrelin::ui

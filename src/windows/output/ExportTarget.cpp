@@ -4,6 +4,8 @@
 #include "common/AppContext.h"
 #include "common/CoreBridge.h"
 
+#include <QCoreApplication>
+
 #include <system_error>
 
 namespace ostrelin::ui
@@ -15,8 +17,10 @@ bool MayReplaceFile(QWidget* parent, const std::filesystem::path& target)
     if (!std::filesystem::exists(target, error))
         return true;
     return MessageBoxes::question(
-        parent, QStringLiteral("Le fichier \"%1\" existe déjà. Voulez-vous le remplacer ?")
-                    .arg(ToShownName(target.filename())));
+        parent,
+        QCoreApplication::translate("ostrelin::ui::Export",
+                                    "Le fichier \"%1\" existe déjà. Voulez-vous le remplacer ?")
+            .arg(ToShownName(target.filename())));
 }
 
 std::optional<std::filesystem::path> ChooseExportFile(QWidget* parent, AppContext& context,
@@ -24,7 +28,10 @@ std::optional<std::filesystem::path> ChooseExportFile(QWidget* parent, AppContex
                                                       const std::filesystem::path& proposedName)
 {
     const std::filesystem::path folder = DialogFolderFor(context, ExportFiles);
-    const auto target = FileDialogs::saveFile(parent, text, folder, rule, folder / proposedName);
+    const QByteArray title = QCoreApplication::translate(ExportContext, text.title).toUtf8();
+    const QByteArray filter = QCoreApplication::translate(ExportContext, text.filter).toUtf8();
+    const auto target = FileDialogs::saveFile(parent, {title.constData(), filter.constData()},
+                                              folder, rule, folder / proposedName);
     if (!target)
         return std::nullopt;
     if (!MayReplaceFile(parent, *target))

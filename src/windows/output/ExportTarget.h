@@ -17,9 +17,14 @@ struct AppContext;
 // to "Le fichier "x" existe déjà. Voulez-vous le remplacer ?".
 bool MayReplaceFile(QWidget* parent, const std::filesystem::path& target);
 
-// Asks where to write an export (PDF, CSV, picture): the save dialog opens in the exports'
-// folder and proposes `proposedName` (see ProposedExportName); the extension rule applies to
-// the name confirmed, and an existing file is replaced only once the user said so.
+// The context the export dialogs' titles and filters are listed under in the catalogues:
+// they are marked for the catalogue in that context and ChooseExportFile translates them.
+inline constexpr const char* ExportContext = "ostrelin::ui::Export";
+
+// Asks where to write an export (PDF, CSV, picture): the save dialog, titled and filtered in
+// the language in use, opens in the exports' folder and proposes `proposedName` (see
+// ProposedExportName); the extension rule applies to the name confirmed, and an existing file is
+// replaced only once the user said so.
 // std::nullopt when the user cancels or declines.
 std::optional<std::filesystem::path> ChooseExportFile(QWidget* parent, AppContext& context,
                                                       const DialogText& text, ExtensionRule rule,

@@ -122,6 +122,13 @@ std::filesystem::path ProposedPrintoutName(const AppContext& context, const char
     return PathFromUtf8(PathToUtf8(course) + suffix + ".pdf");
 }
 
+std::string PrintingFailedMessage()
+{
+    return QCoreApplication::translate("ostrelin::ui::PagedOutput", "L'impression a échoué.")
+        .toUtf8()
+        .toStdString();
+}
+
 void PrintPaged(QWidget* parent, const Printing::PagePainter& painter, const QString& title)
 {
     if (!MessageBoxes::confirmPrinting(parent))

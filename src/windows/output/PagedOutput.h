@@ -4,12 +4,14 @@
 #include "common/Seams.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QString>
 
 #include <filesystem>
+#include <string>
 
 class QPagedPaintDevice;
 class QWidget;
@@ -37,7 +39,8 @@ QByteArray PagedPdfBytes(const Printing::PagePainter& painter, const QString& ti
 void WritePagedPdf(const Printing::PagePainter& painter, const QString& title,
                    const std::filesystem::path& name);
 
-inline constexpr const char* PagedPdfDialogFilter = "Document PDF (*.pdf)|*.pdf";
+inline constexpr const char* PagedPdfDialogFilter =
+    QT_TRANSLATE_NOOP("ostrelin::ui::Export", "Document PDF (*.pdf)|*.pdf");
 
 // Asks for a PDF file as the other exports do (the exports' folder, `proposedName` proposed,
 // ".pdf" added when missing, an existing file replaced only when the user says so) and writes
@@ -55,7 +58,10 @@ QString PrintoutCourseName(const QString& typed, const AppContext& context);
 std::filesystem::path ProposedPrintoutName(const AppContext& context, const char* suffix);
 
 // Asks for the printing confirmation and, on "Oui", prints the printout on the default printer.
-// Throws with the French message when printing fails.
+// Throws with its message, in the language in use, when printing fails.
 void PrintPaged(QWidget* parent, const Printing::PagePainter& painter, const QString& title);
+
+// What a printout that could not start drawing says, in the language in use.
+std::string PrintingFailedMessage();
 
 } // namespace ostrelin::ui

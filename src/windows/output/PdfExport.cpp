@@ -14,6 +14,7 @@
 #include "reports/Reports.h"
 #include "text/DisplayedName.h"
 #include "text/PathText.h"
+#include "text/Translation.h"
 
 #include <QBuffer>
 #include <QDate>
@@ -53,7 +54,7 @@ void ExportReport(QWidget* parent, AppContext& context, const char* dialogTitle,
         ProposedExportName(source, "parcours", ".pdf"));
     if (!target)
         return;
-    WriteReportPdf(lines, QString::fromUtf8(printTitle), *target);
+    WriteReportPdf(lines, QString::fromUtf8(Translated(printTitle)), *target);
 }
 
 } // namespace

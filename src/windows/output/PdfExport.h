@@ -4,6 +4,7 @@
 #include "output/TablePrintout.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 #include <filesystem>
@@ -40,8 +41,11 @@ void ExportCoursePdf(QWidget* parent, AppContext& context);
 void ExportStockPdf(QWidget* parent, AppContext& context);
 
 // The save dialog's texts.
-inline constexpr const char* CoursePdfDialogTitle = "Exporter le parcours en PDF";
-inline constexpr const char* StockPdfDialogTitle = "Exporter le stock en PDF";
-inline constexpr const char* PdfDialogFilter = "Document PDF (*.pdf)|*.pdf";
+inline constexpr const char* CoursePdfDialogTitle =
+    QT_TRANSLATE_NOOP("ostrelin::ui::Export", "Exporter le parcours en PDF");
+inline constexpr const char* StockPdfDialogTitle =
+    QT_TRANSLATE_NOOP("ostrelin::ui::Export", "Exporter le stock en PDF");
+inline constexpr const char* PdfDialogFilter =
+    QT_TRANSLATE_NOOP("ostrelin::ui::Export", "Document PDF (*.pdf)|*.pdf");
 
 } // namespace ostrelin::ui

@@ -9,6 +9,7 @@
 #include "platform/TextFile.h"
 #include "text/Windows1252.h"
 
+#include <QCoreApplication>
 #include <QTextEdit>
 
 namespace ostrelin::ui
@@ -18,7 +19,8 @@ namespace
 {
 
 // Asked when a report could not be printed for want of a printer.
-constexpr const char* OfferPdfQuestion = "Voulez-vous enregistrer le rapport en PDF ?";
+constexpr const char* OfferPdfQuestion =
+    QT_TRANSLATE_NOOP("ostrelin::ui::Export", "Voulez-vous enregistrer le rapport en PDF ?");
 
 // The scratch file's bytes as the rich-text control loads a file that is not rich text:
 // Windows-1252 lines, one paragraph each.
@@ -59,7 +61,8 @@ void PrintReportOrOfferPdf(QWidget* parent, QTextEdit& hiddenRichEdit,
         PrintTextReport(hiddenRichEdit, lines, title, context.appDir);
     } catch (const NoPrinterError& e) {
         MessageBoxes::error(parent, QString::fromUtf8(e.what()));
-        if (MessageBoxes::question(parent, QString::fromUtf8(OfferPdfQuestion)))
+        if (MessageBoxes::question(
+                parent, QCoreApplication::translate("ostrelin::ui::Export", OfferPdfQuestion)))
             exportPdf(parent, context);
     }
 }

@@ -133,8 +133,11 @@ struct FittedText {
 
 QString ScoreCardTitle(const QString& courseName)
 {
-    const QString title = QStringLiteral("Cartes de score");
-    return courseName.trimmed().isEmpty() ? title : title + QStringLiteral(" : ") + courseName;
+    return courseName.trimmed().isEmpty()
+               ? QCoreApplication::translate("ostrelin::ui::ScoreCardPrintout", "Cartes de score")
+               : QCoreApplication::translate("ostrelin::ui::ScoreCardPrintout",
+                                             "Cartes de score : %1")
+                     .arg(courseName);
 }
 
 // The cards repeat the same texts in the same cells: each font is made once per size and
@@ -196,7 +199,7 @@ void PaintScoreCards(QPagedPaintDevice& device, const ScoreCardLayout& layout,
     };
     QPainter painter;
     if (!painter.begin(&device))
-        throw std::runtime_error("L'impression a échoué.");
+        throw std::runtime_error(PrintingFailedMessage());
     const QPen solid(Qt::black, 0.25 * perMm);
     QPen dashed(Qt::darkGray, 0.2 * perMm);
     dashed.setStyle(Qt::DashLine);

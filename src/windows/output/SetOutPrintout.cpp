@@ -4,6 +4,7 @@
 #include "common/CoreBridge.h"
 #include "output/TablePrintout.h"
 
+#include <QCoreApplication>
 #include <QDate>
 
 namespace ostrelin::ui
@@ -35,8 +36,12 @@ SetOutPrintout MakeSetOutPrintout(const SetOutSheet& sheet, const QString& cours
 
 QString SetOutTitle(const QString& courseName)
 {
-    const QString title = QStringLiteral("Fiche de mise en place");
-    return courseName.trimmed().isEmpty() ? title : title + QStringLiteral(" : ") + courseName;
+    return courseName.trimmed().isEmpty()
+               ? QCoreApplication::translate("ostrelin::ui::SetOutPrintout",
+                                             "Fiche de mise en place")
+               : QCoreApplication::translate("ostrelin::ui::SetOutPrintout",
+                                             "Fiche de mise en place : %1")
+                     .arg(courseName);
 }
 
 void PaintSetOutSheet(QPagedPaintDevice& device, const SetOutPrintout& p)
@@ -44,7 +49,9 @@ void PaintSetOutSheet(QPagedPaintDevice& device, const SetOutPrintout& p)
     TablePrintout table;
     table.title = SetOutTitle(p.courseName);
     table.date = p.date;
-    table.subtitle = QStringLiteral("Stock de cibles : %1     %2").arg(p.stockName, p.reducerNote);
+    table.subtitle =
+        QCoreApplication::translate("ostrelin::ui::SetOutPrintout", "Stock de cibles : %1     %2")
+            .arg(p.stockName, p.reducerNote);
     table.headings = p.headings;
     table.rows = p.rows;
     table.boldRows = p.withoutTarget;

@@ -165,7 +165,9 @@ void Footer(QPainter& painter, const Scale& s, int page, int pages)
     painter.drawText(s.rect(SideMargin, PageHeight - BottomMargin - FooterHeight,
                             PageWidth - 2 * SideMargin, FooterHeight),
                      Qt::AlignHCenter | Qt::AlignBottom | Qt::TextSingleLine,
-                     QStringLiteral("Page %1 / %2").arg(page).arg(pages));
+                     QCoreApplication::translate("ostrelin::ui::TablePrintout", "Page %1 / %2")
+                         .arg(page)
+                         .arg(pages));
 }
 
 constexpr double TableTop = TopMargin + HeaderHeight;
@@ -223,7 +225,7 @@ void PaintTablePrintout(QPagedPaintDevice& device, const TablePrintout& p)
     const Scale s{SetUpA4(device, QPageLayout::Landscape)};
     QPainter painter;
     if (!painter.begin(&device))
-        throw std::runtime_error("L'impression a échoué.");
+        throw std::runtime_error(PrintingFailedMessage());
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(Qt::black, s(0.2)));
 

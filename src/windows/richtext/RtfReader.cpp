@@ -5,6 +5,7 @@
 #include "platform/FileError.h"
 #include "richtext/RichTextBuilder.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QTextDocument>
 
@@ -31,7 +32,7 @@ bool LoadRtfFileInto(QTextDocument& doc, const QString& path, QString* errorMess
             BuildTextDocument(doc, *rich);
             return true;
         }
-        reason = QStringLiteral("Fichier trop volumineux");
+        reason = QCoreApplication::translate("ostrelin::ui::RtfReader", "Fichier trop volumineux");
     } catch (const FileError& error) {
         // The message names the file already.
         reason = ToQString(error.reason());
@@ -39,7 +40,8 @@ bool LoadRtfFileInto(QTextDocument& doc, const QString& path, QString* errorMess
     doc.clear();
     if (errorMessage != nullptr)
         *errorMessage =
-            QStringLiteral("Impossible d'ouvrir le fichier \"%1\". %2")
+            QCoreApplication::translate("ostrelin::ui::RtfReader",
+                                        "Impossible d'ouvrir le fichier \"%1\". %2")
                 .arg(ToShownName(FromQPath(QFileInfo(path).absoluteFilePath())), reason);
     return false;
 }

@@ -10,15 +10,15 @@
 namespace ostrelin::ui
 {
 
-ChoiceGroup::ChoiceGroup(const char* name, const QString& caption,
+ChoiceGroup::ChoiceGroup(const char* name, const char* caption,
                          std::initializer_list<Choice> choices, QWidget* parent)
-    : QGroupBox(caption, parent)
+    : QGroupBox(parent), m_caption(caption)
 {
     setObjectName(QString::fromLatin1(name));
     SetBoldCaption(*this, TesterMaroon);
     auto* layout = new QVBoxLayout(this);
     for (const Choice& choice : choices) {
-        auto* radio = new QRadioButton(QString::fromUtf8(choice.caption), this);
+        auto* radio = new QRadioButton(this);
         radio->setObjectName(QString::fromLatin1(choice.name));
         radio->setCursor(Qt::PointingHandCursor);
         Unbold(*radio);
@@ -28,8 +28,17 @@ ChoiceGroup::ChoiceGroup(const char* name, const QString& caption,
                 emit choiceMade();
         });
         m_buttons.push_back(radio);
+        m_captions.push_back(choice.caption);
     }
     layout->addStretch();
+    retranslateUi();
+}
+
+void ChoiceGroup::retranslateUi()
+{
+    setTitle(TesterText(m_caption));
+    for (std::size_t i = 0; i < m_buttons.size(); ++i)
+        m_buttons[i]->setText(TesterText(m_captions[i]));
 }
 
 int ChoiceGroup::chosen() const

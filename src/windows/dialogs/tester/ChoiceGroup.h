@@ -23,18 +23,24 @@ class ChoiceGroup : public QGroupBox
 {
     Q_OBJECT
 public:
-    ChoiceGroup(const char* name, const QString& caption, std::initializer_list<Choice> choices,
+    // The caption and the choices' captions are French texts marked in the tester's context,
+    // translated here and again by retranslateUi.
+    ChoiceGroup(const char* name, const char* caption, std::initializer_list<Choice> choices,
                 QWidget* parent);
 
     // The place of the selected button in the group, from 0; 0 as well when none is.
     int chosen() const;
     void selectFirst();
+    // Puts the captions in the language in use.
+    void retranslateUi();
 
 signals:
     // A button has just been selected.
     void choiceMade();
 
 private:
+    const char* m_caption;
+    std::vector<const char*> m_captions;
     std::vector<QRadioButton*> m_buttons;
 };
 

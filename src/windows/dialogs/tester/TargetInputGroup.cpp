@@ -5,6 +5,7 @@
 #include "dialogs/tester/MaskEdit.h"
 #include "dialogs/tester/TesterLook.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -14,9 +15,9 @@ namespace ostrelin::ui
 namespace
 {
 
-QLabel* NewCaption(QWidget* parent, const char* name, const QString& text)
+QLabel* NewCaption(QWidget* parent, const char* name)
 {
-    auto* label = new QLabel(text, parent);
+    auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
     Unbold(*label);
     return label;
@@ -24,21 +25,34 @@ QLabel* NewCaption(QWidget* parent, const char* name, const QString& text)
 
 } // namespace
 
-TargetInputGroup::TargetInputGroup(QWidget* parent) : QGroupBox(QStringLiteral("[ Cible ]"), parent)
+TargetInputGroup::TargetInputGroup(QWidget* parent) : QGroupBox(parent)
 {
     setObjectName(QStringLiteral("GroupBox1"));
     SetBoldCaption(*this, TesterNavy);
-    QLabel* label2 = NewCaption(this, "Label2", QStringLiteral("Diamètre de la Hit Zone (mm) :"));
-    m_diameter =
-        new MaskEdit("mskDiametre", QStringLiteral("Valeur comprise entre 10 et 45"), this);
-    QLabel* label3 = NewCaption(this, "Label3", QStringLiteral("Distance de la cible (m) :"));
-    m_distance = new MaskEdit("mskDistance", QStringLiteral("Valeur comprise entre 7 et 50"), this);
+    m_diameterCaption = NewCaption(this, "Label2");
+    m_diameter = new MaskEdit("mskDiametre", QString(), this);
+    m_distanceCaption = NewCaption(this, "Label3");
+    m_distance = new MaskEdit("mskDistance", QString(), this);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(label2);
+    layout->addWidget(m_diameterCaption);
     layout->addWidget(m_diameter);
-    layout->addWidget(label3);
+    layout->addWidget(m_distanceCaption);
     layout->addWidget(m_distance);
     layout->addStretch();
+    retranslateUi();
+}
+
+void TargetInputGroup::retranslateUi()
+{
+    setTitle(TesterText(QT_TRANSLATE_NOOP("ostrelin::ui::TfrmTestCible", "[ Cible ]")));
+    m_diameterCaption->setText(TesterText(
+        QT_TRANSLATE_NOOP("ostrelin::ui::TfrmTestCible", "Diamètre de la Hit Zone (mm) :")));
+    m_diameter->setToolTip(TesterText(
+        QT_TRANSLATE_NOOP("ostrelin::ui::TfrmTestCible", "Valeur comprise entre 10 et 45")));
+    m_distanceCaption->setText(
+        TesterText(QT_TRANSLATE_NOOP("ostrelin::ui::TfrmTestCible", "Distance de la cible (m) :")));
+    m_distance->setToolTip(TesterText(
+        QT_TRANSLATE_NOOP("ostrelin::ui::TfrmTestCible", "Valeur comprise entre 7 et 50")));
 }
 
 } // namespace ostrelin::ui

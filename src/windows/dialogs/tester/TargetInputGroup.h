@@ -3,6 +3,8 @@
 
 #include <QGroupBox>
 
+class QLabel;
+
 namespace ostrelin::ui
 {
 
@@ -17,8 +19,12 @@ public:
 
     MaskEdit* diameter() const { return m_diameter; }
     MaskEdit* distance() const { return m_distance; }
+    // Puts the captions and hints in the language in use.
+    void retranslateUi();
 
 private:
+    QLabel* m_diameterCaption = nullptr;
+    QLabel* m_distanceCaption = nullptr;
     MaskEdit* m_diameter = nullptr;
     MaskEdit* m_distance = nullptr;
 };

@@ -3,7 +3,9 @@
 
 #include "common/ProgramLook.h"
 #include "common/WindowLook.h"
+#include "dialogs/tester/TesterLook.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 
@@ -27,8 +29,7 @@ QLabel* NewHeading(QWidget* parent, const QString& text)
 
 } // namespace
 
-TargetResultGroup::TargetResultGroup(QWidget* parent)
-    : QGroupBox(QStringLiteral("[ Résultat pour cette cible ]"), parent)
+TargetResultGroup::TargetResultGroup(QWidget* parent) : QGroupBox(parent)
 {
     setObjectName(QStringLiteral("GroupBox7"));
     SetBoldCaption(*this, QColor(0, 94, 0));
@@ -46,11 +47,26 @@ TargetResultGroup::TargetResultGroup(QWidget* parent)
     }
     auto* layout = new QGridLayout(this);
     layout->addWidget(NewHeading(this, QStringLiteral("Troyer Rating")), 0, 0);
-    layout->addWidget(NewHeading(this, QStringLiteral("Niveau de difficulté de la cible")), 0, 1);
+    m_classHeading = NewHeading(this, QString());
+    layout->addWidget(m_classHeading, 0, 1);
     layout->addWidget(m_rating, 1, 0);
     layout->addWidget(m_classification, 1, 1);
     layout->setColumnStretch(0, 2);
     layout->setColumnStretch(1, 3);
+    retranslateUi();
+}
+
+bool TargetResultGroup::showsResult() const
+{
+    return !m_rating->text().isEmpty();
+}
+
+void TargetResultGroup::retranslateUi()
+{
+    setTitle(TesterText(
+        QT_TRANSLATE_NOOP("ostrelin::ui::TfrmTestCible", "[ Résultat pour cette cible ]")));
+    m_classHeading->setText(TesterText(
+        QT_TRANSLATE_NOOP("ostrelin::ui::TfrmTestCible", "Niveau de difficulté de la cible")));
 }
 
 void TargetResultGroup::showResult(const QString& rating, const QString& className,

@@ -21,8 +21,13 @@ public:
     // Writes both fields, both on the same colours.
     void showResult(const QString& rating, const QString& className, TColor background,
                     TColor text);
+    // Whether the fields show a result (they are empty once cleared).
+    bool showsResult() const;
+    // Puts the caption and the headings in the language in use.
+    void retranslateUi();
 
 private:
+    QLabel* m_classHeading = nullptr;
     QLabel* m_rating = nullptr;
     QLabel* m_classification = nullptr;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/tester/TesterLook.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 namespace ostrelin::ui
@@ -15,6 +16,11 @@ void Unbold(QWidget& widget)
     palette.setColor(QPalette::WindowText, Qt::black);
     palette.setColor(QPalette::ButtonText, Qt::black);
     widget.setPalette(palette);
+}
+
+QString TesterText(const char* french)
+{
+    return QCoreApplication::translate(TesterContext, french);
 }
 
 } // namespace ostrelin::ui
