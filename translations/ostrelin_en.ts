@@ -245,6 +245,507 @@ refused, 64 wrong arguments.
         <source>Imprime la liste du stock sur l&apos;imprimante par défaut</source>
         <translation>Prints the stock list on the default printer</translation>
     </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Ferme la fenêtre</source>
+        <translation>Closes the window</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Colonnes : %1.</source>
+        <translation>Columns: %1.</translation>
+    </message>
+    <message>
+        <source>Texte de l&apos;aide</source>
+        <translation>Help text</translation>
+    </message>
+    <message>
+        <source>Lecture seule</source>
+        <translation>Read only</translation>
+    </message>
+    <message>
+        <source>Imprimer l&apos;aide</source>
+        <translation>Print the help</translation>
+    </message>
+    <message>
+        <source>Imprime toute l&apos;aide sur l&apos;imprimante par défaut</source>
+        <translation>Prints the whole help on the default printer</translation>
+    </message>
+    <message>
+        <source>Graphique du profil du parcours</source>
+        <translation>Course profile chart</translation>
+    </message>
+    <message>
+        <source>Cibles notées</source>
+        <translation>Rated targets</translation>
+    </message>
+    <message>
+        <source>Cible la plus facile</source>
+        <translation>Easiest target</translation>
+    </message>
+    <message>
+        <source>Cible la plus difficile</source>
+        <translation>Most difficult target</translation>
+    </message>
+    <message>
+        <source>Troyer Rating du parcours</source>
+        <translation>Troyer Rating of the course</translation>
+    </message>
+    <message>
+        <source>Écart type des cibles</source>
+        <translation>Standard deviation of the targets</translation>
+    </message>
+    <message>
+        <source>Écart type des Troyer Ratings affichés, sur toutes les cibles du parcours</source>
+        <translation>Standard deviation of the Troyer Ratings shown, over every target of the course</translation>
+    </message>
+    <message>
+        <source>Cibles en position à genou</source>
+        <translation>Targets shot kneeling</translation>
+    </message>
+    <message>
+        <source>Cibles en position debout</source>
+        <translation>Targets shot standing</translation>
+    </message>
+    <message>
+        <source>Cibles marquées pour le vent</source>
+        <translation>Targets marked for wind</translation>
+    </message>
+    <message>
+        <source>Cibles marquées pour le dénivelé</source>
+        <translation>Targets marked for slope</translation>
+    </message>
+    <message>
+        <source>Cibles marquées pour la luminosité</source>
+        <translation>Targets marked for light</translation>
+    </message>
+    <message>
+        <source>Exporter l&apos;image</source>
+        <translation>Export the image</translation>
+    </message>
+    <message>
+        <source>Enregistre le graphique dans un fichier PNG</source>
+        <translation>Saves the chart in a PNG file</translation>
+    </message>
+    <message>
+        <source>Fichier de règlement</source>
+        <translation>Rule set file</translation>
+    </message>
+    <message>
+        <source>Ouvrir un règlement</source>
+        <translation>Open a rule set</translation>
+    </message>
+    <message>
+        <source>Choisit le fichier de règlement avec lequel le parcours est vérifié</source>
+        <translation>Chooses the rule set file the course is checked against</translation>
+    </message>
+    <message>
+        <source>Règlement</source>
+        <translation>Rule set</translation>
+    </message>
+    <message>
+        <source>Règles du règlement</source>
+        <translation>Rules of the rule set</translation>
+    </message>
+    <message>
+        <source>Chaque règle, respectée ou non, ce qui a été constaté et les lignes en faute ; cliquer sur une règle ou une ligne la sélectionne dans le tableau du parcours</source>
+        <translation>Each rule, kept or not, what was found and the lines at fault; clicking a rule or a line selects it in the course sheet</translation>
+    </message>
+    <message>
+        <source>Bilan de la vérification</source>
+        <translation>Outcome of the check</translation>
+    </message>
+    <message>
+        <source>Nom du parcours</source>
+        <translation>Course name</translation>
+    </message>
+    <message>
+        <source>Imprimé en titre de chaque carte</source>
+        <translation>Printed as the title of each card</translation>
+    </message>
+    <message>
+        <source>Nombre de cartes</source>
+        <translation>Number of cards</translation>
+    </message>
+    <message>
+        <source>Deux cartes par page A4</source>
+        <translation>Two cards to an A4 page</translation>
+    </message>
+    <message>
+        <source>Cartes FT</source>
+        <translation>FT cards</translation>
+    </message>
+    <message>
+        <source>Une case 1 et une case 0 par cible</source>
+        <translation>One box 1 and one box 0 per target</translation>
+    </message>
+    <message>
+        <source>Cartes HFT</source>
+        <translation>HFT cards</translation>
+    </message>
+    <message>
+        <source>Une case 2, une case 1 et une case 0 par cible</source>
+        <translation>One box 2, one box 1 and one box 0 per target</translation>
+    </message>
+    <message>
+        <source>Contenu des cartes</source>
+        <translation>Contents of the cards</translation>
+    </message>
+    <message>
+        <source>Exporter les cartes en PDF</source>
+        <translation>Export the cards as PDF</translation>
+    </message>
+    <message>
+        <source>Imprimer les cartes</source>
+        <translation>Print the cards</translation>
+    </message>
+    <message>
+        <source>Imprime les cartes de score sur l&apos;imprimante par défaut</source>
+        <translation>Prints the score cards on the default printer</translation>
+    </message>
+    <message>
+        <source>Imprimé en tête de chaque page de la fiche</source>
+        <translation>Printed at the head of each page of the sheet</translation>
+    </message>
+    <message>
+        <source>Retrait des réducteurs</source>
+        <translation>Removing reducers</translation>
+    </message>
+    <message>
+        <source>Permet de retirer le réducteur d&apos;une cible pour présenter la Hit Zone de sa plaque</source>
+        <translation>Allows removing a target&apos;s reducer to show the hit zone of its plate</translation>
+    </message>
+    <message>
+        <source>Fiche de mise en place</source>
+        <translation>Set-out sheet</translation>
+    </message>
+    <message>
+        <source>Pour chaque ligne du parcours, la cible du stock à y placer et le réducteur à garder ou à retirer</source>
+        <translation>For each line of the course, the stock target to place there and the reducer to keep or to remove</translation>
+    </message>
+    <message>
+        <source>Bilan de la mise en place</source>
+        <translation>Set-out summary</translation>
+    </message>
+    <message>
+        <source>Exporter la fiche en PDF</source>
+        <translation>Export the sheet as PDF</translation>
+    </message>
+    <message>
+        <source>Imprimer la fiche</source>
+        <translation>Print the sheet</translation>
+    </message>
+    <message>
+        <source>Imprime la fiche de mise en place sur l&apos;imprimante par défaut</source>
+        <translation>Prints the set-out sheet on the default printer</translation>
+    </message>
+    <message>
+        <source>Cible</source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <source>Diamètre de la Hit Zone en millimètres</source>
+        <translation>Hit zone diameter in millimetres</translation>
+    </message>
+    <message>
+        <source>Valeur comprise entre 10 et 45</source>
+        <translation>A value from 10 to 45</translation>
+    </message>
+    <message>
+        <source>Distance de la cible en mètres</source>
+        <translation>Target distance in metres</translation>
+    </message>
+    <message>
+        <source>Valeur comprise entre 7 et 50</source>
+        <translation>A value from 7 to 50</translation>
+    </message>
+    <message>
+        <source>Effet de la position de tir</source>
+        <translation>Effect of the shooting position</translation>
+    </message>
+    <message>
+        <source>Position de tir libre</source>
+        <translation>Free shooting position</translation>
+    </message>
+    <message>
+        <source>Position de tir à genou</source>
+        <translation>Kneeling shooting position</translation>
+    </message>
+    <message>
+        <source>Position de tir debout</source>
+        <translation>Standing shooting position</translation>
+    </message>
+    <message>
+        <source>Effet du dénivelé</source>
+        <translation>Effect of the slope</translation>
+    </message>
+    <message>
+        <source>Pas de tir en pente</source>
+        <translation>No shooting on a slope</translation>
+    </message>
+    <message>
+        <source>Tir en pente moyenne</source>
+        <translation>Shooting on a moderate slope</translation>
+    </message>
+    <message>
+        <source>Tir en pente importante</source>
+        <translation>Shooting on a steep slope</translation>
+    </message>
+    <message>
+        <source>Effet de la luminosité</source>
+        <translation>Effect of the light</translation>
+    </message>
+    <message>
+        <source>Luminosité normale</source>
+        <translation>Normal light</translation>
+    </message>
+    <message>
+        <source>Très lumineux ou obscur</source>
+        <translation>Very bright or dark</translation>
+    </message>
+    <message>
+        <source>Effet du vent</source>
+        <translation>Effect of the wind</translation>
+    </message>
+    <message>
+        <source>Vent non gênant</source>
+        <translation>No troublesome wind</translation>
+    </message>
+    <message>
+        <source>Vent gênant à grandes distances de tir</source>
+        <translation>Troublesome wind at long distances</translation>
+    </message>
+    <message>
+        <source>La position de tir reste stable</source>
+        <translation>The shooting position stays stable</translation>
+    </message>
+    <message>
+        <source>Vent très gênant à toutes les distances de tir</source>
+        <translation>Very troublesome wind at every distance</translation>
+    </message>
+    <message>
+        <source>La position de tir devient instable</source>
+        <translation>The shooting position becomes unstable</translation>
+    </message>
+    <message>
+        <source>Résultat pour cette cible</source>
+        <translation>Result for this target</translation>
+    </message>
+    <message>
+        <source>Troyer Rating de la cible</source>
+        <translation>Troyer Rating of the target</translation>
+    </message>
+    <message>
+        <source>Niveau de difficulté de la cible</source>
+        <translation>Difficulty of the target</translation>
+    </message>
+    <message>
+        <source>Troyer Rating d&apos;une cible</source>
+        <translation>Troyer Rating of a target</translation>
+    </message>
+    <message>
+        <source>Menu principal</source>
+        <translation>Main menu</translation>
+    </message>
+    <message>
+        <source>Menu Fichier</source>
+        <translation>File menu</translation>
+    </message>
+    <message>
+        <source>Menu Édition</source>
+        <translation>Edit menu</translation>
+    </message>
+    <message>
+        <source>Annuler, rétablir, couper, copier et coller des cellules du tableau, insérer une ligne</source>
+        <translation>Undo, redo, cut, copy and paste cells of the sheet, insert a line</translation>
+    </message>
+    <message>
+        <source>Menu Cible</source>
+        <translation>Target menu</translation>
+    </message>
+    <message>
+        <source>Menu Stock</source>
+        <translation>Stock menu</translation>
+    </message>
+    <message>
+        <source>Menu Outils</source>
+        <translation>Tools menu</translation>
+    </message>
+    <message>
+        <source>Profil du parcours, couverture du parcours par le stock, conformité au règlement, fiche de mise en place, cartes de score, export du parcours et du stock en PDF, export du parcours en CSV</source>
+        <translation>Course profile, stock coverage of the course, rule check, set-out sheet, score cards, export of the course and of the stock as PDF, export of the course as CSV</translation>
+    </message>
+    <message>
+        <source>Menu Info</source>
+        <translation>Info menu</translation>
+    </message>
+    <message>
+        <source>Tableau du parcours</source>
+        <translation>Course sheet</translation>
+    </message>
+    <message>
+        <source>Une ligne par cible : diamètre de la Hit Zone en millimètres, distance en mètres, position de tir, vent, dénivelé et luminosité marqués d&apos;un x minuscule, puis le Troyer Rating calculé. Menu contextuel : effacer la ligne désignée, inventaire des cibles requises.</source>
+        <translation>One line per target: hit zone diameter in millimetres, distance in metres, shooting position, wind, slope and light marked with a lower-case x, then the calculated Troyer Rating. Context menu: delete the current line, targets required.</translation>
+    </message>
+    <message>
+        <source>Menu du tableau du parcours</source>
+        <translation>Course sheet menu</translation>
+    </message>
+    <message>
+        <source>Classification d&apos;un parcours</source>
+        <translation>Course class</translation>
+    </message>
+    <message>
+        <source>Statistiques</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Positionner globalement un vent</source>
+        <translation>Set a wind on every line</translation>
+    </message>
+    <message>
+        <source>Écrit la même marque de vent sur toutes les lignes qui ont une distance</source>
+        <translation>Writes the same wind mark on every line that has a distance</translation>
+    </message>
+    <message>
+        <source>Vent pas gênant</source>
+        <translation>Wind not troublesome</translation>
+    </message>
+    <message>
+        <source>Efface les marques de vent de toutes les lignes</source>
+        <translation>Clears the wind marks of every line</translation>
+    </message>
+    <message>
+        <source>Vent gênant</source>
+        <translation>Troublesome wind</translation>
+    </message>
+    <message>
+        <source>Marque Venteux sur toutes les lignes qui ont une distance</source>
+        <translation>Marks Windy on every line that has a distance</translation>
+    </message>
+    <message>
+        <source>Vent très gênant</source>
+        <translation>Very troublesome wind</translation>
+    </message>
+    <message>
+        <source>Marque Venteux plus plus sur toutes les lignes qui ont une distance</source>
+        <translation>Marks Windy plus plus on every line that has a distance</translation>
+    </message>
+    <message>
+        <source>Résultats des calculs pour votre parcours</source>
+        <translation>Results of the calculation for your course</translation>
+    </message>
+    <message>
+        <source>Classification du parcours</source>
+        <translation>Course class</translation>
+    </message>
+    <message>
+        <source>Nombre total de cibles</source>
+        <translation>Total number of targets</translation>
+    </message>
+    <message>
+        <source>Nombre de cibles faciles</source>
+        <translation>Number of easy targets</translation>
+    </message>
+    <message>
+        <source>Nombre de cibles modérées</source>
+        <translation>Number of moderate targets</translation>
+    </message>
+    <message>
+        <source>Nombre de cibles difficiles</source>
+        <translation>Number of difficult targets</translation>
+    </message>
+    <message>
+        <source>Nombre de cibles très difficiles</source>
+        <translation>Number of very difficult targets</translation>
+    </message>
+    <message>
+        <source>Nombre de cibles par diamètre de Hit Zone ; disponible après le calcul du parcours</source>
+        <translation>Number of targets per hit zone diameter; available once the course is calculated</translation>
+    </message>
+    <message>
+        <source>Calculer le parcours</source>
+        <translation>Calculate the course</translation>
+    </message>
+    <message>
+        <source>Vérifie chaque ligne puis calcule le Troyer Rating de chaque cible et du parcours</source>
+        <translation>Checks every line, then calculates the Troyer Rating of each target and of the course</translation>
+    </message>
+    <message>
+        <source>Imprimer le parcours</source>
+        <translation>Print the course</translation>
+    </message>
+    <message>
+        <source>Imprime la fiche du parcours sur l&apos;imprimante par défaut ; disponible après le calcul du parcours</source>
+        <translation>Prints the course sheet on the default printer; available once the course is calculated</translation>
+    </message>
+</context>
+<context>
+    <name>ostrelin::ui::ClassLegend</name>
+    <message>
+        <source>Troyer Rating</source>
+        <translation>Troyer Rating</translation>
+    </message>
+    <message>
+        <source>[Troyer Rating d&apos;une cible ]</source>
+        <translation>[Troyer Rating of a target ]</translation>
+    </message>
+    <message>
+        <source>Le Troyer Rating d&apos;&apos;une cible est différent du Troyer Rating d&apos;un parcours !...</source>
+        <translation>A target&apos;s Troyer Rating is not the same as a course&apos;s Troyer Rating!...</translation>
+    </message>
+    <message>
+        <source>Difficulté</source>
+        <translation>Difficulty</translation>
+    </message>
+    <message>
+        <source>Référence pour une cible</source>
+        <translation>Reference for a target</translation>
+    </message>
+    <message>
+        <source>Le Troyer Rating d&apos;une cible est différent du Troyer Rating d&apos;un parcours.</source>
+        <translation>A target&apos;s Troyer Rating is not the same as a course&apos;s Troyer Rating.</translation>
+    </message>
+    <message>
+        <source>[Troyer Rating d&apos;un parcours ]</source>
+        <translation>[Troyer Rating of a course ]</translation>
+    </message>
+    <message>
+        <source>Le Troyer Rating d&apos;un parcours est différent du Troyer Rating d&apos;une cible !...</source>
+        <translation>A course&apos;s Troyer Rating is not a target&apos;s Troyer Rating!...</translation>
+    </message>
+    <message>
+        <source>Classification</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>Référence pour un parcours</source>
+        <translation>Reference for a course</translation>
+    </message>
+    <message>
+        <source>Le Troyer Rating d&apos;un parcours est différent du Troyer Rating d&apos;une cible.</source>
+        <translation>A course&apos;s Troyer Rating differs from a target&apos;s Troyer Rating.</translation>
+    </message>
+</context>
+<context>
+    <name>ostrelin::ui::CourseSession</name>
+    <message>
+        <source>La copie de secours du parcours n&apos;a pas pu être écrite : %1</source>
+        <translation>The course&apos;s recovery copy could not be written: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ostrelin::ui::CourseSheetModel</name>
+    <message>
+        <source>    Ligne %1</source>
+        <translation>    Line %1</translation>
+    </message>
 </context>
 <context>
     <name>ostrelin::ui::CoverageGrid</name>
@@ -274,6 +775,280 @@ refused, 64 wrong arguments.
     </message>
 </context>
 <context>
+    <name>ostrelin::ui::Export</name>
+    <message>
+        <source>Exporter les cartes de score en PDF</source>
+        <translation>Export the score cards as PDF</translation>
+    </message>
+    <message>
+        <source>Exporter la fiche de mise en place en PDF</source>
+        <translation>Export the set-out sheet as PDF</translation>
+    </message>
+    <message>
+        <source>Exporter l&apos;image du profil</source>
+        <translation>Export the profile image</translation>
+    </message>
+    <message>
+        <source>Image PNG (*.png)|*.png</source>
+        <translation>PNG image (*.png)|*.png</translation>
+    </message>
+    <message>
+        <source>Exporter le parcours en CSV</source>
+        <translation>Export the course as CSV</translation>
+    </message>
+    <message>
+        <source>Fichier CSV (*.csv)|*.csv</source>
+        <translation>CSV file (*.csv)|*.csv</translation>
+    </message>
+    <message>
+        <source>Le fichier &quot;%1&quot; existe déjà. Voulez-vous le remplacer ?</source>
+        <translation>The file &quot;%1&quot; already exists. Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>Document PDF (*.pdf)|*.pdf</source>
+        <translation>PDF document (*.pdf)|*.pdf</translation>
+    </message>
+    <message>
+        <source>Exporter le parcours en PDF</source>
+        <translation>Export the course as PDF</translation>
+    </message>
+    <message>
+        <source>Exporter le stock en PDF</source>
+        <translation>Export the stock as PDF</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer le rapport en PDF ?</source>
+        <translation>Do you want to save the report as PDF?</translation>
+    </message>
+</context>
+<context>
+    <name>ostrelin::ui::FileDialogs</name>
+    <message>
+        <source>Désignez le fichier &quot;Parcours FT&quot;  à ouvrir</source>
+        <translation>Choose the &quot;FT course&quot; file to open</translation>
+    </message>
+    <message>
+        <source>Parcours FT (*.dat)|*.dat</source>
+        <translation>FT course (*.dat)|*.dat</translation>
+    </message>
+    <message>
+        <source>Désignez le fichier stock de cibles à ouvrir</source>
+        <translation>Choose the target stock file to open</translation>
+    </message>
+    <message>
+        <source>Stock de cible FT [*.stk)|*.stk</source>
+        <translation>FT target stock (*.stk)|*.stk</translation>
+    </message>
+    <message>
+        <source>Indiqiquez le fichier Parcours FT à créer...</source>
+        <translation>Name the FT course file to create...</translation>
+    </message>
+    <message>
+        <source>Parcours FT [*.dat)|*.dat</source>
+        <translation>FT course (*.dat)|*.dat</translation>
+    </message>
+</context>
+<context>
+    <name>ostrelin::ui::MessageBoxes</name>
+    <message>
+        <source>&amp;Oui</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Non</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Confirmez-vous l&apos;impression ?</source>
+        <translation>Do you want to print?</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>&amp;Enregistrer</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Ne pas enregistrer</source>
+        <translation>&amp;Don&apos;t save</translation>
+    </message>
+    <message>
+        <source>&amp;Annuler</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Le parcours a été modifié. Voulez-vous l&apos;enregistrer avant de quitter ?</source>
+        <translation>The course has been changed. Do you want to save it before quitting?</translation>
+    </message>
+    <message>
+        <source>Le parcours a été modifié. Voulez-vous l&apos;enregistrer ?</source>
+        <translation>The course has been changed. Do you want to save it?</translation>
+    </message>
+    <message>
+        <source>Fichier &quot;%1&quot; :</source>
+        <translation>File &quot;%1&quot;:</translation>
+    </message>
+    <message>
+        <source>Erreur inattendue</source>
+        <translation>Unexpected error</translation>
+    </message>
+</context>
+<context>
+    <name>ostrelin::ui::OstrelinWindows</name>
+    <message>
+        <source>Un autre utilisateur occupe le nom par lequel ce programme reçoit les fichiers ouverts ensuite : un fichier ouvert pendant qu&apos;il tourne ne lui sera pas transmis et ouvrira une autre fenêtre.</source>
+        <translation>Another user holds the name through which this program receives the files opened later: a file opened while it runs will not reach it and will open another window.</translation>
+    </message>
+</context>
+<context>
+    <name>ostrelin::ui::PagedOutput</name>
+    <message>
+        <source>L&apos;impression a échoué.</source>
+        <translation>Printing failed.</translation>
+    </message>
+</context>
+<context>
+    <name>ostrelin::ui::Printing</name>
+    <message>
+        <source>L&apos;impression a échoué.</source>
+        <translation>Printing failed.</translation>
+    </message>
+    <message>
+        <source>Aucune imprimante par défaut n&apos;est disponible.</source>
+        <translation>No default printer is available.</translation>
+    </message>
+</context>
+<context>
+    <name>ostrelin::ui::ProfileChart</name>
+    <message>
+        <source>Troyer Rating du parcours</source>
+        <translation>Course Troyer Rating</translation>
+    </message>
+    <message>
+        <source>Lignes du parcours</source>
+        <translation>Course lines</translation>
+    </message>
+    <message>
+        <source>Parcours %1</source>
+        <translation>Course %1</translation>
+    </message>
+</context>
+<context>
+    <name>ostrelin::ui::ProfileFiguresPanel</name>
+    <message>
+        <source>%1 :</source>
+        <translation>%1:</translation>
+    </message>
+</context>
+<context>
+    <name>ostrelin::ui::ResultsGroup</name>
+    <message>
+        <source>[ Résultats des calculs pour votre parcours ]</source>
+        <translation>[ Results of the calculation for your course ]</translation>
+    </message>
+    <message>
+        <source>Troyer Rating</source>
+        <translation>Troyer Rating</translation>
+    </message>
+    <message>
+        <source>Classification du Parcours</source>
+        <translation>Course class</translation>
+    </message>
+</context>
+<context>
+    <name>ostrelin::ui::RtfReader</name>
+    <message>
+        <source>Fichier trop volumineux</source>
+        <translation>File too large</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ouvrir le fichier &quot;%1&quot;. %2</source>
+        <translation>Cannot open the file &quot;%1&quot;. %2</translation>
+    </message>
+</context>
+<context>
+    <name>ostrelin::ui::ScoreCardPrintout</name>
+    <message>
+        <source>Cartes de score</source>
+        <translation>Score cards</translation>
+    </message>
+    <message>
+        <source>Cartes de score : %1</source>
+        <translation>Score cards: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ostrelin::ui::SetOutPrintout</name>
+    <message>
+        <source>Fiche de mise en place</source>
+        <translation>Set-out sheet</translation>
+    </message>
+    <message>
+        <source>Fiche de mise en place : %1</source>
+        <translation>Set-out sheet: %1</translation>
+    </message>
+    <message>
+        <source>Stock de cibles : %1     %2</source>
+        <translation>Target stock: %1     %2</translation>
+    </message>
+</context>
+<context>
+    <name>ostrelin::ui::SheetEditCommands</name>
+    <message>
+        <source>Annuler</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Rétablir</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Couper</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Copier</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Insérer une ligne</source>
+        <translation>Insert a line</translation>
+    </message>
+</context>
+<context>
+    <name>ostrelin::ui::StatisticsPanel</name>
+    <message>
+        <source>[ Statistiques ]</source>
+        <translation>[ Statistics ]</translation>
+    </message>
+    <message>
+        <source>Nb total de cibles : </source>
+        <translation>Total targets: </translation>
+    </message>
+    <message>
+        <source>Nb de cibles faciles : </source>
+        <translation>Easy targets: </translation>
+    </message>
+    <message>
+        <source>Nb de cibles modérées : </source>
+        <translation>Moderate targets: </translation>
+    </message>
+    <message>
+        <source>Nb de cibles difficiles : </source>
+        <translation>Difficult targets: </translation>
+    </message>
+    <message>
+        <source>Nb de cibles très difficiles : </source>
+        <translation>Very difficult targets: </translation>
+    </message>
+</context>
+<context>
     <name>ostrelin::ui::StockMenuBar</name>
     <message>
         <source>Fichier</source>
@@ -297,6 +1072,20 @@ refused, 64 wrong arguments.
     </message>
 </context>
 <context>
+    <name>ostrelin::ui::StockSheetModel</name>
+    <message>
+        <source>Cible %1</source>
+        <translation>Target %1</translation>
+    </message>
+</context>
+<context>
+    <name>ostrelin::ui::TablePrintout</name>
+    <message>
+        <source>Page %1 / %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+</context>
+<context>
     <name>ostrelin::ui::TfrmAbout</name>
     <message>
         <source>A propos</source>
@@ -313,6 +1102,72 @@ refused, 64 wrong arguments.
     <message>
         <source>Version %1</source>
         <translation>Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>ostrelin::ui::TfrmAide</name>
+    <message>
+        <source>Aide</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimer l&apos;aide</source>
+        <translation>&amp;Print the help</translation>
+    </message>
+    <message>
+        <source>&amp;Fermer</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
+    <name>ostrelin::ui::TfrmCartesScore</name>
+    <message>
+        <source>E&amp;xporter en PDF...</source>
+        <translation>E&amp;xport as PDF...</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimer</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>&amp;Fermer</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Commencer le &amp;match...</source>
+        <translation>Start a &amp;match...</translation>
+    </message>
+    <message>
+        <source>&amp;FT (1 ou 0)</source>
+        <translation>&amp;FT (1 or 0)</translation>
+    </message>
+    <message>
+        <source>&amp;HFT (2, 1 ou 0)</source>
+        <translation>&amp;HFT (2, 1 or 0)</translation>
+    </message>
+    <message>
+        <source>&amp;Nom du parcours :</source>
+        <translation>Course &amp;name:</translation>
+    </message>
+    <message>
+        <source>Nombre de &amp;cartes :</source>
+        <translation>Number of car&amp;ds:</translation>
+    </message>
+    <message>
+        <source>Discipline :</source>
+        <translation>Discipline:</translation>
+    </message>
+    <message>
+        <source>Calculez d&apos;abord le parcours : une carte a une ligne par cible.</source>
+        <translation>Calculate the course first: a card has one line per target.</translation>
+    </message>
+    <message>
+        <source>%1 cible%2 par carte, %3 carte%4 sur %5 page%6 A4.</source>
+        <translation>%1 target%2 per card, %3 card%4 on %5 A4 page%6.</translation>
+    </message>
+    <message>
+        <source>Cartes de score</source>
+        <translation>Score cards</translation>
     </message>
 </context>
 <context>
@@ -358,6 +1213,283 @@ refused, 64 wrong arguments.
     <message>
         <source>Langue</source>
         <translation>Language</translation>
+    </message>
+    <message>
+        <source>Profil du parcours...</source>
+        <translation>Course profile...</translation>
+    </message>
+    <message>
+        <source>Couverture par le stock...</source>
+        <translation>Stock coverage...</translation>
+    </message>
+    <message>
+        <source>Conformité au règlement...</source>
+        <translation>Rule check...</translation>
+    </message>
+    <message>
+        <source>Fiche de mise en place...</source>
+        <translation>Set-out sheet...</translation>
+    </message>
+    <message>
+        <source>Cartes de score...</source>
+        <translation>Score cards...</translation>
+    </message>
+    <message>
+        <source>Résultats du match...</source>
+        <translation>Match results...</translation>
+    </message>
+    <message>
+        <source>Programme d&apos;aide à la création d&apos;un parcours FT ou HFT  -  version %1</source>
+        <translation>Program to help build an FT or HFT course  -  version %1</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Cible</source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <source>Tester cible...</source>
+        <translation>Test target...</translation>
+    </message>
+    <message>
+        <source>Stock</source>
+        <translation>Stock</translation>
+    </message>
+    <message>
+        <source>Gestion du stock des cibles FT...</source>
+        <translation>FT target stock...</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Aide...</source>
+        <translation>Help...</translation>
+    </message>
+    <message>
+        <source>A propos...</source>
+        <translation>About...</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Importer cibles depuis un stock...</source>
+        <translation>Import targets from a stock...</translation>
+    </message>
+    <message>
+        <source>Nouveau parcours...</source>
+        <translation>New course...</translation>
+    </message>
+    <message>
+        <source>Charger parcours...</source>
+        <translation>Open course...</translation>
+    </message>
+    <message>
+        <source>Sauvegarder parcours...</source>
+        <translation>Save course...</translation>
+    </message>
+    <message>
+        <source>Parcours récents</source>
+        <translation>Recent courses</translation>
+    </message>
+    <message>
+        <source>&amp;Quitter</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>Outils</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>Exporter le parcours en PDF...</source>
+        <translation>Export the course as PDF...</translation>
+    </message>
+    <message>
+        <source>Exporter le stock en PDF...</source>
+        <translation>Export the stock as PDF...</translation>
+    </message>
+    <message>
+        <source>Exporter le parcours en CSV...</source>
+        <translation>Export the course as CSV...</translation>
+    </message>
+    <message>
+        <source>Remplissez le tableau, une ligne par  cible.</source>
+        <translation>Fill in the sheet, one line per target.</translation>
+    </message>
+    <message>
+        <source>In&amp;ventaire cibles nécessaires</source>
+        <translation>Targets &amp;needed</translation>
+    </message>
+    <message>
+        <source>&amp;Calculer Parcours</source>
+        <translation>&amp;Calculate Course</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimer Parcours</source>
+        <translation>&amp;Print Course</translation>
+    </message>
+    <message>
+        <source>Effacer la ligne désignée</source>
+        <translation>Delete the current line</translation>
+    </message>
+    <message>
+        <source>Inventaire cibles requises...</source>
+        <translation>Targets required...</translation>
+    </message>
+    <message>
+        <source>Le fichier contient une cible de plus que les 50 lignes du parcours : elle n&apos;a pas été importée.</source>
+        <translation>The file holds one target more than the 50 lines of the course: it was not imported.</translation>
+    </message>
+    <message>
+        <source>Le fichier contient une cible de plus que les 50 lignes du parcours : elle n&apos;a pas été chargée.</source>
+        <translation>The file holds one target more than the 50 lines of the course: it was not loaded.</translation>
+    </message>
+    <message>
+        <source>Le fichier contient %1 cibles de plus que les 50 lignes du parcours : elles n&apos;ont pas été importées.</source>
+        <translation>The file holds %1 targets more than the 50 lines of the course: they were not imported.</translation>
+    </message>
+    <message>
+        <source>Le fichier contient %1 cibles de plus que les 50 lignes du parcours : elles n&apos;ont pas été chargées.</source>
+        <translation>The file holds %1 targets more than the 50 lines of the course: they were not loaded.</translation>
+    </message>
+    <message>
+        <source>Le fichier &quot;%1&quot; est introuvable : il est retiré des parcours récents.</source>
+        <translation>The file &quot;%1&quot; cannot be found: it is taken off the recent courses.</translation>
+    </message>
+    <message>
+        <source>Un parcours non enregistré a été retrouvé. Voulez-vous le restaurer ?</source>
+        <translation>An unsaved course was found. Do you want to restore it?</translation>
+    </message>
+</context>
+<context>
+    <name>ostrelin::ui::TfrmMiseEnPlace</name>
+    <message>
+        <source>Stock en cours d&apos;utilisation :</source>
+        <translation>Stock in use:</translation>
+    </message>
+    <message>
+        <source>&amp;Nom du parcours :</source>
+        <translation>Course &amp;name:</translation>
+    </message>
+    <message>
+        <source>&amp;Retirer un réducteur pour présenter la Hit Zone de la plaque</source>
+        <translation>&amp;Remove a reducer to show the hit zone of the plate</translation>
+    </message>
+    <message>
+        <source>E&amp;xporter en PDF...</source>
+        <translation>E&amp;xport as PDF...</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimer</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>&amp;Fermer</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Fiche de mise en place</source>
+        <translation>Set-out sheet</translation>
+    </message>
+</context>
+<context>
+    <name>ostrelin::ui::TfrmProfil</name>
+    <message>
+        <source>&amp;Exporter l&apos;image...</source>
+        <translation>&amp;Export the image...</translation>
+    </message>
+    <message>
+        <source>&amp;Fermer</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Une barre par cible, de la ligne %1 à la ligne %2.</source>
+        <translation>One bar per target, from line %1 to line %2.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>Troyer Rating du parcours : %1.</source>
+        <translation>Course Troyer Rating: %1.</translation>
+    </message>
+    <message>
+        <source>L&apos;image du profil n&apos;a pas pu être créée.</source>
+        <translation>The profile image could not be made.</translation>
+    </message>
+    <message>
+        <source>Profil du parcours</source>
+        <translation>Course profile</translation>
+    </message>
+    <message>
+        <source>Aucune cible notée : calculez le parcours.</source>
+        <translation>No rated target: calculate the course.</translation>
+    </message>
+</context>
+<context>
+    <name>ostrelin::ui::TfrmReglement</name>
+    <message>
+        <source>Ligne %1 : %2 mm à %3 m, %4</source>
+        <translation>Line %1: %2 mm at %3 m, %4</translation>
+    </message>
+    <message>
+        <source>Ouvrir un règlement</source>
+        <translation>Open a rule set</translation>
+    </message>
+    <message>
+        <source>Règlement (*.toml)|*.toml</source>
+        <translation>Rule set (*.toml)|*.toml</translation>
+    </message>
+    <message>
+        <source>Règlement :</source>
+        <translation>Rule set:</translation>
+    </message>
+    <message>
+        <source>&amp;Ouvrir un règlement...</source>
+        <translation>&amp;Open a rule set...</translation>
+    </message>
+    <message>
+        <source>&amp;Fermer</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Règle</source>
+        <translation>Rule</translation>
+    </message>
+    <message>
+        <source>État</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Constaté</source>
+        <translation>Found</translation>
+    </message>
+    <message>
+        <source>Source : %1</source>
+        <translation>Source: %1</translation>
+    </message>
+    <message>
+        <source>Ligne %1</source>
+        <translation>Line %1</translation>
+    </message>
+    <message>
+        <source>Conformité au règlement</source>
+        <translation>Rule check</translation>
+    </message>
+    <message>
+        <source>Calculez d&apos;abord le parcours : la vérification porte sur les lignes calculées.</source>
+        <translation>Calculate the course first: the check covers the calculated lines.</translation>
+    </message>
+    <message>
+        <source>Ouvrez un fichier de règlement pour vérifier le parcours.</source>
+        <translation>Open a rule set file to check the course.</translation>
     </message>
 </context>
 <context>
@@ -657,6 +1789,109 @@ Observed difficulty of the course (mean failure rate): %2%</translation>
     </message>
 </context>
 <context>
+    <name>ostrelin::ui::TfrmTestCible</name>
+    <message>
+        <source>[ Cible ]</source>
+        <translation>[ Target ]</translation>
+    </message>
+    <message>
+        <source>Diamètre de la Hit Zone (mm) :</source>
+        <translation>Hit zone diameter (mm):</translation>
+    </message>
+    <message>
+        <source>Valeur comprise entre 10 et 45</source>
+        <translation>A value from 10 to 45</translation>
+    </message>
+    <message>
+        <source>Distance de la cible (m) :</source>
+        <translation>Target distance (m):</translation>
+    </message>
+    <message>
+        <source>Valeur comprise entre 7 et 50</source>
+        <translation>A value from 7 to 50</translation>
+    </message>
+    <message>
+        <source>[ Résultat pour cette cible ]</source>
+        <translation>[ Result for this target ]</translation>
+    </message>
+    <message>
+        <source>Niveau de difficulté de la cible</source>
+        <translation>Difficulty of the target</translation>
+    </message>
+    <message>
+        <source>( Effet de la position de tir ]</source>
+        <translation>( Effect of the shooting position )</translation>
+    </message>
+    <message>
+        <source>Position de tir libre</source>
+        <translation>Free shooting position</translation>
+    </message>
+    <message>
+        <source>Position de tir à genou</source>
+        <translation>Kneeling shooting position</translation>
+    </message>
+    <message>
+        <source>Position de tir debout</source>
+        <translation>Standing shooting position</translation>
+    </message>
+    <message>
+        <source>[ Effetde de la dénivelé ]</source>
+        <translation>[ Effect of the slope ]</translation>
+    </message>
+    <message>
+        <source>Pas de tir en pente</source>
+        <translation>No shooting on a slope</translation>
+    </message>
+    <message>
+        <source>Tir en pente moyenne</source>
+        <translation>Shooting on a moderate slope</translation>
+    </message>
+    <message>
+        <source>Tir en pente importante</source>
+        <translation>Shooting on a steep slope</translation>
+    </message>
+    <message>
+        <source>( Effet de la luminosité )</source>
+        <translation>( Effect of the light )</translation>
+    </message>
+    <message>
+        <source>Luminosité normale</source>
+        <translation>Normal light</translation>
+    </message>
+    <message>
+        <source>Très lumineux ou obscure</source>
+        <translation>Very bright or dark</translation>
+    </message>
+    <message>
+        <source>( Effet du vent ]</source>
+        <translation>( Effect of the wind )</translation>
+    </message>
+    <message>
+        <source>Vent non gênant</source>
+        <translation>No troublesome wind</translation>
+    </message>
+    <message>
+        <source>Vent gênant à grandes distances de tir, postion de tir stable</source>
+        <translation>Troublesome wind at long distances, stable shooting position</translation>
+    </message>
+    <message>
+        <source>Vent très gênant à toutes les distances de tir, position de tir instable</source>
+        <translation>Very troublesome wind at every distance, unstable shooting position</translation>
+    </message>
+    <message>
+        <source>Tester l&apos;influence des paramètres d&apos;une cible sur son Troyer Rating</source>
+        <translation>Test how a target&apos;s parameters affect its Troyer Rating</translation>
+    </message>
+    <message>
+        <source>Veuillez renseigner les caractéristiques de la cible et faire varier les  différents effets pour constater le résultat sur le Troyer Rating de cette cible et son niveau de difficulté correspondant...</source>
+        <translation>Please enter the target&apos;s characteristics and vary the different effects to see their result on the Troyer Rating of this target and its corresponding level of difficulty...</translation>
+    </message>
+    <message>
+        <source>&amp;Fermer</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
     <name>ostrelin::ui::UncountedValuesBox</name>
     <message>
         <source>[ Valeurs du stock non comptées ]</source>
@@ -677,6 +1912,25 @@ Observed difficulty of the course (mean failure rate): %2%</translation>
     <message>
         <source>Cible %1 (%2) : %3 « %4 »</source>
         <translation>Target %1 (%2): %3 “%4”</translation>
+    </message>
+</context>
+<context>
+    <name>ostrelin::ui::WindPanel</name>
+    <message>
+        <source>[ Positionner globalement un vent ]</source>
+        <translation>[ Set a wind on every line ]</translation>
+    </message>
+    <message>
+        <source>Pas gênant</source>
+        <translation>Not troublesome</translation>
+    </message>
+    <message>
+        <source>Gênant</source>
+        <translation>Troublesome</translation>
+    </message>
+    <message>
+        <source>Très gênant</source>
+        <translation>Very troublesome</translation>
     </message>
 </context>
 <context>

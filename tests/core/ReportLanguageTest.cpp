@@ -434,12 +434,12 @@ TEST_P(CourseReports, TheSetOutSheetAndTheCoverage)
                        "Line  Distance  Hit zone            Position  Other marks  Stock target  "
                        "Silhouette  Reducer",
                        std::string(92, '-'),
-                       "1     20 m      25 mm               standing  Windy        Cible 1       "
+                       "1     20 m      25 mm               standing  Windy        Target 1      "
                        "Sanglier    keep the 25 mm reducer",
                        "2     12 m      15 mm               free                   none",
                        "4     30 m      Hit zone not given  kneeling               none", "",
                        "Diameters to find: 1 of 15 mm.", "Lines without a target: 2.",
-                       "Stock target not used (unreadable hit zone): Cible 2 “Geai”, hit zone "
+                       "Stock target not used (unreadable hit zone): Target 2 “Geai”, hit zone "
                        "“4O”."}));
     EXPECT_EQ(SetOutReducerNote({}),
               In("Réducteurs : peuvent être retirés", "Reducers: may be removed"));
@@ -475,12 +475,12 @@ TEST_P(CourseReports, TheUnreadableStockTargetsCountedInTheLanguage)
 INSTANTIATE_TEST_SUITE_P(Languages, CourseReports,
                          ::testing::Values(Language::French, Language::English), LanguageName);
 
-class HelpDocument : public InEachLanguage
+class LongHelpDocument : public InEachLanguage
 {
 };
 
 // A help document too long to be shown whole ends with a notice in the language in use.
-TEST_P(HelpDocument, ACutDocumentSaysSoInTheLanguage)
+TEST_P(LongHelpDocument, ACutDocumentSaysSoInTheLanguage)
 {
     std::string bytes = "{\\rtf1 Aide";
     for (std::size_t k = 0; k < rtf::MaxLines + 10; ++k)
@@ -494,7 +494,7 @@ TEST_P(HelpDocument, ACutDocumentSaysSoInTheLanguage)
                  "[The rest of the document is not shown: it has more than 10,000 lines.]"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, HelpDocument,
+INSTANTIATE_TEST_SUITE_P(Languages, LongHelpDocument,
                          ::testing::Values(Language::French, Language::English), LanguageName);
 
 } // namespace
