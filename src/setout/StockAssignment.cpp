@@ -120,16 +120,22 @@ public:
         if (silhouette.empty() || (IsTrimmedAway(silhouette[0]) && IsBlank(silhouette)))
             return;
         const std::uint64_t key = sideBySide ? KeyOf(fields[1], fields[2], end) : 0;
-        const Remembered& entry = m_remembered[Slot(key)];
-        if (key == 0 || entry.key != key) [[unlikely]]
+        Remembered& entry = m_remembered[Slot(key)];
+        if (key == 0 || entry.key != key) [[unlikely]] {
             addRead(line, silhouette, fields[1], fields[2], key);
-        else
+        } else if (entry.closed) {
+            ++entry.uncounted;
+        } else {
             take(line, silhouette, entry.reading, fields[1], fields[2], true);
+            entry.closed = closed(entry.reading);
+        }
     }
 
     // The offers read, with how many targets present each hit zone.
     StockOffers finish()
     {
+        for (Remembered& entry : m_remembered)
+            count(entry);
         m_kinds.forEach([&](int diameter, const KindCount& kind) {
             if (kind.asIs + kind.plate > 0)
                 m_result.offered[diameter] = static_cast<int>(kind.asIs + kind.plate);
@@ -146,11 +152,39 @@ private:
         KindCount* plate = nullptr;
     };
 
-    // A reading remembered under the bytes of its fields.
+    // A reading remembered under the bytes of its fields. Once none of its lines can be kept
+    // (or none is a stock target), its further lines are only counted here, and added to the
+    // counts of their hit zones when it is forgotten or at the end: until then the counts of
+    // those hit zones are short, but they are no longer looked at but to find that no line
+    // can be kept (a hit zone not wanted, or with all the targets it needs).
     struct Remembered {
         std::uint64_t key = 0;
         Counted reading;
+        bool closed = false;
+        std::size_t uncounted = 0;
     };
+
+    // No target read this way can be kept any more, or none is a stock target.
+    bool closed(const Counted& reading) const
+    {
+        if (reading.zones.blank)
+            return true;
+        if (m_wanted == nullptr || (reading.asIs == nullptr && reading.plate == nullptr))
+            return false; // each one is kept, or set apart
+        const auto full = [this](const KindCount* kind, std::size_t KindCount::*counted) {
+            return kind == nullptr || !kind->wanted || kind->*counted >= m_perKind;
+        };
+        return full(reading.asIs, &KindCount::asIs) && full(reading.plate, &KindCount::plate);
+    }
+
+    void count(Remembered& entry)
+    {
+        if (entry.reading.asIs != nullptr)
+            entry.reading.asIs->asIs += entry.uncounted;
+        if (entry.reading.plate != nullptr)
+            entry.reading.plate->plate += entry.uncounted;
+        entry.uncounted = 0;
+    }
 
     // The bytes of a hit zone, of the separator after it and of the reducer, with both
     // lengths, when they stand side by side in 6 bytes at most and 8 bytes can be read from the
@@ -239,9 +273,12 @@ void OfferCollector::addRead(int line, std::string_view silhouette, std::string_
                              std::string_view reducer, std::uint64_t key)
 {
     const Counted reading = counted(ReadZones(hitZone, reducer, m_options));
-    if (key != 0)
-        m_remembered[Slot(key)] = {key, reading};
     take(line, silhouette, reading, hitZone, reducer, true);
+    if (key == 0)
+        return;
+    Remembered& entry = m_remembered[Slot(key)];
+    count(entry);
+    entry = {key, reading, closed(reading), 0};
 }
 
 void OfferCollector::setApart(int line, std::string_view silhouette, const ZoneReading& zones,
