@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading speed of the course and stock readers on files of 1 MB and 100 MB (time per MB should
-// not grow with the size), and the peak memory of reading a 100 MB course file, which holds only
-// the first 50 target lines.
+// not grow with the size), the setting-out sheet's assignment over the stock read from such a
+// file (against reading it), and the peak memory of reading a 100 MB course file, which holds
+// only the first 50 target lines.
 
 #include "files/CourseFile.h"
 #include "files/StockFile.h"
+#include "setout/StockAssignment.h"
 
 #include <benchmark/benchmark.h>
 
@@ -99,6 +101,23 @@ void ReadStock(benchmark::State& state)
     SetCounters(state, name);
 }
 
+// The assignment of 50 wanted hit zones (15, 25, 35 and 45 mm in turn) over a stock read from
+// the file beforehand: what the setting-out sheet adds to reading the stock.
+void AssignFromStock(benchmark::State& state)
+{
+    const fs::path name = Files::instance().stock(static_cast<int>(state.range(0)));
+    StockState stock;
+    LoadStock(stock, name);
+    std::vector<int> wanted;
+    for (int k = 0; k < 50; ++k)
+        wanted.push_back(15 + (k % 4) * 10);
+    for (auto _ : state) {
+        StockAssignment assignment = AssignStock(wanted, stock, SetOutOptions{});
+        benchmark::DoNotOptimize(assignment);
+    }
+    SetCounters(state, name);
+}
+
 // The peak resident memory of this process, from the kernel's high-water mark of its memory
 // map. Unlike getrusage's ru_maxrss, it starts afresh at exec, so it is not inherited from the
 // large parent that forked it.
@@ -152,6 +171,7 @@ void PeakMemoryOfCourseRead(benchmark::State& state)
 
 BENCHMARK(ReadCourse)->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ReadStock)->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(AssignFromStock)->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(PeakMemoryOfCourseRead)
     ->Arg(100)
     ->Iterations(1)

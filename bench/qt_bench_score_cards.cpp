@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing 1000 score cards of a 50-line course into a PDF, as the score card window prints them
 // (BM_ScoreCards), against the floor: the same PDF drawn with the fonts and fitted texts already
-// made (BM_ScoreCardsFloor, its two caches filled before the timing). The ratio is printed at
-// the end; it should be at most 1.1.
+// made (BM_ScoreCardsFloor, its two caches filled before the timing).
+// Then the two are compared in rounds (`--rounds=N`, 9 unless told, 0 for none), each round
+// drawing both, in turn first, and timing each drawing's processor time; the median of the
+// rounds' ratios is printed at the end, and should be at most 1.1. One PDF is drawn, untimed,
+// before anything is timed, so that neither pays alone for what the first drawing of a process
+// does once (Qt's font database and font engines, the heap grown to a PDF's size).
 // `qt_bench_score_cards --pdf=FILE` writes that PDF once to FILE, to compare one build's output
 // with another's.
 
@@ -10,17 +14,18 @@
 #include "reports/ScoreCardLayout.h"
 
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPdfWriter>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <map>
-#include <string>
+#include <ctime>
+#include <vector>
 
 namespace
 {
@@ -52,9 +57,14 @@ void Draw(QIODevice& out, const ostrelin::ScoreCardLayout& cards,
         ostrelin::ui::PaintScoreCards(writer, cards);
 }
 
-std::map<std::string, double> g_seconds; // per benchmark, per iteration
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
 
-void Run(benchmark::State& state, const char* name, ostrelin::ui::ScoreCardTexts* texts)
+void Run(benchmark::State& state, ostrelin::ui::ScoreCardTexts* texts)
 {
     const ostrelin::ScoreCardLayout cards = Cards();
     if (texts != nullptr) {
@@ -62,30 +72,60 @@ void Run(benchmark::State& state, const char* name, ostrelin::ui::ScoreCardTexts
         warm.open(QIODevice::WriteOnly);
         Draw(warm, cards, texts);
     }
-    QElapsedTimer timer;
-    timer.start();
     for (auto _ : state) {
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
         Draw(buffer, cards, texts);
         benchmark::DoNotOptimize(buffer.data().size());
     }
-    g_seconds[name] =
-        static_cast<double>(timer.nsecsElapsed()) / 1e9 / static_cast<double>(state.iterations());
 }
 
 void BM_ScoreCards(benchmark::State& state)
 {
-    Run(state, "BM_ScoreCards", nullptr);
+    Run(state, nullptr);
 }
 BENCHMARK(BM_ScoreCards)->Unit(benchmark::kMillisecond);
 
 void BM_ScoreCardsFloor(benchmark::State& state)
 {
     ostrelin::ui::ScoreCardTexts texts;
-    Run(state, "BM_ScoreCardsFloor", &texts);
+    Run(state, &texts);
 }
 BENCHMARK(BM_ScoreCardsFloor)->Unit(benchmark::kMillisecond);
+
+// The processor time of one drawing, in seconds.
+double Seconds(const ostrelin::ScoreCardLayout& cards, ostrelin::ui::ScoreCardTexts* texts)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    const std::clock_t start = std::clock();
+    Draw(buffer, cards, texts);
+    return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+}
+
+void CompareInRounds(int rounds)
+{
+    const ostrelin::ScoreCardLayout cards = Cards();
+    ostrelin::ui::ScoreCardTexts filled;
+    Seconds(cards, &filled);
+    std::vector<double> ratios;
+    for (int round = 0; round < rounds; ++round) {
+        double drawn = 0;
+        double floor = 0;
+        if (round % 2 == 0) {
+            drawn = Seconds(cards, nullptr);
+            floor = Seconds(cards, &filled);
+        } else {
+            floor = Seconds(cards, &filled);
+            drawn = Seconds(cards, nullptr);
+        }
+        std::printf("round %d: %.3f s against %.3f s\n", round + 1, drawn, floor);
+        ratios.push_back(drawn / floor);
+    }
+    if (!ratios.empty())
+        std::printf("score cards against the floor (median of %d rounds): %.3f\n", rounds,
+                    Median(ratios));
+}
 
 } // namespace
 
@@ -101,10 +141,22 @@ int main(int argc, char** argv)
             return 0;
         }
     }
-    benchmark::Initialize(&argc, argv);
+    int rounds = 9;
+    std::vector<char*> arguments;
+    for (int k = 0; k < argc; ++k) {
+        if (std::strncmp(argv[k], "--rounds=", 9) == 0)
+            rounds = std::atoi(argv[k] + 9);
+        else
+            arguments.push_back(argv[k]);
+    }
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
+    {
+        QBuffer warm;
+        warm.open(QIODevice::WriteOnly);
+        Draw(warm, Cards());
+    }
     benchmark::RunSpecifiedBenchmarks();
-    if (g_seconds.count("BM_ScoreCards") != 0 && g_seconds.count("BM_ScoreCardsFloor") != 0)
-        std::printf("score cards against the floor: %.3f\n",
-                    g_seconds["BM_ScoreCards"] / g_seconds["BM_ScoreCardsFloor"]);
+    CompareInRounds(rounds);
     return 0;
 }

@@ -8,9 +8,16 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <deque>
 #include <limits>
 #include <map>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace ostrelin
 {
@@ -31,15 +38,15 @@ public:
 
     template <typename Visit> void forEach(Visit visit) const
     {
-        for (std::size_t d = 0; d < m_small.size(); ++d)
-            visit(static_cast<int>(d), m_small[d]);
+        for (int d = 0; d < SmallDiameters; ++d)
+            visit(d, m_small[static_cast<std::size_t>(d)]);
         for (const auto& [d, value] : m_large)
             visit(d, value);
     }
 
 private:
     static constexpr int SmallDiameters = 1024;
-    std::vector<T> m_small = std::vector<T>(SmallDiameters);
+    std::array<T, SmallDiameters> m_small{};
     std::map<int, T> m_large;
 };
 
@@ -50,6 +57,30 @@ struct KindCount {
     std::size_t plate = 0;
     bool wanted = false;
 };
+
+// What a stock target's hit zone and reducer fields tell: whether the hit zone is blank (no
+// stock target then), whether there is a reducer, and the hit zones it can present.
+struct ZoneReading {
+    bool blank = true;
+    bool hasReducer = false;
+    std::optional<int> asIs;
+    std::optional<int> plate; // only when the reducer may be taken off
+};
+
+ZoneReading ReadZones(std::string_view hitZone, std::string_view reducer,
+                      const SetOutOptions& options)
+{
+    ZoneReading reading;
+    const std::string_view zone = TrimmedText(hitZone);
+    reading.blank = zone.empty();
+    if (reading.blank)
+        return reading;
+    reading.hasReducer = HasReducer(reducer);
+    reading.asIs = WholeMillimetres(reading.hasReducer ? TrimmedText(reducer) : zone);
+    if (reading.hasReducer && options.allowReducerRemoval)
+        reading.plate = WholeMillimetres(zone);
+    return reading;
+}
 
 // Collects the stock targets line by line: the unusable ones apart, and the usable ones the
 // course may take, while counting how many targets present each hit zone.
@@ -67,42 +98,44 @@ public:
                 m_kinds[d].wanted = true;
     }
 
-    // The sheet's cells are UTF-8 text, the kept lines the file's Windows-1252 bytes; only the
-    // texts that are kept are converted.
+    // A target of the sheet: its cells are UTF-8 text.
     void add(int line, std::string_view silhouette, std::string_view hitZone,
-             std::string_view reducer, bool fileBytes)
+             std::string_view reducer)
     {
-        if (IsBlank(silhouette) || IsBlank(hitZone))
-            return; // not a stock target
-        const auto text = [fileBytes](std::string_view t) {
-            return fileBytes ? Windows1252ToUtf8(t) : std::string(t);
-        };
-        const bool hasReducer = HasReducer(reducer);
-        const std::string_view shown = PresentedHitZone(hitZone, reducer);
-        const std::optional<int> asIs = WholeMillimetres(shown);
-        std::optional<int> plate;
-        if (hasReducer && m_options.allowReducerRemoval)
-            plate = WholeMillimetres(TrimmedText(hitZone));
-        if (!asIs && !plate) {
-            m_result.unusable.push_back(
-                {line, text(TrimmedText(silhouette)), text(shown), hasReducer});
+        if (!IsBlank(silhouette))
+            take(line, silhouette, counted(ReadZones(hitZone, reducer, m_options)), hitZone,
+                 reducer, false);
+    }
+
+    // A kept line's fields, the file's Windows-1252 bytes; only the texts that are kept are
+    // converted. This runs for every line of a stock of any size: a hit zone and reducer that
+    // stand `sideBySide` in the line, in few bytes, are read once for all the lines that hold
+    // the same (a stock holds few different ones). `end`: the end of the bytes that hold the
+    // fields.
+    void addKept(int line, const std::array<std::string_view, 3>& fields, bool sideBySide,
+                 const char* end)
+    {
+        // Most names begin with a letter: only the others are trimmed to tell a blank one.
+        const std::string_view silhouette = fields[0];
+        if (silhouette.empty() || (IsTrimmedAway(silhouette[0]) && IsBlank(silhouette)))
             return;
+        const std::uint64_t key = sideBySide ? KeyOf(fields[1], fields[2], end) : 0;
+        Remembered& entry = m_remembered[Slot(key)];
+        if (key == 0 || entry.key != key) [[unlikely]] {
+            addRead(line, silhouette, fields[1], fields[2], key);
+        } else if (entry.closed) {
+            ++entry.uncounted;
+        } else {
+            take(line, silhouette, entry.reading, fields[1], fields[2], true);
+            entry.closed = closed(entry.reading);
         }
-        if (!countAndKeep(asIs, plate))
-            return;
-        StockOffer offer;
-        offer.line = line;
-        offer.silhouette = text(TrimmedText(silhouette));
-        offer.asIs = asIs;
-        offer.plate = plate;
-        offer.hasReducer = hasReducer;
-        offer.reducerDiameter = hasReducer ? asIs.value_or(0) : 0;
-        m_result.offers.push_back(std::move(offer));
     }
 
     // The offers read, with how many targets present each hit zone.
     StockOffers finish()
     {
+        for (Remembered& entry : m_remembered)
+            count(entry);
         m_kinds.forEach([&](int diameter, const KindCount& kind) {
             if (kind.asIs + kind.plate > 0)
                 m_result.offered[diameter] = static_cast<int>(kind.asIs + kind.plate);
@@ -111,31 +144,162 @@ public:
     }
 
 private:
+    // A reading, with where the targets presenting each of its hit zones are counted: none when
+    // it presents no hit zone that way (a plate's as the target stands is counted as such).
+    struct Counted {
+        ZoneReading zones;
+        KindCount* asIs = nullptr;
+        KindCount* plate = nullptr;
+    };
+
+    // A reading remembered under the bytes of its fields. Once none of its lines can be kept
+    // (or none is a stock target), its further lines are only counted here, and added to the
+    // counts of their hit zones when it is forgotten or at the end: until then the counts of
+    // those hit zones are short, but they are no longer looked at but to find that no line
+    // can be kept (a hit zone not wanted, or with all the targets it needs).
+    struct Remembered {
+        std::uint64_t key = 0;
+        Counted reading;
+        bool closed = false;
+        std::size_t uncounted = 0;
+    };
+
+    // No target read this way can be kept any more, or none is a stock target.
+    bool closed(const Counted& reading) const
+    {
+        if (reading.zones.blank)
+            return true;
+        if (m_wanted == nullptr || (reading.asIs == nullptr && reading.plate == nullptr))
+            return false; // each one is kept, or set apart
+        const auto full = [this](const KindCount* kind, std::size_t KindCount::*counted) {
+            return kind == nullptr || !kind->wanted || kind->*counted >= m_perKind;
+        };
+        return full(reading.asIs, &KindCount::asIs) && full(reading.plate, &KindCount::plate);
+    }
+
+    void count(Remembered& entry)
+    {
+        if (entry.reading.asIs != nullptr)
+            entry.reading.asIs->asIs += entry.uncounted;
+        if (entry.reading.plate != nullptr)
+            entry.reading.plate->plate += entry.uncounted;
+        entry.uncounted = 0;
+    }
+
+    // The bytes of a hit zone, of the separator after it and of the reducer, with both
+    // lengths, when they stand side by side in 6 bytes at most and 8 bytes can be read from the
+    // hit zone on; otherwise 0, which is no key (a key's span is at least 2).
+    static std::uint64_t KeyOf(std::string_view hitZone, std::string_view reducer, const char* end)
+    {
+        const std::size_t span = hitZone.size() + 2 + reducer.size();
+        if (span > 6 || end - hitZone.data() < 8)
+            return 0;
+        std::uint64_t key = 0;
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(&key, hitZone.data(), sizeof key);
+            key &= (std::uint64_t{1} << (8 * span)) - 1;
+        } else {
+            for (std::size_t k = 0; k < span; ++k)
+                key |= std::uint64_t{static_cast<unsigned char>(hitZone[k])} << (8 * k);
+        }
+        return key | std::uint64_t{hitZone.size()} << 48 | std::uint64_t{span} << 56;
+    }
+
+    static std::size_t Slot(std::uint64_t key) { return (key * 0x9E3779B97F4A7C15u) >> 58; }
+
+    Counted counted(const ZoneReading& zones)
+    {
+        Counted reading{zones};
+        if (zones.asIs)
+            reading.asIs = &m_kinds[*zones.asIs];
+        if (zones.plate && zones.plate != zones.asIs)
+            reading.plate = &m_kinds[*zones.plate];
+        return reading;
+    }
+
+    static std::string Text(std::string_view t, bool fileBytes)
+    {
+        return fileBytes ? Windows1252ToUtf8(t) : std::string(t);
+    }
+
+    // A target whose silhouette is not blank.
+    void take(int line, std::string_view silhouette, const Counted& reading,
+              std::string_view hitZone, std::string_view reducer, bool fileBytes)
+    {
+        if (reading.zones.blank)
+            return; // not a stock target
+        // Of a large stock, few targets are unusable or kept.
+        if (reading.asIs == nullptr && reading.plate == nullptr) [[unlikely]]
+            setApart(line, silhouette, reading.zones, PresentedHitZone(hitZone, reducer),
+                     fileBytes);
+        else if (countAndKeep(reading)) [[unlikely]]
+            keep(line, silhouette, reading.zones, fileBytes);
+    }
+
     // Counts a usable target under each hit zone it can present, and tells whether to keep it:
     // always when no course is given, otherwise when it is among the first suitable targets of
     // a hit zone the course wants.
-    bool countAndKeep(const std::optional<int>& asIs, const std::optional<int>& plate)
+    bool countAndKeep(const Counted& reading)
     {
         bool keep = m_wanted == nullptr;
-        if (asIs) {
-            KindCount& kind = m_kinds[*asIs];
-            keep = keep || (kind.wanted && kind.asIs < m_perKind);
-            ++kind.asIs;
+        if (KindCount* kind = reading.asIs) {
+            keep = keep || (kind->wanted && kind->asIs < m_perKind);
+            ++kind->asIs;
         }
-        if (plate && plate != asIs) {
-            KindCount& kind = m_kinds[*plate];
-            keep = keep || (kind.wanted && kind.plate < m_perKind);
-            ++kind.plate;
+        if (KindCount* kind = reading.plate) {
+            keep = keep || (kind->wanted && kind->plate < m_perKind);
+            ++kind->plate;
         }
         return keep;
     }
+
+    void addRead(int line, std::string_view silhouette, std::string_view hitZone,
+                 std::string_view reducer, std::uint64_t key);
+    void setApart(int line, std::string_view silhouette, const ZoneReading& zones,
+                  std::string_view shown, bool fileBytes);
+    void keep(int line, std::string_view silhouette, const ZoneReading& zones, bool fileBytes);
 
     const SetOutOptions& m_options;
     const std::vector<int>* m_wanted;
     std::size_t m_perKind;
     ByDiameter<KindCount> m_kinds;
+    std::array<Remembered, 64> m_remembered{};
     StockOffers m_result;
 };
+
+// A kept line whose hit zone and reducer are not remembered yet, or cannot be: they are read,
+// and remembered under `key` unless it is 0.
+void OfferCollector::addRead(int line, std::string_view silhouette, std::string_view hitZone,
+                             std::string_view reducer, std::uint64_t key)
+{
+    const Counted reading = counted(ReadZones(hitZone, reducer, m_options));
+    take(line, silhouette, reading, hitZone, reducer, true);
+    if (key == 0)
+        return;
+    Remembered& entry = m_remembered[Slot(key)];
+    count(entry);
+    entry = {key, reading, closed(reading), 0};
+}
+
+void OfferCollector::setApart(int line, std::string_view silhouette, const ZoneReading& zones,
+                              std::string_view shown, bool fileBytes)
+{
+    m_result.unusable.push_back(
+        {line, Text(TrimmedText(silhouette), fileBytes), Text(shown, fileBytes), zones.hasReducer});
+}
+
+void OfferCollector::keep(int line, std::string_view silhouette, const ZoneReading& zones,
+                          bool fileBytes)
+{
+    StockOffer offer;
+    offer.line = line;
+    offer.silhouette = Text(TrimmedText(silhouette), fileBytes);
+    offer.asIs = zones.asIs;
+    offer.plate = zones.plate;
+    offer.hasReducer = zones.hasReducer;
+    offer.reducerDiameter = zones.hasReducer ? zones.asIs.value_or(0) : 0;
+    m_result.offers.push_back(std::move(offer));
+}
 
 // Where a kept line ends, and the first three field separators met on the way.
 struct KeptLine {
@@ -161,33 +325,125 @@ KeptLine ScanKeptLine(const char* p, const char* end)
     return line;
 }
 
-// The first three fields of the kept line that starts at `p`: taken between the separators
-// found when they all close within the bytes read of a line, otherwise cut by the field search
-// itself.
-std::array<std::string_view, 3> KeptLineFields(const char* p, const KeptLine& line)
+// Which of the 64 bytes at `p` are '|' and which are LF: bit k stands for p[k].
+struct ByteMarks {
+    std::uint64_t bars = 0;
+    std::uint64_t lineFeeds = 0;
+};
+
+ByteMarks MarksOf(const char* p)
 {
-    const std::string_view kept(p, static_cast<std::size_t>(line.end - p));
+    ByteMarks marks;
+#if defined(__SSE2__)
+    const auto load = [p](int k) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+    };
+    const __m128i a = load(0), b = load(1), c = load(2), d = load(3);
+    const auto bits = [&](char wanted) {
+        const __m128i w = _mm_set1_epi8(wanted);
+        const auto part = [&w](__m128i bytes, int shift) {
+            return static_cast<std::uint64_t>(
+                       static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, w))))
+                   << shift;
+        };
+        return part(a, 0) | part(b, 16) | part(c, 32) | part(d, 48);
+    };
+    marks.bars = bits('|');
+    marks.lineFeeds = bits('\n');
+#else
+    for (int k = 0; k < 64; ++k) {
+        marks.bars |= std::uint64_t{p[k] == '|'} << k;
+        marks.lineFeeds |= std::uint64_t{p[k] == '\n'} << k;
+    }
+#endif
+    return marks;
+}
+
+// The first three fields of the kept line that starts at `p`, and whether they were taken
+// between the separators found (when all three close within the bytes read of a line), which
+// leaves them side by side in the line; otherwise they are cut by the field search itself.
+struct KeptFields {
     std::array<std::string_view, 3> fields;
+    bool sideBySide = false;
+};
+
+KeptFields KeptLineFields(const char* p, const KeptLine& line)
+{
+    KeptFields kept;
     const auto& separators = line.separators;
     if (line.found == 3 && static_cast<std::size_t>(separators[2] + 2 - p) <= TargetLineBytesRead) {
         const auto between = [](const char* from, const char* to) {
             return std::string_view(from, static_cast<std::size_t>(to - from));
         };
-        fields = {between(p + 2, separators[0]), between(separators[0] + 2, separators[1]),
-                  between(separators[1] + 2, separators[2])};
-    } else {
-        SplitFieldViews(kept.substr(0, TargetLineBytesRead), fields);
+        kept.fields = {between(p + 2, separators[0]), between(separators[0] + 2, separators[1]),
+                       between(separators[1] + 2, separators[2])};
+        kept.sideBySide = true;
+    } else [[unlikely]] {
+        const std::string_view bytes(p, static_cast<std::size_t>(line.end - p));
+        SplitFieldViews(bytes.substr(0, TargetLineBytesRead), kept.fields);
     }
-    return fields;
+    return kept;
+}
+
+// The fields of the usual line, from the marks of 64 bytes at `p` that hold all of it, as
+// ScanKeptLine and KeptLineFields would give them: the line starts at p[start] and the first
+// line feed after it is p[lineFeed]. True when that line feed ends the line (a CR stands before
+// it) and three separators come before, none of them in a run of three bars or more (where
+// which "||" counts depends on the one before); any other line is left to ScanKeptLine.
+bool ReadShortLine(const char* p, int start, int lineFeed, std::uint64_t bars, KeptFields& kept)
+{
+    if (lineFeed == start || p[lineFeed - 1] != '\r')
+        return false;                        // a line feed alone is one of the line's bytes
+    const int length = lineFeed - 1 - start; // the bytes before the CR
+    const std::uint64_t own = (bars >> start) & ((std::uint64_t{1} << length) - 1);
+    // Bit k: a "||" starts k bytes into the line, past the opening one.
+    std::uint64_t pairs = own & (own >> 1) & ~std::uint64_t{3};
+    if ((pairs & (pairs >> 1)) != 0)
+        return false;
+    // The first three, each 64 when there is none.
+    const int first = std::countr_zero(pairs);
+    pairs &= pairs - 1;
+    const int second = std::countr_zero(pairs);
+    pairs &= pairs - 1;
+    const int third = std::countr_zero(pairs);
+    if (third == 64)
+        return false;
+    const char* const line = p + start;
+    const auto between = [line](int from, int to) {
+        return std::string_view(line + from, static_cast<std::size_t>(to - from));
+    };
+    kept.fields = {between(2, first), between(first + 2, second), between(second + 2, third)};
+    kept.sideBySide = true;
+    return true;
 }
 
 // Hands the first three fields of each kept line to `visit`, in one walk over their block:
-// each line's end and its fields are found together.
+// each line's end and its fields are found together. The short plain lines are read 64 bytes
+// at a time, from the marks of those bytes; any other line byte by byte.
 template <typename Visit> void ForEachKeptLine(const std::string& block, Visit visit)
 {
     const char* p = block.data();
     const char* const end = p + block.size();
     while (p < end) {
+        if (end - p >= 64) {
+            const ByteMarks marks = MarksOf(p);
+            int start = 0; // where the next line begins among the 64 bytes
+            bool plain = true;
+            for (std::uint64_t lineFeeds = marks.lineFeeds; lineFeeds != 0;
+                 lineFeeds &= lineFeeds - 1) {
+                const int lineFeed = std::countr_zero(lineFeeds);
+                KeptFields kept;
+                if (!ReadShortLine(p, start, lineFeed, marks.bars, kept)) {
+                    plain = false;
+                    break;
+                }
+                visit(kept);
+                start = lineFeed + 1;
+            }
+            p += start;
+            if (plain && start > 0)
+                continue;
+        }
         const KeptLine line = ScanKeptLine(p, end);
         visit(KeptLineFields(p, line));
         if (line.end == end)
@@ -204,10 +460,12 @@ StockOffers ReadStockOffers(const StockState& stock, const SetOutOptions& option
     OfferCollector collector(options, wanted);
     const TStockSheet& sheet = stock.sheet;
     for (int line = 1; line <= TStockSheet::Lines; ++line)
-        collector.add(line, sheet.cell(1, line), sheet.cell(2, line), sheet.cell(3, line), false);
+        collector.add(line, sheet.cell(1, line), sheet.cell(2, line), sheet.cell(3, line));
     int line = TStockSheet::Lines;
-    ForEachKeptLine(stock.extraLines.bytes(), [&](const std::array<std::string_view, 3>& fields) {
-        collector.add(++line, fields[0], fields[1], fields[2], true);
+    const std::string& block = stock.extraLines.bytes();
+    const char* const end = block.data() + block.size();
+    ForEachKeptLine(block, [&](const KeptFields& kept) {
+        collector.addKept(++line, kept.fields, kept.sideBySide, end);
     });
     return collector.finish();
 }

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "setout/StockAssignment.h"
+#include "files/CourseFile.h"
 #include "files/StockFile.h"
 #include "text/SplitFields.h"
+#include "text/Windows1252.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <tuple>
@@ -122,6 +126,82 @@ TEST(StockAssignmentTest, KeptLinesAreCutAsTheFieldSearchCutsThem)
         ASSERT_EQ(a.unusable.size(), b.unusable.size());
         for (std::size_t k = 0; k < a.unusable.size(); ++k)
             EXPECT_EQ(a.unusable[k].value, b.unusable[k].value);
+    }
+}
+
+// Kept lines short and long (past 64 bytes, past the bytes read of a line), with more
+// different hit zones and reducers than are remembered at once, read as the sheet reads the
+// same fields: each run of 50 lines is put on a sheet of its own to be read there.
+TEST(StockAssignmentTest, KeptLinesOfAnyLengthAreReadAsTheSheetReadsThem)
+{
+    const std::string names[] = {
+        "Pie", " Renard ",           "",
+        "   ", std::string(70, 'S'), "\xC9lan des Ardennes et des Vosges, grand mod\xE8le"};
+    const char* const reducers[] = {"-", "", "15", " 25", "abc", "10 ", "1234567"};
+    std::mt19937 random(11);
+    const auto index = [&random](std::size_t size) {
+        return std::uniform_int_distribution<std::size_t>(0, size - 1)(random);
+    };
+    std::vector<std::string> lines;
+    for (int k = 0; k < 2000; ++k) {
+        // Hit zones of 1 to 199 mm, some padded, some not numbers.
+        std::string hitZone = std::to_string(1 + index(199));
+        if (index(8) == 0)
+            hitZone = " " + hitZone + " ";
+        else if (index(16) == 0)
+            hitZone += "x";
+        // Reducers of 1 to 49 mm, or "-", nothing and others.
+        const std::string reducer =
+            index(2) == 0 ? std::to_string(1 + index(49)) : reducers[index(std::size(reducers))];
+        std::string line =
+            "||" + names[index(std::size(names))] + "||" + hitZone + "||" + reducer + "||";
+        if (index(4) == 0)
+            line += "x||" + std::string(index(120), '-') + "||";
+        if (index(500) == 0) // the fields past the bytes read of a line
+            line = "||" + std::string(TargetLineBytesRead, ' ') + line;
+        lines.push_back(line);
+    }
+    for (const bool removal : {true, false}) {
+        SetOutOptions options;
+        options.allowReducerRemoval = removal;
+        StockState kept;
+        for (const std::string& line : lines)
+            kept.extraLines.appendLine(line);
+        const StockOffers read = ReadStockOffers(kept, options, nullptr);
+
+        std::vector<std::tuple<int, std::string, std::optional<int>, std::optional<int>, bool>>
+            offers;
+        std::vector<UncountedStockValue> unusable;
+        std::map<int, int> offered;
+        for (std::size_t first = 0; first < lines.size(); first += TStockSheet::Lines) {
+            StockState onSheet;
+            for (int row = 1; row <= TStockSheet::Lines; ++row) {
+                const std::string& line = lines[first + static_cast<std::size_t>(row) - 1];
+                const std::vector<std::string> fields =
+                    SplitFields(std::string_view(line).substr(0, TargetLineBytesRead), 3);
+                for (int column = 1; column <= 3; ++column)
+                    onSheet.sheet.setCell(column, row,
+                                          Windows1252ToUtf8(fields[std::size_t(column) - 1]));
+            }
+            const int shift = TStockSheet::Lines + static_cast<int>(first);
+            const StockOffers batch = ReadStockOffers(onSheet, options, nullptr);
+            for (const StockOffer& o : batch.offers)
+                offers.emplace_back(o.line + shift, o.silhouette, o.asIs, o.plate, o.hasReducer);
+            for (UncountedStockValue u : batch.unusable) {
+                u.line += shift;
+                unusable.push_back(u);
+            }
+            for (const auto& [diameter, count] : batch.offered)
+                offered[diameter] += count;
+        }
+        SCOPED_TRACE(removal ? "reducers may come off" : "reducers stay");
+        std::vector<std::tuple<int, std::string, std::optional<int>, std::optional<int>, bool>>
+            readOffers;
+        for (const StockOffer& o : read.offers)
+            readOffers.emplace_back(o.line, o.silhouette, o.asIs, o.plate, o.hasReducer);
+        EXPECT_EQ(readOffers, offers);
+        EXPECT_EQ(read.unusable, unusable);
+        EXPECT_EQ(read.offered, offered);
     }
 }
 

@@ -11,8 +11,10 @@
 #include <QPen>
 
 #include <algorithm>
+#include <map>
 #include <numeric>
 #include <stdexcept>
+#include <tuple>
 #include <vector>
 
 namespace ostrelin::ui
@@ -41,6 +43,60 @@ QFont TableFont(double points, bool bold = false)
     return font;
 }
 
+// The printout repeats the same texts in the same columns, page after page, and measures them
+// at each size it tries: each font is made once per size and weight, each text measured once in
+// each font and shortened once to each width.
+class TableTexts
+{
+public:
+    explicit TableTexts(QPaintDevice& device) : m_device(device) {}
+
+    const QFont& font(double points, bool bold = false) { return styled(points, bold).font; }
+
+    // In device pixels.
+    double width(const QString& text, double points, bool bold)
+    {
+        Styled& style = styled(points, bold);
+        const auto [at, added] = style.widths.try_emplace(text, 0.0);
+        if (added)
+            at->second = style.metrics.horizontalAdvance(text);
+        return at->second;
+    }
+
+    double height(double points, bool bold) { return styled(points, bold).metrics.height(); }
+
+    // The text shortened with an ellipsis to `width` device pixels when it is wider.
+    const QString& elided(const QString& text, double points, bool bold, Qt::TextElideMode mode,
+                          double width)
+    {
+        Styled& style = styled(points, bold);
+        const auto [at, added] = style.elided.try_emplace({text, mode, width});
+        if (added)
+            at->second = style.metrics.elidedText(text, mode, width);
+        return at->second;
+    }
+
+private:
+    struct Styled {
+        Styled(const QFont& f, QPaintDevice* device) : font(f), metrics(f, device) {}
+        QFont font;
+        QFontMetricsF metrics;
+        std::map<QString, double> widths;
+        std::map<std::tuple<QString, int, double>, QString> elided;
+    };
+
+    Styled& styled(double points, bool bold)
+    {
+        auto at = m_styles.find({points, bold});
+        if (at == m_styles.end())
+            at = m_styles.try_emplace({points, bold}, TableFont(points, bold), &m_device).first;
+        return at->second;
+    }
+
+    QPaintDevice& m_device;
+    std::map<std::pair<double, bool>, Styled> m_styles;
+};
+
 // Millimetres to device pixels.
 struct Scale {
     double perMm = 1;
@@ -61,30 +117,37 @@ struct TableGeometry {
     bool elide = false;
 };
 
-double TextWidthMm(const QString& text, const QFont& font, QPaintDevice& device, const Scale& s)
-{
-    return QFontMetricsF(font, &device).horizontalAdvance(text) / s.perMm;
-}
-
-TableGeometry FitTable(const TablePrintout& p, QPaintDevice& device, const Scale& s)
+TableGeometry FitTable(const TablePrintout& p, TableTexts& texts, const Scale& s)
 {
     const double available = PageWidth - 2 * SideMargin;
     TableGeometry g;
     const int columns = static_cast<int>(p.headings.size());
     for (double points = LargestPoints; points >= SmallestPoints - 1e-9; points -= 0.5) {
-        const QFont plain = TableFont(points);
-        const QFont bold = TableFont(points, true);
+        const auto widthMm = [&](const QString& text, bool bold) {
+            return texts.width(text, points, bold) / s.perMm;
+        };
         g.points = points;
         g.widths.assign(static_cast<std::size_t>(columns), 0.0);
-        for (int c = 0; c < columns; ++c) {
-            double w = TextWidthMm(p.headings[c], bold, device, s);
-            for (qsizetype r = 0; r < p.rows.size(); ++r) {
-                const QFont& f = p.boldRows.value(r) ? bold : plain;
-                w = std::max(w, TextWidthMm(p.rows[r].value(c), f, device, s));
+        for (int c = 0; c < columns; ++c)
+            g.widths[static_cast<std::size_t>(c)] = widthMm(p.headings[c], true);
+        // Row by row, so that a size too large is given up at the first rows that show it; the
+        // smallest size is measured whole, its widths are cut down below.
+        const bool smallest = points - 0.5 < SmallestPoints - 1e-9;
+        bool tooWide = false;
+        for (qsizetype r = 0; r < p.rows.size() && !tooWide; ++r) {
+            for (int c = 0; c < columns; ++c) {
+                double& w = g.widths[static_cast<std::size_t>(c)];
+                w = std::max(w, widthMm(p.rows[r].value(c), p.boldRows.value(r)));
             }
-            g.widths[static_cast<std::size_t>(c)] = w + 2 * CellPadding;
+            const double least =
+                std::accumulate(g.widths.begin(), g.widths.end(), 0.0) + 2 * CellPadding * columns;
+            tooWide = !smallest && least > available + 1e-6;
         }
-        g.rowHeight = QFontMetricsF(bold, &device).height() / s.perMm * 1.55;
+        if (tooWide)
+            continue;
+        for (double& w : g.widths)
+            w += 2 * CellPadding;
+        g.rowHeight = texts.height(points, true) / s.perMm * 1.55;
         const double total = std::accumulate(g.widths.begin(), g.widths.end(), 0.0);
         if (total <= available) {
             // The spare width goes to every column alike, so that the table spans the page.
@@ -114,18 +177,9 @@ TableGeometry FitTable(const TablePrintout& p, QPaintDevice& device, const Scale
     return g;
 }
 
-void Cell(QPainter& painter, const Scale& s, double x, double y, double w, double h,
-          const QString& text, bool elide)
-{
-    const QRectF box = s.rect(x + CellPadding, y, w - 2 * CellPadding, h);
-    const QString shown = elide ? QFontMetricsF(painter.font(), painter.device())
-                                      .elidedText(text, Qt::ElideRight, box.width())
-                                : text;
-    painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
-}
-
-void Row(QPainter& painter, const Scale& s, const TableGeometry& g, double y,
-         const QStringList& cells, bool heading)
+// A row in the font at the table's size, bold or not, set on the painter.
+void Row(QPainter& painter, TableTexts& texts, const Scale& s, const TableGeometry& g, double y,
+         const QStringList& cells, bool heading, bool bold)
 {
     double x = SideMargin;
     const QRectF whole = s.rect(SideMargin, y, PageWidth - 2 * SideMargin, g.rowHeight);
@@ -134,34 +188,36 @@ void Row(QPainter& painter, const Scale& s, const TableGeometry& g, double y,
     for (std::size_t c = 0; c < g.widths.size(); ++c) {
         const double w = g.widths[c];
         painter.drawRect(s.rect(x, y, w, g.rowHeight));
-        Cell(painter, s, x, y, w, g.rowHeight, cells.value(static_cast<qsizetype>(c)), g.elide);
+        const QRectF box = s.rect(x + CellPadding, y, w - 2 * CellPadding, g.rowHeight);
+        const QString& text = cells.value(static_cast<qsizetype>(c));
+        painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                         g.elide ? texts.elided(text, g.points, bold, Qt::ElideRight, box.width())
+                                 : text);
         x += w;
     }
 }
 
-void Header(QPainter& painter, const Scale& s, const TablePrintout& p)
+void Header(QPainter& painter, TableTexts& texts, const Scale& s, const TablePrintout& p)
 {
     const double width = PageWidth - 2 * SideMargin;
-    painter.setFont(TableFont(14, true));
+    painter.setFont(texts.font(14, true));
     painter.drawText(s.rect(SideMargin, TopMargin, width * 0.75, 8),
                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     QFontMetricsF(painter.font(), painter.device())
-                         .elidedText(p.title, Qt::ElideRight, s(width * 0.75)));
-    painter.setFont(TableFont(10));
+                     texts.elided(p.title, 14, true, Qt::ElideRight, s(width * 0.75)));
+    painter.setFont(texts.font(10));
     painter.drawText(s.rect(SideMargin, TopMargin, width, 8),
                      Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, p.date);
-    painter.setFont(TableFont(9));
+    painter.setFont(texts.font(9));
     painter.drawText(s.rect(SideMargin, TopMargin + 8, width, 6),
                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     QFontMetricsF(painter.font(), painter.device())
-                         .elidedText(p.subtitle, Qt::ElideMiddle, s(width)));
+                     texts.elided(p.subtitle, 9, false, Qt::ElideMiddle, s(width)));
     painter.drawLine(QPointF(s(SideMargin), s(TopMargin + 15)),
                      QPointF(s(PageWidth - SideMargin), s(TopMargin + 15)));
 }
 
-void Footer(QPainter& painter, const Scale& s, int page, int pages)
+void Footer(QPainter& painter, TableTexts& texts, const Scale& s, int page, int pages)
 {
-    painter.setFont(TableFont(9));
+    painter.setFont(texts.font(9));
     painter.drawText(s.rect(SideMargin, PageHeight - BottomMargin - FooterHeight,
                             PageWidth - 2 * SideMargin, FooterHeight),
                      Qt::AlignHCenter | Qt::AlignBottom | Qt::TextSingleLine,
@@ -229,36 +285,37 @@ void PaintTablePrintout(QPagedPaintDevice& device, const TablePrintout& p)
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(Qt::black, s(0.2)));
 
-    const TableGeometry g = FitTable(p, device, s);
+    TableTexts texts(device);
+    const TableGeometry g = FitTable(p, texts, s);
     const std::vector<PagePlan> plan = PlanPages(p, g);
     const int pages = static_cast<int>(plan.size());
     for (int page = 1; page <= pages; ++page) {
         const PagePlan& pp = plan[static_cast<std::size_t>(page - 1)];
         if (page > 1)
             device.newPage();
-        Header(painter, s, p);
+        Header(painter, texts, s, p);
         double y = TableTop;
         if (pp.rowEnd > pp.firstRow) {
-            painter.setFont(TableFont(g.points, true));
-            Row(painter, s, g, y, p.headings, true);
+            painter.setFont(texts.font(g.points, true));
+            Row(painter, texts, s, g, y, p.headings, true, true);
             y += g.rowHeight;
             for (int r = pp.firstRow; r < pp.rowEnd; ++r) {
-                painter.setFont(TableFont(g.points, p.boldRows.value(r)));
-                Row(painter, s, g, y, p.rows[r], false);
+                const bool bold = p.boldRows.value(r);
+                painter.setFont(texts.font(g.points, bold));
+                Row(painter, texts, s, g, y, p.rows[r], false, bold);
                 y += g.rowHeight;
             }
             y += NotesGap;
         }
-        painter.setFont(TableFont(10));
+        painter.setFont(texts.font(10));
         const double width = PageWidth - 2 * SideMargin;
         for (int n = pp.firstNote; n < pp.noteEnd; ++n) {
             painter.drawText(s.rect(SideMargin, y, width, NoteHeight),
                              Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                             QFontMetricsF(painter.font(), painter.device())
-                                 .elidedText(p.notes[n], Qt::ElideRight, s(width)));
+                             texts.elided(p.notes[n], 10, false, Qt::ElideRight, s(width)));
             y += NoteHeight;
         }
-        Footer(painter, s, page, pages);
+        Footer(painter, texts, s, page, pages);
     }
     painter.end();
 }
