@@ -2103,11 +2103,11 @@ Observed difficulty of the course (mean failure rate): %2%</translation>
     </message>
     <message>
         <source>Vent gênant</source>
-        <translation>Awkward wind</translation>
+        <translation>Troublesome wind</translation>
     </message>
     <message>
         <source>Vent très gênant</source>
-        <translation>Very awkward wind</translation>
+        <translation>Very troublesome wind</translation>
     </message>
     <message>
         <source>Tir en dénivelé</source>
@@ -2167,11 +2167,11 @@ Observed difficulty of the course (mean failure rate): %2%</translation>
     </message>
     <message>
         <source>/ Vent gênant </source>
-        <translation>/ Awkward wind </translation>
+        <translation>/ Troublesome wind </translation>
     </message>
     <message>
         <source>/ Vent très gênant </source>
-        <translation>/ Very awkward wind </translation>
+        <translation>/ Very troublesome wind </translation>
     </message>
     <message>
         <source>/ Tir en dénivelé </source>

@@ -309,11 +309,11 @@ TEST_P(CourseReports, ThePrintedReportAndItsTable)
               In("Nombre total de cibles à placer : 2", "Total number of targets to place: 2"));
     EXPECT_EQ(lines[2], In("{HZ 40mm : 1} {HZ 15mm : 1} ", "{HZ 40mm: 1} {HZ 15mm: 1} "));
     EXPECT_EQ(lines[4], box + In("40mm / à 35m / Position à genou / Vent gênant ",
-                                 "40mm / at 35m / Kneeling position / Awkward wind "));
+                                 "40mm / at 35m / Kneeling position / Troublesome wind "));
     EXPECT_EQ(lines[6],
               box + In("15mm / à 12m / Position debout / Vent très gênant / Tir en dénivelé "
                        "important / Zone sombre ou très lumineuse",
-                       "15mm / at 12m / Standing position / Very awkward wind / Shot on a steep "
+                       "15mm / at 12m / Standing position / Very troublesome wind / Shot on a steep "
                        "slope / Dark or very bright area"));
 
     const CourseReportTable table =
