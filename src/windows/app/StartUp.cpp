@@ -513,12 +513,14 @@ int RunOstrelin(int argc, char** argv, const StartUpOptions& options)
     platform::TerminationRequests termination;
 
     QApplication application(argc, argv);
+    // The locale's language first, so that a box while the folders are found speaks it; then
+    // the user's choice remembered with the recent courses, before any window is made.
+    ApplyLanguage(LanguageFromEnvironment());
     ApplyProgramLook(application);
     AppContext context;
     FindFolders(context);
-    // The language is the user's choice remembered with the recent courses, else the locale's;
-    // it is known before any window is made.
-    ApplyLanguage(StartLanguage(context.userState), context.userState.language.has_value());
+    if (context.userState.language)
+        ApplyLanguage(*context.userState.language, true);
     return RunWindows(context, options, lock, termination, file);
 }
 
