@@ -311,10 +311,11 @@ TEST_P(CourseReports, ThePrintedReportAndItsTable)
     EXPECT_EQ(lines[4], box + In("40mm / à 35m / Position à genou / Vent gênant ",
                                  "40mm / at 35m / Kneeling position / Troublesome wind "));
     EXPECT_EQ(lines[6],
-              box + In("15mm / à 12m / Position debout / Vent très gênant / Tir en dénivelé "
-                       "important / Zone sombre ou très lumineuse",
-                       "15mm / at 12m / Standing position / Very troublesome wind / Shot on a steep "
-                       "slope / Dark or very bright area"));
+              box +
+                  In("15mm / à 12m / Position debout / Vent très gênant / Tir en dénivelé "
+                     "important / Zone sombre ou très lumineuse",
+                     "15mm / at 12m / Standing position / Very troublesome wind / Shot on a steep "
+                     "slope / Dark or very bright area"));
 
     const CourseReportTable table =
         MakeCourseReportTable(state, Separator(), "Été", "", "25/12/2026");
