@@ -55,30 +55,20 @@ namespace
 
 bool HavePoppler()
 {
-    return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() &&
-           !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty();
-}
-
-QString Poppler(const char* tool, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(QString::fromLatin1(tool), arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        qFatal("%s failed: %s", tool, process.readAllStandardError().constData());
-    return QString::fromUtf8(process.readAllStandardOutput());
+    return haveTools({"pdftotext", "pdfinfo"});
 }
 
 // The text of a PDF, laid out as on the page, one string per page.
 QStringList PdfPages(const QString& file)
 {
-    return Poppler("pdftotext", {QStringLiteral("-layout"), QStringLiteral("-enc"),
+    return poppler("pdftotext", {QStringLiteral("-layout"), QStringLiteral("-enc"),
                                  QStringLiteral("UTF-8"), file, QStringLiteral("-")})
         .split(QLatin1Char('\f'), Qt::SkipEmptyParts);
 }
 
 QString PdfInfo(const QString& file, const QString& key)
 {
-    for (const QString& line : Poppler("pdfinfo", {file}).split(QLatin1Char('\n'))) {
+    for (const QString& line : poppler("pdfinfo", {file}).split(QLatin1Char('\n'))) {
         if (line.startsWith(key + QLatin1Char(':')))
             return line.mid(key.size() + 1).trimmed();
     }
@@ -832,7 +822,7 @@ void CourseSetterToolsTest::scoreCardsKeepEveryCellWholeInTheProgramFont()
     const QString family = ProgramFontFamily();
     if (family.isEmpty())
         QSKIP("neither Liberation Sans nor Arial is installed");
-    const QString fonts = Poppler("pdffonts", {file});
+    const QString fonts = poppler("pdffonts", {file});
     QVERIFY2(fonts.contains(QString(family).remove(QLatin1Char(' '))), qPrintable(fonts));
     QVERIFY2(!fonts.contains(QLatin1String("DejaVu")), qPrintable(fonts));
 }

@@ -46,28 +46,18 @@ namespace
 
 bool HavePoppler()
 {
-    return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() &&
-           !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty();
-}
-
-QString Poppler(const char* tool, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(QString::fromLatin1(tool), arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        qFatal("%s failed: %s", tool, process.readAllStandardError().constData());
-    return QString::fromUtf8(process.readAllStandardOutput());
+    return haveTools({"pdftotext", "pdfinfo"});
 }
 
 QString PdfText(const QString& file)
 {
-    return Poppler("pdftotext", {QStringLiteral("-layout"), QStringLiteral("-enc"),
+    return poppler("pdftotext", {QStringLiteral("-layout"), QStringLiteral("-enc"),
                                  QStringLiteral("UTF-8"), file, QStringLiteral("-")});
 }
 
 QString PdfTitle(const QString& file)
 {
-    for (const QString& line : Poppler("pdfinfo", {file}).split(QLatin1Char('\n'))) {
+    for (const QString& line : poppler("pdfinfo", {file}).split(QLatin1Char('\n'))) {
         if (line.startsWith(QLatin1String("Title:")))
             return line.mid(6).trimmed();
     }

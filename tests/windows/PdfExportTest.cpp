@@ -40,21 +40,11 @@ using namespace ostrelin::ui::test;
 namespace
 {
 
-// Runs a poppler tool on a file and gives its standard output as UTF-8 text.
-QString Poppler(const char* tool, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(QString::fromLatin1(tool), arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        qFatal("%s failed: %s", tool, process.readAllStandardError().constData());
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 QString PdfText(const QString& file)
 {
     // The layout mode keeps every character of a wrapped line; the ligatures the font draws
     // ("ffi" in "difficile") are read back as their letters.
-    return Poppler("pdftotext", {QStringLiteral("-layout"), QStringLiteral("-enc"),
+    return poppler("pdftotext", {QStringLiteral("-layout"), QStringLiteral("-enc"),
                                  QStringLiteral("UTF-8"), file, QStringLiteral("-")})
         .normalized(QString::NormalizationForm_KC);
 }
@@ -70,7 +60,7 @@ QString ReportText(const QString& file)
 
 QString PdfTitle(const QString& file)
 {
-    const QStringList info = Poppler("pdfinfo", {file}).split(QLatin1Char('\n'));
+    const QStringList info = poppler("pdfinfo", {file}).split(QLatin1Char('\n'));
     for (const QString& line : info) {
         if (line.startsWith(QLatin1String("Title:")))
             return line.mid(6).trimmed();
@@ -250,7 +240,7 @@ void PdfExportTest::courseReportAsPdf()
         QSKIP("neither Liberation Sans nor Arial is installed");
     if (QStandardPaths::findExecutable(QStringLiteral("pdffonts")).isEmpty())
         QSKIP("pdffonts (poppler-utils) is needed");
-    const QStringList fonts = Poppler("pdffonts", {file}).split(QLatin1Char('\n'));
+    const QStringList fonts = poppler("pdffonts", {file}).split(QLatin1Char('\n'));
     int embedded = 0;
     for (const QString& line : fonts.mid(2)) {
         if (line.trimmed().isEmpty())

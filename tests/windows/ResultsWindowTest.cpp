@@ -40,22 +40,12 @@ namespace
 
 bool HavePoppler()
 {
-    return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() &&
-           !QStandardPaths::findExecutable(QStringLiteral("pdffonts")).isEmpty();
-}
-
-QString Poppler(const char* tool, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(QString::fromLatin1(tool), arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        qFatal("%s failed: %s", tool, process.readAllStandardError().constData());
-    return QString::fromUtf8(process.readAllStandardOutput());
+    return haveTools({"pdftotext", "pdffonts"});
 }
 
 QString PdfText(const std::filesystem::path& file)
 {
-    return Poppler("pdftotext",
+    return poppler("pdftotext",
                    {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
                     QString::fromStdString(file.string()), QStringLiteral("-")});
 }
@@ -244,7 +234,7 @@ private slots:
             QSKIP("neither Liberation Sans nor Arial is installed");
         for (const auto& file : {pdf, m_test->file("job.pdf")}) {
             // Under the two heading lines, one line per font embedded.
-            const QStringList fonts = Poppler("pdffonts", {QString::fromStdString(file.string())})
+            const QStringList fonts = poppler("pdffonts", {QString::fromStdString(file.string())})
                                           .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
                                           .mid(2);
             QVERIFY(!fonts.isEmpty());

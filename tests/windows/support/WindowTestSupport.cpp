@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QKeySequence>
 #include <QLabel>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTest>
 
@@ -125,6 +127,24 @@ QStringList legendRows(const QWidget& legend)
         rowTop = label->y();
     }
     return rows;
+}
+
+bool haveTools(std::initializer_list<const char*> tools)
+{
+    for (const char* tool : tools) {
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            return false;
+    }
+    return true;
+}
+
+QString poppler(const char* tool, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QString::fromLatin1(tool), arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        qFatal("%s failed: %s", tool, process.readAllStandardError().constData());
+    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 } // namespace ostrelin::ui::test

@@ -78,4 +78,9 @@ void writeBytes(const QString& path, const QByteArray& bytes);
 void writeFile(const std::filesystem::path& path, const std::string& bytes);
 std::string readFile(const std::filesystem::path& path);
 
+// Whether every one of the named programs (poppler's pdftotext, pdfinfo...) is on the PATH.
+bool haveTools(std::initializer_list<const char*> tools);
+// Runs a poppler tool and gives its standard output as UTF-8 text; the test stops when it fails.
+QString poppler(const char* tool, const QStringList& arguments);
+
 } // namespace ostrelin::ui::test
