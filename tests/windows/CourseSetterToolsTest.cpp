@@ -61,9 +61,7 @@ bool HavePoppler()
 // The text of a PDF, laid out as on the page, one string per page.
 QStringList PdfPages(const QString& file)
 {
-    return poppler("pdftotext", {QStringLiteral("-layout"), QStringLiteral("-enc"),
-                                 QStringLiteral("UTF-8"), file, QStringLiteral("-")})
-        .split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    return pdfLayoutText(file).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
 }
 
 QString PdfInfo(const QString& file, const QString& key)

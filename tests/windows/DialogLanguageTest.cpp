@@ -51,8 +51,7 @@ bool HavePoppler()
 
 QString PdfText(const QString& file)
 {
-    return poppler("pdftotext", {QStringLiteral("-layout"), QStringLiteral("-enc"),
-                                 QStringLiteral("UTF-8"), file, QStringLiteral("-")});
+    return pdfLayoutText(file);
 }
 
 QString PdfTitle(const QString& file)

@@ -44,9 +44,7 @@ QString PdfText(const QString& file)
 {
     // The layout mode keeps every character of a wrapped line; the ligatures the font draws
     // ("ffi" in "difficile") are read back as their letters.
-    return poppler("pdftotext", {QStringLiteral("-layout"), QStringLiteral("-enc"),
-                                 QStringLiteral("UTF-8"), file, QStringLiteral("-")})
-        .normalized(QString::NormalizationForm_KC);
+    return pdfLayoutText(file).normalized(QString::NormalizationForm_KC);
 }
 
 // The text of the report pages without the page numbers the printout puts under each page.

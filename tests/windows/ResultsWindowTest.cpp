@@ -45,9 +45,7 @@ bool HavePoppler()
 
 QString PdfText(const std::filesystem::path& file)
 {
-    return poppler("pdftotext",
-                   {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
-                    QString::fromStdString(file.string()), QStringLiteral("-")});
+    return pdfLayoutText(QString::fromStdString(file.string()));
 }
 
 const TfrmResultats::MatchAnswers Spring{"Printemps", "2026-04-12", "2026", Discipline::FT};

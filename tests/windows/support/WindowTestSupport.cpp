@@ -147,4 +147,10 @@ QString poppler(const char* tool, const QStringList& arguments)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+QString pdfLayoutText(const QString& file)
+{
+    return poppler("pdftotext", {QStringLiteral("-layout"), QStringLiteral("-enc"),
+                                 QStringLiteral("UTF-8"), file, QStringLiteral("-")});
+}
+
 } // namespace ostrelin::ui::test

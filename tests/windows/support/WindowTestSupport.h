@@ -82,5 +82,7 @@ std::string readFile(const std::filesystem::path& path);
 bool haveTools(std::initializer_list<const char*> tools);
 // Runs a poppler tool and gives its standard output as UTF-8 text; the test stops when it fails.
 QString poppler(const char* tool, const QStringList& arguments);
+// The text of a PDF file laid out as on its pages (pdftotext -layout), pages parted by '\f'.
+QString pdfLayoutText(const QString& file);
 
 } // namespace ostrelin::ui::test
