@@ -311,10 +311,11 @@ TEST_P(CourseReports, ThePrintedReportAndItsTable)
     EXPECT_EQ(lines[4], box + In("40mm / à 35m / Position à genou / Vent gênant ",
                                  "40mm / at 35m / Kneeling position / Troublesome wind "));
     EXPECT_EQ(lines[6],
-              box + In("15mm / à 12m / Position debout / Vent très gênant / Tir en dénivelé "
-                       "important / Zone sombre ou très lumineuse",
-                       "15mm / at 12m / Standing position / Very troublesome wind / Shot on a steep "
-                       "slope / Dark or very bright area"));
+              box +
+                  In("15mm / à 12m / Position debout / Vent très gênant / Tir en dénivelé "
+                     "important / Zone sombre ou très lumineuse",
+                     "15mm / at 12m / Standing position / Very troublesome wind / Shot on a steep "
+                     "slope / Dark or very bright area"));
 
     const CourseReportTable table =
         MakeCourseReportTable(state, Separator(), "Été", "", "25/12/2026");
@@ -348,6 +349,19 @@ TEST_P(CourseReports, TheCsvRowsAreTheSameInEveryLanguage)
     const Lines french = CourseCsvLines(state, Separator());
     EXPECT_EQ(Lines(lines.begin() + 1, lines.end()), Lines(french.begin() + 1, french.end()));
     EXPECT_NE(lines[2].find(";Position debout;Vent très gênant;"), std::string::npos) << lines[2];
+}
+
+// The course's own row is data as the lines are: the class the window shows in the language in
+// use is written there as the lines write theirs, a course calculated in English included.
+TEST_P(CourseReports, TheCsvCourseRowWritesItsClassAsTheLinesDo)
+{
+    const CourseState state = Calculated();
+    ASSERT_EQ(state.panel.classification, In("Très difficile", "Very difficult"));
+    const Lines lines = CourseCsvLines(state, Separator());
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "Parcours;;;;;;;" + state.panel.troyerRating + ";Très difficile");
+    EXPECT_EQ(lines.back().substr(lines.back().rfind(';')),
+              lines.at(2).substr(lines.at(2).rfind(';')));
 }
 
 TEST_P(CourseReports, TheStockReport)
