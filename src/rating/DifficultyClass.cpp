@@ -28,6 +28,17 @@ std::string_view ClassName(TDifficultyClass c)
     return Translated(FrenchClassName(c));
 }
 
+std::optional<TDifficultyClass> ClassNamed(std::string_view name, Language language)
+{
+    for (const auto c :
+         {TDifficultyClass::Facile, TDifficultyClass::Modere, TDifficultyClass::Difficile,
+          TDifficultyClass::TresDifficile, TDifficultyClass::SansObjet}) {
+        if (name == TranslatedInto(language, FrenchClassName(c)))
+            return c;
+    }
+    return std::nullopt;
+}
+
 TColor ClassBackground(TDifficultyClass c)
 {
     switch (c) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "text/Language.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -51,6 +53,8 @@ enum class TDifficultyClass { Facile, Modere, Difficile, TresDifficile, SansObje
 // The class's name in the language in use, and in French, the language of the code.
 std::string_view ClassName(TDifficultyClass c);
 const char* FrenchClassName(TDifficultyClass c);
+// The class whose name in `language` is `name`; none for any other text.
+std::optional<TDifficultyClass> ClassNamed(std::string_view name, Language language);
 TColor ClassBackground(TDifficultyClass c);
 TColor ClassTextColour(TDifficultyClass c);
 

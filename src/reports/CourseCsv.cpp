@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reports/CourseCsv.h"
 
+#include "rating/DifficultyClass.h"
 #include "reports/CourseReportTable.h"
 #include "sheet/CourseState.h"
+
+#include <optional>
 
 namespace ostrelin
 {
@@ -50,8 +53,16 @@ std::vector<std::string> CourseCsvLines(const CourseState& state, char decimalSe
             continue;
         lines.push_back(Row(c));
     }
-    const CourseLineCells last{
-        "Parcours", "", "", "", "", "", "", state.panel.troyerRating, state.panel.classification};
+    // The panel shows the course's class in the language it was calculated in; its row writes
+    // it as the lines write theirs, whatever that language.
+    std::optional<TDifficultyClass> courseClass =
+        ClassNamed(state.panel.classification, Language::French);
+    if (!courseClass)
+        courseClass = ClassNamed(state.panel.classification, Language::English);
+    const std::string classText =
+        courseClass ? FrenchClassName(*courseClass) : state.panel.classification;
+    const CourseLineCells last{"Parcours", "", "", "", "", "", "", state.panel.troyerRating,
+                               classText};
     lines.push_back(Row(last));
     return lines;
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sheet/CourseState.h"
 
-#include "text/Translation.h"
+#include "rating/DifficultyClass.h"
 
 #include <algorithm>
 
@@ -23,14 +23,8 @@ void ShowResultsInLanguage(CourseState& state, Language before, char separatorBe
         }
         state.panel.troyerRating = rewrite(state.panel.troyerRating);
     }
-    for (const auto c :
-         {TDifficultyClass::Facile, TDifficultyClass::Modere, TDifficultyClass::Difficile,
-          TDifficultyClass::TresDifficile, TDifficultyClass::SansObjet}) {
-        if (state.panel.classification == TranslatedInto(before, FrenchClassName(c))) {
-            state.panel.classification = ClassName(c);
-            break;
-        }
-    }
+    if (const auto c = ClassNamed(state.panel.classification, before))
+        state.panel.classification = ClassName(*c);
 }
 
 void ResetResults(CourseState& state)

@@ -351,6 +351,19 @@ TEST_P(CourseReports, TheCsvRowsAreTheSameInEveryLanguage)
     EXPECT_NE(lines[2].find(";Position debout;Vent très gênant;"), std::string::npos) << lines[2];
 }
 
+// The course's own row is data as the lines are: the class the window shows in the language in
+// use is written there as the lines write theirs, a course calculated in English included.
+TEST_P(CourseReports, TheCsvCourseRowWritesItsClassAsTheLinesDo)
+{
+    const CourseState state = Calculated();
+    ASSERT_EQ(state.panel.classification, In("Très difficile", "Very difficult"));
+    const Lines lines = CourseCsvLines(state, Separator());
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "Parcours;;;;;;;" + state.panel.troyerRating + ";Très difficile");
+    EXPECT_EQ(lines.back().substr(lines.back().rfind(';')),
+              lines.at(2).substr(lines.at(2).rfind(';')));
+}
+
 TEST_P(CourseReports, TheStockReport)
 {
     StockState stock = testing::Stock({{"Pie", "40", ""}, {"Rat", "40", "25"}});

@@ -5,6 +5,8 @@
 # Usage: ostrelin_report_test.sh PATH_TO_OSTRELIN_REPORT CASE [RULE_SET_FOLDER [LOCALE]]
 # LOCALE is fr_FR.UTF-8 (the default) or en_GB.UTF-8: the tool speaks French under the first,
 # English under the second, and each case says what it expects in the language of the run.
+# The English messages quote names with “ and ”, which the expected texts hold as they are.
+# shellcheck disable=SC1111
 set -uo pipefail
 
 tool="$1"
@@ -59,7 +61,7 @@ expect_file() { # expected-file actual-file what
     fi
 }
 
-box60="[$(printf '%60s' '')] - Cible "
+box60="[$(printf '%60s' '')] - $(say Cible Target) "
 box36="[$(printf '%36s' '')]     -    "
 dashes74="$(printf '%74s' '' | tr ' ' '-')"
 dashes179="$(printf '%179s' '' | tr ' ' '-')"
@@ -68,17 +70,31 @@ printf '||35||40||-||x||-||x||-||-||-||-||\r\n||20||25||x||-||-||-||-||-||-||-||
 printf '||Renard||40||-||\r\n||Pie||35||15||\r\n' >example.stk
 
 course_report() { # decimal-separator
-    printf '%s\n' \
-        "Parcours : Très difficile  -  Troyer Rating : 40${1}1" \
-        "Nombre total de cibles à placer : 3" \
-        "{HZ 40mm : 1} {HZ 25mm : 1} {HZ 15mm : 1} " \
-        "$dashes74" \
-        "${box60}40mm / à 35m / Position à genou / Vent gênant " \
-        " " \
-        "${box60}25mm / à 20m / Position libre " \
-        " " \
-        "${box60}15mm / à 12m / Position debout / Tir en dénivelé important / Zone sombre ou très lumineuse" \
-        " "
+    if [ "$language" = fr ]; then
+        printf '%s\n' \
+            "Parcours : Très difficile  -  Troyer Rating : 40${1}1" \
+            "Nombre total de cibles à placer : 3" \
+            "{HZ 40mm : 1} {HZ 25mm : 1} {HZ 15mm : 1} " \
+            "$dashes74" \
+            "${box60}40mm / à 35m / Position à genou / Vent gênant " \
+            " " \
+            "${box60}25mm / à 20m / Position libre " \
+            " " \
+            "${box60}15mm / à 12m / Position debout / Tir en dénivelé important / Zone sombre ou très lumineuse" \
+            " "
+    else
+        printf '%s\n' \
+            "Course: Very difficult  -  Troyer Rating: 40${1}1" \
+            "Total number of targets to place: 3" \
+            "{HZ 40mm: 1} {HZ 25mm: 1} {HZ 15mm: 1} " \
+            "$dashes74" \
+            "${box60}40mm / at 35m / Kneeling position / Troublesome wind " \
+            " " \
+            "${box60}25mm / at 20m / Free position " \
+            " " \
+            "${box60}15mm / at 12m / Standing position / Shot on a steep slope / Dark or very bright area" \
+            " "
+    fi
 }
 
 case "$case_name" in
@@ -134,8 +150,10 @@ CASES
 csv)
     run csv example.dat
     expect_rc 0 "csv"
+    # The headings in the language of the run, the rows as they are in every language.
     printf '%s\n' \
-        "Ligne;Hit Zone (mm);Distance (m);Position;Vent;Dénivelé;Luminosité;Troyer Rating;Classe" \
+        "$(say "Ligne;Hit Zone (mm);Distance (m);Position;Vent;Dénivelé;Luminosité;Troyer Rating;Classe" \
+            "Line;Hit zone (mm);Distance (m);Position;Wind;Slope;Light;Troyer Rating;Class")" \
         "1;40;35;Position à genou;Vent gênant;;;42.53;Très difficile" \
         "2;25;20;Position libre;;;;22.22;Modéré" \
         "3;15;12;Position debout;;Tir en dénivelé important;Zone sombre ou très lumineuse;55.56;Très difficile" \
@@ -146,10 +164,10 @@ stock)
     for name in example.stk "$work/example.stk"; do
         run stock "$name"
         expect_rc 0 "stock $name"
-        printf '%s\n' "$dashes179" "Fichier de gestion de stock : $name" "$dashes179" \
-            "${box36}Renard  =>  HZ : 40 mm" " " \
-            "${box36}Pie  =>  HZ : 35 mm avec réducteur de HZ : 15 mm" " " \
-            "$dashes179" >expected
+        printf '%s\n' "$dashes179" "$(say "Fichier de gestion de stock : $name" "Stock file: $name")" \
+            "$dashes179" "${box36}Renard  =>  $(say 'HZ : 40 mm' 'HZ: 40 mm')" " " \
+            "${box36}Pie  =>  $(say 'HZ : 35 mm avec réducteur de HZ : 15 mm' 'HZ: 35 mm with HZ reducer: 15 mm')" \
+            " " "$dashes179" >expected
         expect_file expected out "le rapport du stock ($name)"
     done
     : >empty.stk
@@ -164,9 +182,15 @@ refused)
         run "$command" refused.dat
         expect_rc 1 "$command d'une ligne refusée"
         [ -s out ] && fail "$command : une sortie malgré le refus"
-        printf '%s\n' "refused.dat : Erreur de saisie ligne n° 7 :" "" \
-            "La distance de la cible (en m) doit être comprise entre 7 et 50." "" \
-            "Entrez uniquement des valeurs entières." >expected
+        if [ "$language" = fr ]; then
+            printf '%s\n' "refused.dat : Erreur de saisie ligne n° 7 :" "" \
+                "La distance de la cible (en m) doit être comprise entre 7 et 50." "" \
+                "Entrez uniquement des valeurs entières." >expected
+        else
+            printf '%s\n' "refused.dat: Input error on line 7:" "" \
+                "The target distance (in m) must be between 7 and 50." "" \
+                "Enter whole numbers only." >expected
+        fi
         expect_file expected err "le message de refus ($command)"
     done
     # A hit zone that is not a whole number on a line without a distance stops the calculation
@@ -174,7 +198,8 @@ refused)
     printf '||20||25||x||-||-||-||-||-||-||-||\r\n||||4a||x||-||-||-||-||-||-||-||\r\n' >conversion.dat
     run course conversion.dat
     expect_rc 1 "hit zone 4a"
-    [ "$(cat err)" = "conversion.dat : '4a' n'est pas une valeur entière correcte" ] ||
+    [ "$(cat err)" = "$(say "conversion.dat : '4a' n'est pas une valeur entière correcte" \
+        "conversion.dat: '4a' is not a valid whole number")" ] ||
         fail "message : $(cat err)"
     ;;
 files)
@@ -182,39 +207,42 @@ files)
     mkdir folder.dat
     long="$(printf 'n%.0s' $(seq 1 300)).dat"
     deep="$(printf 'dossier/%.0s' $(seq 1 600))x.dat"
-    while IFS='|' read -r command name message; do
+    while IFS='|' read -r command name french english; do
         run "$command" "$name"
         expect_rc 2 "$command $name"
-        [ "$(cat err)" = "$name : $message" ] || fail "message pour $command $name : $(cat err)"
+        [ "$(cat err)" = "$name$(say " : $french" ": $english")" ] ||
+            fail "message pour $command $name : $(cat err)"
         [ -s out ] && fail "$command $name : une sortie malgré l'erreur"
     done <<CASES
-course|absent.dat|Fichier introuvable
-course|absent/parcours.dat|Fichier introuvable
-course|folder.dat|Ce n'est pas un fichier
-stock|absent.stk|Fichier introuvable
-csv|$long|Nom de fichier incorrect
-course|absent/$long|Nom de fichier incorrect
-stock|$deep|Nom de fichier incorrect
+course|absent.dat|Fichier introuvable|File not found
+course|absent/parcours.dat|Fichier introuvable|File not found
+course|folder.dat|Ce n'est pas un fichier|Not a file
+stock|absent.stk|Fichier introuvable|File not found
+csv|$long|Nom de fichier incorrect|Invalid file name
+course|absent/$long|Nom de fichier incorrect|Invalid file name
+stock|$deep|Nom de fichier incorrect|Invalid file name
 CASES
     run course ""
     expect_rc 2 "nom vide"
-    [ "$(cat err)" = '"" : Nom de fichier incorrect' ] || fail "nom vide : $(cat err)"
+    [ "$(cat err)" = "$(say '"" : Nom de fichier incorrect' '"": Invalid file name')" ] ||
+        fail "nom vide : $(cat err)"
     # A name that is not UTF-8 or holds control characters cannot garble the messages or drive
     # the terminal: those bytes show as U+FFFD.
     # (Windows takes no control character in a name at all: there the name is refused as such.)
     run course $'abs\xffent\e[2J.dat'
     expect_rc 2 "nom non UTF-8"
-    reason="Fichier introuvable"
-    [ -n "${OSTRELIN_TOOL_ON_WINDOWS:-}" ] && reason="Nom de fichier incorrect"
-    [ "$(cat err)" = "abs"$'\xef\xbf\xbd'"ent"$'\xef\xbf\xbd'"[2J.dat : $reason" ] ||
+    reason="$(say " : Fichier introuvable" ": File not found")"
+    [ -n "${OSTRELIN_TOOL_ON_WINDOWS:-}" ] && reason="$(say " : Nom de fichier incorrect" ": Invalid file name")"
+    [ "$(cat err)" = "abs"$'\xef\xbf\xbd'"ent"$'\xef\xbf\xbd'"[2J.dat$reason" ] ||
         fail "nom non UTF-8 : $(od -c err)"
     # Beyond the 50th target line: dropped, counted, and the report has 50 targets.
     for n in $(seq 1 52); do printf '||20||25||x||-||-||-||-||-||-||-||\r\n'; done >big.dat
     run course big.dat
     expect_rc 0 "52 lignes"
-    grep -qx "big.dat : Attention : 2 lignes de cibles au-delà de la 50e ont été ignorées." err ||
+    grep -qx "$(say "big.dat : Attention : 2 lignes de cibles au-delà de la 50e ont été ignorées." \
+        "big.dat: Warning: 2 target lines beyond the 50th were ignored.")" err ||
         fail "note : $(cat err)"
-    [ "$(grep -c -- '- Cible ' out)" -eq 50 ] || fail "le rapport n'a pas 50 cibles"
+    [ "$(grep -c -- "- $(say Cible Target) " out)" -eq 50 ] || fail "le rapport n'a pas 50 cibles"
     ;;
 hostile)
     # A FIFO nobody writes, a device that never ends, a link to one: each refused at once, with
@@ -228,7 +256,7 @@ hostile)
         rc=$?
         expect_rc 2 "« $args »"
         # The message names the file, as every message of the tool does.
-        [ "$(cat err)" = "${args#* } : Ce n'est pas un fichier" ] ||
+        [ "$(cat err)" = "${args#* }$(say " : Ce n'est pas un fichier" ": Not a file")" ] ||
             fail "message pour « $args » : $(cat err)"
     done
     ;;
@@ -280,51 +308,70 @@ check)
     hft_course 41 >hft.dat
     run check --regles "$hft" hft.dat
     expect_rc 0 "parcours HFT conforme"
-    grep -qx 'Toutes les règles sont respectées.' out || fail "verdict : $(tail -n 1 out)"
-    grep -q '^Non respectée' out && fail "une règle non respectée : $(grep -A2 '^Non' out)"
-    grep -qx 'Parcours : hft.dat (30 cibles)' out || fail "en-tête : $(head -n 4 out)"
+    grep -qx "$(say 'Toutes les règles sont respectées.' 'Every rule is met.')" out ||
+        fail "verdict : $(tail -n 1 out)"
+    grep -q "^$(say 'Non respectée' 'Not met')" out &&
+        fail "une règle non respectée : $(grep -A2 "^$(say Non Not)" out)"
+    grep -qx "$(say 'Parcours : hft.dat (30 cibles)' 'Course: hft.dat (30 targets)')" out ||
+        fail "en-tête : $(head -n 4 out)"
     # Line 24 at 42 m, beyond 45 yd (41.148 m): out of the limits and out of every band.
     hft_course 42 >far.dat
     run check --regles="$hft" far.dat
     expect_rc 1 "une cible trop loin"
-    printf '%s\n' "Non respectée : Distance de chaque cible : de 8 à 45 yd" \
-        "    Constaté : 1 cible hors limites" "    Ligne en faute : 24" >expected
-    grep -A2 'Distance de chaque cible' out >actual
+    if [ "$language" = fr ]; then
+        printf '%s\n' "Non respectée : Distance de chaque cible : de 8 à 45 yd" \
+            "    Constaté : 1 cible hors limites" "    Ligne en faute : 24" >expected
+    else
+        printf '%s\n' "Not met: Distance of every target: from 8 to 45 yd" \
+            "    Found: 1 target outside the limits" "    Line at fault: 24" >expected
+    fi
+    grep -A2 "$(say 'Distance de chaque cible' 'Distance of every target')" out >actual
     expect_file expected actual "la règle des distances"
-    grep -A2 'entre dans une tranche' out | grep -qx '    Ligne en faute : 24' ||
-        fail "la couverture des tranches : $(grep -A2 'tranche$' out)"
-    grep -qx '2 règles sur 12 ne sont pas respectées.' out || fail "verdict : $(tail -n 1 out)"
+    bands="$(say 'entre dans une tranche' 'falls within a band')"
+    grep -A2 "$bands" out | grep -qx "$(say '    Ligne en faute : 24' '    Line at fault: 24')" ||
+        fail "la couverture des tranches : $(grep -A2 "$bands\$" out)"
+    grep -qx "$(say '2 règles sur 12 ne sont pas respectées.' '2 rules of 12 are not met.')" out ||
+        fail "verdict : $(tail -n 1 out)"
     [ -s err ] && fail "messages inattendus : $(cat err)"
 
     # The rule set is read first: an invalid one gives 2 and names its line.
     printf 'nom = "Club"\n[cibles]\nmxa = 3\n' >bad.toml
     run check --regles bad.toml hft.dat
     expect_rc 2 "règlement non valide"
-    [ "$(cat err)" = "Règlement « bad.toml » non valide, ligne 3 : clé inconnue « mxa » dans [cibles]." ] ||
+    [ "$(cat err)" = "$(say "Règlement « bad.toml » non valide, ligne 3 : clé inconnue « mxa » dans [cibles]." \
+        "Rule set “bad.toml” not valid, line 3: unknown key “mxa” in [cibles].")" ] ||
         fail "message : $(cat err)"
     [ -s out ] && fail "une sortie malgré le règlement non valide"
     run check --regles absent.toml hft.dat
     expect_rc 2 "règlement absent"
-    [ "$(cat err)" = "absent.toml : Fichier introuvable" ] || fail "message : $(cat err)"
+    [ "$(cat err)" = "$(say 'absent.toml : Fichier introuvable' 'absent.toml: File not found')" ] ||
+        fail "message : $(cat err)"
     run check --regles "$hft" absent.dat
     expect_rc 2 "parcours absent"
-    [ "$(cat err)" = "absent.dat : Fichier introuvable" ] || fail "message : $(cat err)"
+    [ "$(cat err)" = "$(say 'absent.dat : Fichier introuvable' 'absent.dat: File not found')" ] ||
+        fail "message : $(cat err)"
     printf '||60||25||x||-||-||-||-||-||-||-||\r\n' >refused.dat
     run check --regles "$hft" refused.dat
     expect_rc 1 "parcours refusé par le calcul"
-    grep -q '^refused.dat : Erreur de saisie ligne n° 1 :' err || fail "message : $(cat err)"
+    grep -q "^$(say 'refused.dat : Erreur de saisie ligne n° 1 :' 'refused.dat: Input error on line 1:')" err ||
+        fail "message : $(cat err)"
     [ -s out ] && fail "une sortie malgré le refus"
-    # Every shipped rule set is valid.
+    # Every shipped rule set is valid. In English its rules read in English: only its own name
+    # and source, in the first lines, stay as the set writes them.
     for f in "$rule_sets"/*.toml; do
         run check --regles "$f" hft.dat
         [ "$rc" -le 1 ] || fail "$(basename "$f") : code $rc, $(cat err)"
+        if [ "$language" = en ] && sed 1,3d out | grep -q '[éèêàâçùôîÉ«»]'; then
+            fail "$(basename "$f") : du français dans le rapport : $(sed 1,3d out | grep '[éèêàâçùôîÉ«»]')"
+        fi
     done
     for args in "check hft.dat" "check --regles" "check --regles $hft" "check --regles $hft a b" \
         "check --nope hft.dat"; do
         # shellcheck disable=SC2086
         run $args
         expect_rc 64 "arguments « $args »"
-        grep -q '^Usage : ostrelin-report' err || fail "pas d'usage pour « $args »"
+        grep -q "^$(say 'Usage : ostrelin-report' 'Usage: ostrelin-report')" err ||
+            fail "pas d'usage pour « $args »"
     done
     run check --help
     expect_rc 0 "check --help"
@@ -349,7 +396,8 @@ hostile_rules)
         expect_rc 2 "règlement $f"
         line=1
         [ "$f" = cle ] && line=2
-        [ "$(cat err)" = "Règlement « $f.toml » non valide, ligne $line : clé ou table imbriquée sur plus de 16 niveaux." ] ||
+        [ "$(cat err)" = "$(say "Règlement « $f.toml » non valide, ligne $line : clé ou table imbriquée sur plus de 16 niveaux." \
+            "Rule set “$f.toml” not valid, line $line: key or table nested more than 16 levels deep.")" ] ||
             fail "message pour $f : $(head -c 300 err)"
         [ -s out ] && fail "une sortie malgré le règlement $f"
     done
@@ -360,29 +408,32 @@ hostile_rules)
     printf '[limites]\nhit_zone = { max = -15 }\n' >negatif.toml
     printf '[limites]\nhit_zone = { max = nan }\n' >nan.toml
     printf '[hit_zones_reduites]\nsous = 40\n\nmax_pourcent = 120\n' >pourcent.toml
-    for expected in "petit:2:« min » doit être un nombre de 1 à 100 mm" \
-        "minuscule:2:« plus_de » doit être un nombre de 1 à 200 m" \
-        "sous:2:« sous » doit être un nombre de 1 à 100 mm" \
-        "grand:2:« max » doit être un nombre de 1 à 100 mm" \
-        "negatif:2:« max » doit être un nombre de 1 à 100 mm" \
-        "nan:2:« max » doit être un nombre de 1 à 100 mm" \
-        "pourcent:4:« max_pourcent » ne peut dépasser 100"; do
-        f="${expected%%:*}"
-        rest="${expected#*:}"
+    while IFS='|' read -r f line french english; do
         run check --regles "$f.toml" one.dat
         expect_rc 2 "règlement $f"
-        [ "$(cat err)" = "Règlement « $f.toml » non valide, ligne ${rest%%:*} : ${rest#*:}." ] ||
+        [ "$(cat err)" = "$(say "Règlement « $f.toml » non valide, ligne $line : $french." \
+            "Rule set “$f.toml” not valid, line $line: $english.")" ] ||
             fail "message pour $f : $(cat err)"
-    done
+    done <<CASES
+petit|2|« min » doit être un nombre de 1 à 100 mm|“min” must be a number from 1 to 100 mm
+minuscule|2|« plus_de » doit être un nombre de 1 à 200 m|“plus_de” must be a number from 1 to 200 m
+sous|2|« sous » doit être un nombre de 1 à 100 mm|“sous” must be a number from 1 to 100 mm
+grand|2|« max » doit être un nombre de 1 à 100 mm|“max” must be a number from 1 to 100 mm
+negatif|2|« max » doit être un nombre de 1 à 100 mm|“max” must be a number from 1 to 100 mm
+nan|2|« max » doit être un nombre de 1 à 100 mm|“max” must be a number from 1 to 100 mm
+pourcent|4|« max_pourcent » ne peut dépasser 100|“max_pourcent” cannot be over 100
+CASES
     # The smallest share there is prints whole, 0, then 323 zeros and a 5, and nothing else.
     printf 'nom = "\\u001b[2JClub\\u0007"\nsource = "\\u009b31m"\n[hit_zones_reduites]\nsous = 40\nmax_pourcent = 5e-324\n' >textes.toml
     run check --regles textes.toml one.dat
     expect_rc 0 "règlement aux textes échappés"
     zeros="$(printf '%323s' '' | tr ' ' 0)"
-    grep -qx "Respectée : Hit zones réduites (moins de 40 mm) : au plus 0[.,]${zeros}5 % des cibles" out ||
-        fail "la part réduite : $(grep 'réduites' out | head -c 400)"
-    grep -qx 'Règlement : �\[2JClub�' out || fail "nom : $(head -n 1 out | od -c | head -n 3)"
-    grep -qx 'Source : �31m' out || fail "source : $(sed -n 3p out | od -c | head -n 3)"
+    grep -qx "$(say "Respectée : Hit zones réduites (moins de 40 mm) : au plus 0[.,]${zeros}5 % des cibles" \
+        "Met: Reduced hit zones (under 40 mm): at most 0[.,]${zeros}5% of the targets")" out ||
+        fail "la part réduite : $(grep "$(say 'réduites' 'Reduced')" out | head -c 400)"
+    grep -qx "$(say 'Règlement : �\[2JClub�' 'Rule set: �\[2JClub�')" out ||
+        fail "nom : $(head -n 1 out | od -c | head -n 3)"
+    grep -qx "$(say 'Source : �31m' 'Source: �31m')" out || fail "source : $(sed -n 3p out | od -c | head -n 3)"
     LC_ALL=C grep -q "$(printf '[\001-\010\013-\037\177]')" out && fail "un caractère de contrôle dans le rapport"
     [ "$(tr -d '\000' <out | wc -c)" = "$(wc -c <out)" ] || fail "un octet nul dans le rapport"
     # A file name with an escape sequence, which Windows does not allow.
@@ -391,12 +442,13 @@ hostile_rules)
         printf '[cibles]\nmxa = 1\n' >"$esc"
         run check --regles "$esc" one.dat
         expect_rc 2 "règlement au nom échappé"
-        [ "$(cat err)" = "Règlement « r�[31m.toml » non valide, ligne 2 : clé inconnue « mxa » dans [cibles]." ] ||
+        [ "$(cat err)" = "$(say "Règlement « r�[31m.toml » non valide, ligne 2 : clé inconnue « mxa » dans [cibles]." \
+            "Rule set “r�[31m.toml” not valid, line 2: unknown key “mxa” in [cibles].")" ] ||
             fail "nom du règlement : $(od -c err | head -n 3)"
         printf '[cibles]\nmin = 1\n' >"$esc"
         run check --regles "$esc" one.dat
         expect_rc 0 "règlement au nom échappé, valide"
-        grep -qx 'Règlement : r�\[31m.toml' out || fail "en-tête : $(head -n 1 out | od -c | head -n 3)"
+        grep -qx "$(say 'Règlement : r�\[31m.toml' 'Rule set: r�\[31m.toml')" out || fail "en-tête : $(head -n 1 out | od -c | head -n 3)"
     fi
     ;;
 setout)
@@ -405,27 +457,42 @@ setout)
     printf '||Renard||40||25||\r\n||Pie||25||-||\r\n' >club.stk
     run mise-en-place course.dat club.stk
     expect_rc 0 "mise en place"
-    printf '%s\n' "Fiche de mise en place du parcours : course.dat" "Stock de cibles : club.stk" \
-        "Réducteurs : peuvent être retirés" "" \
-        "Ligne  Distance  Hit zone  Position  Autres marques  Cible du stock  Silhouette  Réducteur" \
-        "$(printf '%90s' '' | tr ' ' '-')" \
-        "1      20 m      25 mm     libre                     Cible 2         Pie" \
-        "2      35 m      40 mm     à genou   Venteux         Cible 1         Renard      retirer le réducteur de 25 mm" \
-        "" "Chaque ligne a sa cible dans le stock." "Réducteurs à retirer : 1." >expected
+    if [ "$language" = fr ]; then
+        printf '%s\n' "Fiche de mise en place du parcours : course.dat" "Stock de cibles : club.stk" \
+            "Réducteurs : peuvent être retirés" "" \
+            "Ligne  Distance  Hit zone  Position  Autres marques  Cible du stock  Silhouette  Réducteur" \
+            "$(printf '%90s' '' | tr ' ' '-')" \
+            "1      20 m      25 mm     libre                     Cible 2         Pie" \
+            "2      35 m      40 mm     à genou   Venteux         Cible 1         Renard      retirer le réducteur de 25 mm" \
+            "" "Chaque ligne a sa cible dans le stock." "Réducteurs à retirer : 1." >expected
+    else
+        # The columns as wide as their English headings.
+        printf '%s\n' "Set-out sheet of the course: course.dat" "Target stock: club.stk" \
+            "Reducers: may be removed" "" \
+            "Line  Distance  Hit zone  Position  Other marks  Stock target  Silhouette  Reducer" \
+            "$(printf '%82s' '' | tr ' ' '-')" \
+            "1     20 m      25 mm     free                   Target 2      Pie" \
+            "2     35 m      40 mm     kneeling  Windy        Target 1      Renard      remove the 25 mm reducer" \
+            "" "Every line has its target in the stock." "Reducers to remove: 1." >expected
+    fi
     expect_file expected out "la fiche de mise en place"
     run mise-en-place --sans-retrait course.dat club.stk
     expect_rc 0 "mise en place sans retrait"
-    grep -qx 'Diamètres à trouver : 1 de 40 mm.' out || fail "sans retrait : $(cat out)"
-    grep -qx 'Lignes sans cible : 2.' out || fail "sans retrait : $(cat out)"
+    grep -qx "$(say 'Diamètres à trouver : 1 de 40 mm.' 'Diameters to find: 1 of 40 mm.')" out ||
+        fail "sans retrait : $(cat out)"
+    grep -qx "$(say 'Lignes sans cible : 2.' 'Lines without a target: 2.')" out || fail "sans retrait : $(cat out)"
     run mise-en-place course.dat absent.stk
     expect_rc 2 "stock absent"
-    [ "$(cat err)" = "absent.stk : Fichier introuvable" ] || fail "message : $(cat err)"
+    [ "$(cat err)" = "$(say 'absent.stk : Fichier introuvable' 'absent.stk: File not found')" ] ||
+        fail "message : $(cat err)"
     run mise-en-place absent.dat club.stk
     expect_rc 2 "parcours absent"
-    [ "$(cat err)" = "absent.dat : Fichier introuvable" ] || fail "message : $(cat err)"
+    [ "$(cat err)" = "$(say 'absent.dat : Fichier introuvable' 'absent.dat: File not found')" ] ||
+        fail "message : $(cat err)"
     run mise-en-place course.dat "absent/$(printf 'n%.0s' $(seq 1 300)).stk"
     expect_rc 2 "nom trop long"
-    grep -q '^absent/n*\.stk : Nom de fichier incorrect$' err || fail "message : $(cat err)"
+    grep -q "$(say '^absent/n*\.stk : Nom de fichier incorrect$' '^absent/n*\.stk: Invalid file name$')" err ||
+        fail "message : $(cat err)"
     for args in "mise-en-place course.dat" "mise-en-place --regles x course.dat club.stk"; do
         # shellcheck disable=SC2086
         run $args
