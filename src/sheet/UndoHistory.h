@@ -2,10 +2,12 @@
 #pragma once
 
 // Undo and redo for a sheet: the history keeps whole copies of the sheet (a few kilobytes each),
-// so that every kind of change, however it was made, is undone the same way.
+// so that every kind of change, however it was made, is undone the same way. The copies are kept
+// in lists, which hold nothing until the first change: a double-ended queue would make room for
+// one copy on each side as soon as the history exists, before anything is typed.
 
 #include <cstddef>
-#include <deque>
+#include <list>
 #include <optional>
 #include <utility>
 
@@ -45,7 +47,7 @@ public:
     }
 
 private:
-    static std::optional<Sheet> step(std::deque<Sheet>& from, std::deque<Sheet>& to,
+    static std::optional<Sheet> step(std::list<Sheet>& from, std::list<Sheet>& to,
                                      const Sheet& current)
     {
         if (from.empty())
@@ -56,8 +58,8 @@ private:
         return target;
     }
 
-    std::deque<Sheet> m_undo;
-    std::deque<Sheet> m_redo;
+    std::list<Sheet> m_undo;
+    std::list<Sheet> m_redo;
 };
 
 } // namespace ostrelin
