@@ -44,3 +44,21 @@ endif()
 if(OSTRELIN_BUILD_FUZZ)
     target_compile_options(ostrelin_settings INTERFACE -fsanitize=fuzzer-no-link)
 endif()
+
+# The code that runs while the window program starts is laid out together at the head of its
+# code. The system maps a program's code into memory in blocks of 64 kB as it is first run:
+# start-up code spread over the whole program maps nearly all of it, while gathered it maps a
+# fifth. The list (cmake/StartUpOrder.ld, remade by bench/startup_order.sh) names each function
+# by its section; a function it names that the code no longer has is passed over, and one it
+# lacks stays where it was, so an old list costs memory only, never behaviour.
+set(OSTRELIN_STARTUP_ORDER "${CMAKE_CURRENT_LIST_DIR}/StartUpOrder.ld")
+if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND NOT WIN32 AND NOT APPLE)
+    target_compile_options(ostrelin_settings INTERFACE -ffunction-sections)
+    set(OSTRELIN_ORDER_STARTUP ON)
+endif()
+function(ostrelin_order_startup target)
+    if(OSTRELIN_ORDER_STARTUP)
+        target_link_options(${target} PRIVATE "LINKER:-T,${OSTRELIN_STARTUP_ORDER}")
+        set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${OSTRELIN_STARTUP_ORDER}")
+    endif()
+endfunction()
