@@ -214,6 +214,20 @@ void showHardestTarget(QWidget& tester)
         qFatal("the tester shows no result");
 }
 
+// The application of a child process: the program's look, in the language of the environment.
+struct ChildApplication {
+    int argc = 1;
+    char name[14] = "WindowFitTest";
+    char* argv[2] = {name, nullptr};
+    QApplication app{argc, argv};
+
+    ChildApplication()
+    {
+        ApplyProgramLook(app);
+        ApplyLanguage(LanguageFromEnvironment());
+    }
+};
+
 bool showAndSettle(QWidget& window)
 {
     window.show();
@@ -226,12 +240,7 @@ bool showAndSettle(QWidget& window)
 // The child for the fonts: every window shown in turn, what clips printed one a line.
 int runFontChild()
 {
-    int argc = 1;
-    char name[] = "WindowFitTest";
-    char* argv[] = {name, nullptr};
-    QApplication app(argc, argv);
-    ApplyProgramLook(app);
-    ApplyLanguage(LanguageFromEnvironment());
+    const ChildApplication app;
     QStringList out;
     out << QStringLiteral("family=") + QFontInfo(QApplication::font()).family();
     {
@@ -283,12 +292,7 @@ bool inView(const QWidget& window, const char* name)
 // then every button that cannot be reached.
 int runScreenChild()
 {
-    int argc = 1;
-    char name[] = "WindowFitTest";
-    char* argv[] = {name, nullptr};
-    QApplication app(argc, argv);
-    ApplyProgramLook(app);
-    ApplyLanguage(LanguageFromEnvironment());
+    const ChildApplication app;
     QStringList out;
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     out << QStringLiteral("screen=%1,%2,%3,%4")
@@ -344,12 +348,7 @@ bool controlInView(const QWidget& window, const QWidget& control)
 // of the main window's sheet must be in view too.
 int runWholeChild(bool allColumns)
 {
-    int argc = 1;
-    char name[] = "WindowFitTest";
-    char* argv[] = {name, nullptr};
-    QApplication app(argc, argv);
-    ApplyProgramLook(app);
-    ApplyLanguage(LanguageFromEnvironment());
+    const ChildApplication app;
     QStringList out;
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     {
@@ -392,12 +391,7 @@ int runWholeChild(bool allColumns)
 // each button out of view.
 int runStockChild()
 {
-    int argc = 1;
-    char name[] = "WindowFitTest";
-    char* argv[] = {name, nullptr};
-    QApplication app(argc, argv);
-    ApplyProgramLook(app);
-    ApplyLanguage(LanguageFromEnvironment());
+    const ChildApplication app;
     QStringList out;
     {
         ProgramWindows program;
@@ -446,12 +440,7 @@ QStringList runWidths(const QImage& image, bool across, int at, QRgb colour)
 // column.
 int runGridChild()
 {
-    int argc = 1;
-    char name[] = "WindowFitTest";
-    char* argv[] = {name, nullptr};
-    QApplication app(argc, argv);
-    ApplyProgramLook(app);
-    ApplyLanguage(LanguageFromEnvironment());
+    const ChildApplication app;
     TestContext test;
     OstrelinWindows windows(test.context);
     if (!showAndSettle(windows.main()))
