@@ -6,6 +6,7 @@
 #include "grid/CellValidator.h"
 #include "grid/CourseSheetModel.h"
 #include "grid/CourseSheetView.h"
+#include "grid/SheetGridView.h"
 #include "grid/SheetLook.h"
 #include "main/TfrmMain.h"
 #include "support/WindowTestSupport.h"
@@ -16,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -489,6 +491,56 @@ private slots:
         s.clickCell(1, 20);
         QVERIFY(inkNearLeftEdge(4, 8));
         QVERIFY(!inkNearLeftEdge(4, 9));
+    }
+
+    void gridLinesArePaintedOnTheSamePixelsAsTheLineDrawersOwn()
+    {
+        // Each line, drawn by DrawScreenLine and by QPainter::drawLine with the same pen, must
+        // leave the same image: lines across and down (whichever way they are given), a single
+        // point, lines past the edges, under a shifted painter, at 1 and 2 screen pixels a unit,
+        // with and without smoothing, and with thin and wide pens.
+        struct Case {
+            QLine line;
+            QPoint shift;
+            double pixelRatio;
+            int penWidth;
+            bool antialiased;
+        };
+        const Case cases[] = {
+            {{5, 0, 5, 40}, {0, 0}, 1.0, 1, false},   {{0, 7, 60, 7}, {0, 0}, 1.0, 1, false},
+            {{3, 3, 3, 3}, {0, 0}, 1.0, 1, false},    {{-5, 2, 100, 2}, {0, 0}, 1.0, 1, false},
+            {{0, 49, 63, 49}, {0, 0}, 1.0, 0, false}, {{63, 0, 63, 49}, {3, 2}, 1.0, 1, false},
+            {{10, 20, 2, 20}, {0, 0}, 1.0, 1, false}, {{8, 30, 8, 12}, {0, 0}, 1.0, 1, false},
+            {{2, 3, 40, 30}, {0, 0}, 1.0, 1, false},  {{5, 0, 5, 40}, {0, 0}, 2.0, 2, false},
+            {{0, 7, 60, 7}, {1, 1}, 2.0, 2, false},   {{5, 0, 5, 40}, {0, 0}, 1.0, 1, true},
+            {{0, 9, 50, 9}, {0, 0}, 1.0, 3, false},
+        };
+        for (const Case& c : cases) {
+            const auto paint = [&c](bool ours) {
+                QImage image(QSize(64, 50) * c.pixelRatio, QImage::Format_ARGB32_Premultiplied);
+                image.setDevicePixelRatio(c.pixelRatio);
+                image.fill(Qt::white);
+                QPainter painter(&image);
+                painter.translate(c.shift);
+                painter.setRenderHint(QPainter::Antialiasing, c.antialiased);
+                QPen pen(QColor(10, 20, 30), c.penWidth);
+                pen.setCosmetic(true);
+                painter.setPen(pen);
+                if (ours)
+                    DrawScreenLine(painter, c.line.x1(), c.line.y1(), c.line.x2(), c.line.y2());
+                else
+                    painter.drawLine(c.line);
+                return image;
+            };
+            const QImage drawn = paint(false);
+            QVERIFY2(drawn != QImage(drawn.size(), drawn.format()), "nothing drawn");
+            QVERIFY2(paint(true) == drawn, qPrintable(QStringLiteral("line %1,%2 to %3,%4 at %5x")
+                                                          .arg(c.line.x1())
+                                                          .arg(c.line.y1())
+                                                          .arg(c.line.x2())
+                                                          .arg(c.line.y2())
+                                                          .arg(c.pixelRatio)));
+        }
     }
 };
 

@@ -117,9 +117,9 @@ void SheetGridView::paintEvent(QPaintEvent* event)
             const int at =
                 header->sectionViewportPosition(section) + header->sectionSize(section) - 1;
             if (vertical)
-                painter.drawLine(at, 0, at, bottom);
+                DrawScreenLine(painter, at, 0, at, bottom);
             else
-                painter.drawLine(0, at, right, at);
+                DrawScreenLine(painter, 0, at, right, at);
         }
     };
     drawLines(across, viewport()->width(), true);
@@ -129,6 +129,23 @@ void SheetGridView::paintEvent(QPaintEvent* event)
 int GridLineWidth(double devicePixelRatio)
 {
     return std::max(1, static_cast<int>(std::lround(devicePixelRatio)));
+}
+
+void DrawScreenLine(QPainter& painter, int x1, int y1, int x2, int y2)
+{
+    const QPen& pen = painter.pen();
+    const QTransform toDevice = painter.deviceTransform();
+    const bool onWholePixels = toDevice.type() <= QTransform::TxTranslate &&
+                               toDevice.dx() == std::floor(toDevice.dx()) &&
+                               toDevice.dy() == std::floor(toDevice.dy());
+    const bool plain = pen.style() == Qt::SolidLine && pen.brush().style() == Qt::SolidPattern &&
+                       pen.isCosmetic() && pen.widthF() <= 1.0 &&
+                       !painter.testRenderHint(QPainter::Antialiasing);
+    const bool forward = (x1 == x2 && y1 <= y2) || (y1 == y2 && x1 <= x2);
+    if (onWholePixels && plain && forward)
+        painter.fillRect(QRect(QPoint(x1, y1), QPoint(x2, y2)), pen.color());
+    else
+        painter.drawLine(x1, y1, x2, y2);
 }
 
 void SheetGridView::fixHeadings()

@@ -4,6 +4,7 @@
 #include <QTableView>
 
 class QLineEdit;
+class QPainter;
 
 namespace ostrelin::ui
 {
@@ -20,6 +21,12 @@ class SheetCellDelegate;
 // The width of the grid lines in pixels of the screen at the given scale: a whole number, the
 // same for every line.
 int GridLineWidth(double devicePixelRatio);
+
+// Draws the line from (x1, y1) to (x2, y2) with the painter's pen, both ends included, exactly as
+// QPainter::drawLine does. A line across or down, one screen pixel wide, drawn left to right or
+// top to bottom onto whole pixels, is filled as a rectangle: the same pixels, where the line
+// drawer would visit them one at a time (the grids draw hundreds of lines at every paint).
+void DrawScreenLine(QPainter& painter, int x1, int y1, int x2, int y2);
 
 class SheetGridView : public QTableView
 {

@@ -29,14 +29,15 @@ void PaintFixedCell(QPainter* painter, const QRect& rect, const QString& text, c
         return pen;
     };
     painter->setPen(screenPen(light, 1));
-    painter->drawLine(rect.left(), rect.top(), rect.right() - 1, rect.top());
-    painter->drawLine(rect.left(), rect.top(), rect.left(), rect.bottom() - 1);
+    DrawScreenLine(*painter, rect.left(), rect.top(), rect.right() - 1, rect.top());
+    DrawScreenLine(*painter, rect.left(), rect.top(), rect.left(), rect.bottom() - 1);
     painter->setPen(screenPen(dark, 1));
-    painter->drawLine(rect.left() + 1, rect.bottom() - 1, rect.right() - 1, rect.bottom() - 1);
-    painter->drawLine(rect.right() - 1, rect.top() + 1, rect.right() - 1, rect.bottom() - 1);
+    DrawScreenLine(*painter, rect.left() + 1, rect.bottom() - 1, rect.right() - 1,
+                   rect.bottom() - 1);
+    DrawScreenLine(*painter, rect.right() - 1, rect.top() + 1, rect.right() - 1, rect.bottom() - 1);
     painter->setPen(screenPen(Qt::black, GridLineWidth(ratio)));
-    painter->drawLine(rect.left(), rect.bottom(), rect.right(), rect.bottom());
-    painter->drawLine(rect.right(), rect.top(), rect.right(), rect.bottom());
+    DrawScreenLine(*painter, rect.left(), rect.bottom(), rect.right(), rect.bottom());
+    DrawScreenLine(*painter, rect.right(), rect.top(), rect.right(), rect.bottom());
 
     if (!text.isEmpty()) {
         QFont regular = font;

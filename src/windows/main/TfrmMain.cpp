@@ -544,15 +544,18 @@ void TfrmMain::widenColumns()
     // heading and its cells need.
     QHeaderView* header = StringGrid1->horizontalHeader();
     const int base = scaled(DesignColumnWidth) + 1;
-    std::vector<int> bases;
+    const int extra = std::max(0, m_layout.sheet.width - m_design.sheet.width);
+    std::vector<int> bases(static_cast<std::size_t>(header->count()), base);
     std::vector<int> contents;
-    for (int c = 0; c < header->count(); ++c) {
-        bases.push_back(base);
+    // What the cells need matters only when there is width to share: measuring them lays out
+    // every heading and every cell's text, the dearest step of the window's first showing.
+    if (extra > 0) {
         const QAbstractItemView& view = *StringGrid1;
-        contents.push_back(std::max({view.sizeHintForColumn(c), header->sectionSizeHint(c), base}));
+        for (int c = 0; c < header->count(); ++c)
+            contents.push_back(
+                std::max({view.sizeHintForColumn(c), header->sectionSizeHint(c), base}));
     }
-    const int extra = m_layout.sheet.width - m_design.sheet.width;
-    const std::vector<int> widths = WidenColumns(bases, contents, std::max(0, extra));
+    const std::vector<int> widths = WidenColumns(bases, contents, extra);
     for (int c = 0; c < header->count(); ++c) {
         if (header->sectionSize(c) != widths[static_cast<std::size_t>(c)])
             header->resizeSection(c, widths[static_cast<std::size_t>(c)]);
