@@ -13,10 +13,12 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <iconv.h>
 #include <poll.h>
 #include <pwd.h>
+#include <stdexcept>
 #include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/socket.h>
@@ -728,6 +730,24 @@ std::string CodePageDecoder::toUtf8(std::string_view bytes)
         ::iconv(converter, nullptr, nullptr, nullptr, nullptr);
     }
     return out;
+}
+
+SystemLibrary::SystemLibrary(const char* fileName) : m_fileName(fileName)
+{
+    m_handle = dlopen(fileName, RTLD_NOW | RTLD_LOCAL);
+    if (m_handle == nullptr) {
+        const char* reason = dlerror();
+        throw std::runtime_error(reason != nullptr ? reason : m_fileName);
+    }
+}
+
+void* SystemLibrary::function(const char* name) const
+{
+    dlerror();
+    void* address = dlsym(m_handle, name);
+    if (address == nullptr)
+        throw std::runtime_error(m_fileName + ": " + name);
+    return address;
 }
 
 } // namespace ostrelin::platform

@@ -275,4 +275,22 @@ private:
     void* m_converter = nullptr;
 };
 
+// A library of the system loaded when first needed, rather than with the program at every
+// start. It is found where the system finds the libraries a program is linked with, and stays
+// loaded until the program ends.
+class SystemLibrary
+{
+public:
+    // Loads the library by its file name ("libsqlite3.so.0"). Throws std::runtime_error with
+    // the system's reason when it cannot.
+    explicit SystemLibrary(const char* fileName);
+    // The address of one of its functions, to be cast to the function's own type. Throws
+    // std::runtime_error when the library has none of that name.
+    void* function(const char* name) const;
+
+private:
+    void* m_handle = nullptr;
+    std::string m_fileName;
+};
+
 } // namespace ostrelin::platform

@@ -26,6 +26,8 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -567,6 +569,25 @@ std::string CodePageDecoder::toUtf8(std::string_view bytes)
     if (narrow > 0)
         ::WideCharToMultiByte(CP_UTF8, 0, text.data(), wide, out.data(), narrow, nullptr, nullptr);
     return out;
+}
+
+SystemLibrary::SystemLibrary(const char* fileName) : m_fileName(fileName)
+{
+    // Searched in the program's folder and the system's, never in the current folder.
+    m_handle = LoadLibraryExA(fileName, nullptr, LOAD_LIBRARY_SEARCH_DEFAULT_DIRS);
+    if (m_handle == nullptr)
+        throw std::runtime_error(m_fileName + ": " + WindowsFileError(GetLastError()).what());
+}
+
+void* SystemLibrary::function(const char* name) const
+{
+    const FARPROC address = GetProcAddress(static_cast<HMODULE>(m_handle), name);
+    if (address == nullptr)
+        throw std::runtime_error(m_fileName + ": " + name);
+    void* result = nullptr;
+    static_assert(sizeof result == sizeof address);
+    std::memcpy(&result, &address, sizeof result);
+    return result;
 }
 
 } // namespace ostrelin::platform

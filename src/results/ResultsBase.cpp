@@ -2,6 +2,7 @@
 #include "results/ResultsBase.h"
 
 #include "platform/FileError.h"
+#include "platform/Platform.h"
 #include "results/MatchResults.h"
 #include "text/DisplayedName.h"
 #include "text/PathText.h"
@@ -11,6 +12,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <system_error>
 #include <type_traits>
 
@@ -98,11 +100,72 @@ CREATE INDEX entries_by_shooter ON entries (shooter_id);
 constexpr const char* SchemaSteps[] = {SchemaVersion1};
 static_assert(std::size(SchemaSteps) == ResultsBase::SchemaVersion);
 
+// SQLite's functions, from the system's library, loaded the first time a base is opened rather
+// than with the programs at every start: the window program mostly never opens one. A library
+// that cannot be loaded is said as the base's opening failure; the next opening tries again.
+struct SqliteFunctions {
+    decltype(&::sqlite3_bind_blob) bind_blob;
+    decltype(&::sqlite3_bind_int64) bind_int64;
+    decltype(&::sqlite3_bind_text) bind_text;
+    decltype(&::sqlite3_busy_timeout) busy_timeout;
+    decltype(&::sqlite3_changes) changes;
+    decltype(&::sqlite3_clear_bindings) clear_bindings;
+    decltype(&::sqlite3_close) close;
+    decltype(&::sqlite3_column_blob) column_blob;
+    decltype(&::sqlite3_column_bytes) column_bytes;
+    decltype(&::sqlite3_column_int64) column_int64;
+    decltype(&::sqlite3_errcode) errcode;
+    decltype(&::sqlite3_errmsg) errmsg;
+    decltype(&::sqlite3_exec) exec;
+    decltype(&::sqlite3_finalize) finalize;
+    decltype(&::sqlite3_free) free;
+    decltype(&::sqlite3_last_insert_rowid) last_insert_rowid;
+    decltype(&::sqlite3_open_v2) open_v2;
+    decltype(&::sqlite3_prepare_v2) prepare_v2;
+    decltype(&::sqlite3_reset) reset;
+    decltype(&::sqlite3_step) step;
+};
+
+const SqliteFunctions& Sqlite()
+{
+    static const SqliteFunctions functions = [] {
+        const platform::SystemLibrary library("libsqlite3.so.0");
+        SqliteFunctions f{};
+        const auto find = [&library](auto& function, const char* name) {
+            void* address = library.function(name);
+            static_assert(sizeof function == sizeof address);
+            std::memcpy(&function, &address, sizeof function);
+        };
+        find(f.bind_blob, "sqlite3_bind_blob");
+        find(f.bind_int64, "sqlite3_bind_int64");
+        find(f.bind_text, "sqlite3_bind_text");
+        find(f.busy_timeout, "sqlite3_busy_timeout");
+        find(f.changes, "sqlite3_changes");
+        find(f.clear_bindings, "sqlite3_clear_bindings");
+        find(f.close, "sqlite3_close");
+        find(f.column_blob, "sqlite3_column_blob");
+        find(f.column_bytes, "sqlite3_column_bytes");
+        find(f.column_int64, "sqlite3_column_int64");
+        find(f.errcode, "sqlite3_errcode");
+        find(f.errmsg, "sqlite3_errmsg");
+        find(f.exec, "sqlite3_exec");
+        find(f.finalize, "sqlite3_finalize");
+        find(f.free, "sqlite3_free");
+        find(f.last_insert_rowid, "sqlite3_last_insert_rowid");
+        find(f.open_v2, "sqlite3_open_v2");
+        find(f.prepare_v2, "sqlite3_prepare_v2");
+        find(f.reset, "sqlite3_reset");
+        find(f.step, "sqlite3_step");
+        return f;
+    }();
+    return functions;
+}
+
 // The base's last failure as a message naming the file: a file that is not an SQLite base (or
 // a damaged one) says so in plain words.
 [[noreturn]] void ThrowBaseError(sqlite3* db, const std::string& name, const std::string& detail)
 {
-    const int code = sqlite3_errcode(db);
+    const int code = Sqlite().errcode(db);
     if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT)
         throw ResultsBaseError(
             FormatText(Tr("results", "%1 : ce n'est pas une base de résultats lisible."), {name}));
@@ -117,34 +180,34 @@ public:
     Statement(sqlite3* db, const char* sql, const std::string& baseName)
         : m_db(db), m_name(baseName)
     {
-        if (sqlite3_prepare_v2(db, sql, -1, &m_stmt, nullptr) != SQLITE_OK)
+        if (Sqlite().prepare_v2(db, sql, -1, &m_stmt, nullptr) != SQLITE_OK)
             fail();
     }
-    ~Statement() { sqlite3_finalize(m_stmt); }
+    ~Statement() { Sqlite().finalize(m_stmt); }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
     Statement& bind(int k, long long value)
     {
-        check(sqlite3_bind_int64(m_stmt, k, value));
+        check(Sqlite().bind_int64(m_stmt, k, value));
         return *this;
     }
     Statement& bind(int k, std::string_view text)
     {
-        check(sqlite3_bind_text(m_stmt, k, text.data(), static_cast<int>(text.size()),
-                                SQLITE_TRANSIENT));
+        check(Sqlite().bind_text(m_stmt, k, text.data(), static_cast<int>(text.size()),
+                                 SQLITE_TRANSIENT));
         return *this;
     }
     Statement& bindBlob(int k, std::string_view bytes)
     {
-        check(sqlite3_bind_blob(m_stmt, k, bytes.data(), static_cast<int>(bytes.size()),
-                                SQLITE_TRANSIENT));
+        check(Sqlite().bind_blob(m_stmt, k, bytes.data(), static_cast<int>(bytes.size()),
+                                 SQLITE_TRANSIENT));
         return *this;
     }
     // Steps once: true while there is a row.
     bool step()
     {
-        const int rc = sqlite3_step(m_stmt);
+        const int rc = Sqlite().step(m_stmt);
         if (rc == SQLITE_ROW)
             return true;
         if (rc != SQLITE_DONE)
@@ -155,18 +218,18 @@ public:
     {
         while (step()) {
         }
-        sqlite3_reset(m_stmt);
+        Sqlite().reset(m_stmt);
     }
     void reset()
     {
-        sqlite3_reset(m_stmt);
-        sqlite3_clear_bindings(m_stmt);
+        Sqlite().reset(m_stmt);
+        Sqlite().clear_bindings(m_stmt);
     }
-    long long integer(int column) const { return sqlite3_column_int64(m_stmt, column); }
+    long long integer(int column) const { return Sqlite().column_int64(m_stmt, column); }
     std::string text(int column) const
     {
-        const void* data = sqlite3_column_blob(m_stmt, column);
-        const int size = sqlite3_column_bytes(m_stmt, column);
+        const void* data = Sqlite().column_blob(m_stmt, column);
+        const int size = Sqlite().column_bytes(m_stmt, column);
         return data == nullptr
                    ? std::string()
                    : std::string(static_cast<const char*>(data), static_cast<std::size_t>(size));
@@ -178,7 +241,7 @@ private:
         if (rc != SQLITE_OK)
             fail();
     }
-    [[noreturn]] void fail() const { ThrowBaseError(m_db, m_name, sqlite3_errmsg(m_db)); }
+    [[noreturn]] void fail() const { ThrowBaseError(m_db, m_name, Sqlite().errmsg(m_db)); }
 
     sqlite3* m_db;
     sqlite3_stmt* m_stmt = nullptr;
@@ -188,9 +251,9 @@ private:
 void Execute(sqlite3* db, const char* sql, const std::string& name)
 {
     char* message = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &message) != SQLITE_OK) {
-        const std::string text = message != nullptr ? message : sqlite3_errmsg(db);
-        sqlite3_free(message);
+    if (Sqlite().exec(db, sql, nullptr, nullptr, &message) != SQLITE_OK) {
+        const std::string text = message != nullptr ? message : Sqlite().errmsg(db);
+        Sqlite().free(message);
         ThrowBaseError(db, name, text);
     }
 }
@@ -209,7 +272,7 @@ template <class Body> auto InTransaction(sqlite3* db, const std::string& name, B
             return result;
         }
     } catch (...) {
-        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        Sqlite().exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
 }
@@ -258,7 +321,7 @@ void InsertShooters(sqlite3* db, const std::string& name, long long id, const Ma
         } else {
             insertShooter.reset();
             insertShooter.bind(1, s.name).bind(2, s.className).run();
-            shooterId = sqlite3_last_insert_rowid(db);
+            shooterId = Sqlite().last_insert_rowid(db);
         }
         insertEntry.reset();
         insertEntry.bind(1, id).bind(2, shooterId).bind(3, first + static_cast<long long>(k));
@@ -293,16 +356,23 @@ ResultsBase::ResultsBase(const std::filesystem::path& file, Opening opening)
     const int flags = SQLITE_OPEN_READWRITE |
                       (opening == Opening::CreateIfMissing ? SQLITE_OPEN_CREATE : 0) |
                       SQLITE_OPEN_FULLMUTEX;
-    if (sqlite3_open_v2(PathToUtf8(file).c_str(), &m_db, flags, nullptr) != SQLITE_OK) {
+    try {
+        Sqlite();
+    } catch (const std::runtime_error& e) {
+        throw ResultsBaseError(
+            FormatText(Tr("results", "%1 : ouverture impossible de la base de résultats : %2"),
+                       {m_name, e.what()}));
+    }
+    if (Sqlite().open_v2(PathToUtf8(file).c_str(), &m_db, flags, nullptr) != SQLITE_OK) {
         const std::string message =
-            m_db != nullptr ? sqlite3_errmsg(m_db) : Tr("results", "mémoire");
-        sqlite3_close(m_db);
+            m_db != nullptr ? Sqlite().errmsg(m_db) : Tr("results", "mémoire");
+        Sqlite().close(m_db);
         throw ResultsBaseError(
             FormatText(Tr("results", "%1 : ouverture impossible de la base de résultats : %2"),
                        {m_name, message}));
     }
     try {
-        sqlite3_busy_timeout(m_db, 5000);
+        Sqlite().busy_timeout(m_db, 5000);
         Execute(m_db, "PRAGMA foreign_keys = ON", m_name);
         // Reading the schema is the first access to the file: a file that is not a base
         // says so here.
@@ -333,14 +403,14 @@ ResultsBase::ResultsBase(const std::filesystem::path& file, Opening opening)
             });
         }
     } catch (...) {
-        sqlite3_close(m_db);
+        Sqlite().close(m_db);
         throw;
     }
 }
 
 ResultsBase::~ResultsBase()
 {
-    sqlite3_close(m_db);
+    Sqlite().close(m_db);
 }
 
 long long ResultsBase::importMatch(const NewMatch& match, const MatchScores& scores,
@@ -367,7 +437,7 @@ long long ResultsBase::importMatch(const NewMatch& match, const MatchScores& sco
         insertMatch.bind(1, match.name).bind(2, match.date).bind(3, match.season);
         insertMatch.bind(4, DisciplineKey(match.discipline)).bindBlob(5, match.courseBytes);
         insertMatch.run();
-        const long long id = sqlite3_last_insert_rowid(m_db);
+        const long long id = Sqlite().last_insert_rowid(m_db);
         Statement insertLine(m_db, "INSERT INTO match_lines (match_id, line) VALUES (?1, ?2)",
                              m_name);
         for (int line : scores.lines) {
@@ -459,7 +529,7 @@ void ResultsBase::setScore(long long matchId, std::string_view shooter, int line
                          "shooter_id = (SELECT id FROM shooters WHERE name = ?2 AND club = '')",
                          m_name);
         update.bind(1, matchId).bind(2, shooter).bind(3, line).bind(4, score).run();
-        if (sqlite3_changes(m_db) != 1)
+        if (Sqlite().changes(m_db) != 1)
             throw ResultsBaseError(FormatText(
                 Tr("results", "%1 : le score à changer n'est pas dans la base."), {m_name}));
     });
@@ -499,7 +569,7 @@ void ResultsBase::setShooterClass(long long matchId, std::string_view shooter,
                          "(SELECT id FROM shooters WHERE name = ?2 AND club = '')",
                          m_name);
         update.bind(1, matchId).bind(2, shooter).bind(3, cls).run();
-        if (sqlite3_changes(m_db) != 1)
+        if (Sqlite().changes(m_db) != 1)
             throw ResultsBaseError(
                 FormatText(Tr("results", "%1 : ce tireur n'est pas dans le match."), {m_name}));
     });

@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstring>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -337,3 +339,36 @@ TEST(Platform, TheLockIsTheNamedMutexOfTheSession)
 }
 
 #endif
+
+TEST(Platform, ASystemLibraryIsLoadedWhenAskedAndWhatItLacksIsSaid)
+{
+    // A library every program of the system has, and one of its plain functions.
+#ifdef _WIN32
+    const platform::SystemLibrary library("kernel32.dll");
+    using Length = int (*)(const char*);
+    const char* lengthName = "lstrlenA";
+#else
+    const platform::SystemLibrary library("libc.so.6");
+    using Length = std::size_t (*)(const char*);
+    const char* lengthName = "strlen";
+#endif
+    void* address = library.function(lengthName);
+    Length length = nullptr;
+    std::memcpy(&length, &address, sizeof length);
+    EXPECT_EQ(length("Ostrelin"), 8);
+
+    try {
+        (void)library.function("ostrelin_no_such_function");
+        FAIL() << "a missing function was found";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("ostrelin_no_such_function"), std::string::npos)
+            << e.what();
+    }
+    try {
+        const platform::SystemLibrary missing("libostrelin-no-such-library.so.0");
+        FAIL() << "a missing library was loaded";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("libostrelin-no-such-library.so.0"), std::string::npos)
+            << e.what();
+    }
+}
