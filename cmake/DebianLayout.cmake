@@ -2,7 +2,8 @@
 # Run by CPack (CPACK_PRE_BUILD_SCRIPTS) in the package's staging folder, once the files are
 # installed there and before the .deb is made: what Debian's policy asks of a package but not
 # of an installation from source.
-#   - The programs stripped as dh_strip does it: no symbols, and no .comment or .note section.
+#   - The programs stripped as dh_strip does it: no symbols, and no .comment or .note section;
+#     the window program's modules likewise, keeping the symbols they are loaded by.
 #   - Man pages and the changelog compressed with gzip at its highest level, without the file's
 #     name and time, so that two builds give the same bytes.
 #   - The overrides of lintian's false positives, under the package's name.
@@ -23,12 +24,19 @@ file(GLOB programs LIST_DIRECTORIES false "${staging}/*/bin/*")
 if(NOT programs)
     message(FATAL_ERROR "no program in ${staging}")
 endif()
-foreach(program IN LISTS programs)
-    execute_process(COMMAND "${CPACK_OSTRELIN_STRIP}" --remove-section=.comment
-                            --remove-section=.note "${program}" RESULT_VARIABLE result)
+file(GLOB_RECURSE modules LIST_DIRECTORIES false "${staging}/*/lib/*.so")
+function(strip_file file)
+    execute_process(COMMAND "${CPACK_OSTRELIN_STRIP}" ${ARGN} --remove-section=.comment
+                            --remove-section=.note "${file}" RESULT_VARIABLE result)
     if(NOT result EQUAL 0)
-        message(FATAL_ERROR "strip ${program}: ${result}")
+        message(FATAL_ERROR "strip ${file}: ${result}")
     endif()
+endfunction()
+foreach(program IN LISTS programs)
+    strip_file("${program}")
+endforeach()
+foreach(module IN LISTS modules)
+    strip_file("${module}" --strip-unneeded)
 endforeach()
 
 file(GLOB_RECURSE man_pages LIST_DIRECTORIES false "${staging}/*/share/man/*.[1-9]")

@@ -18,6 +18,11 @@ foreach(program ostrelin ostrelin-report)
     endif()
 endforeach()
 
+# The window program's printing module, in its own folder of the library folder.
+if(TARGET ostrelin-printer)
+    install(TARGETS ostrelin-printer LIBRARY DESTINATION ${OSTRELIN_MODULES_DIR})
+endif()
+
 set(OSTRELIN_DATA ${PROJECT_SOURCE_DIR}/data)
 foreach(file Aide.rtf Help.rtf ostrelin.png)
     if(EXISTS ${OSTRELIN_DATA}/${file})

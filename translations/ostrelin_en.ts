@@ -919,6 +919,10 @@ refused, 64 wrong arguments.
         <source>Aucune imprimante par défaut n&apos;est disponible.</source>
         <translation>No default printer is available.</translation>
     </message>
+    <message>
+        <source>Le module d&apos;impression est introuvable : %1</source>
+        <translation>The printing module cannot be found: %1</translation>
+    </message>
 </context>
 <context>
     <name>ostrelin::ui::ProfileChart</name>

@@ -2,6 +2,7 @@
 #include "common/Seams.h"
 
 #include "common/CoreBridge.h"
+#include "common/SystemPrinter.h"
 #include "text/DisplayedName.h"
 #include "text/Language.h"
 #include "text/PathText.h"
@@ -15,8 +16,6 @@
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLocale>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QTextDocument>
 #include <QTimer>
 
@@ -64,18 +63,13 @@ Printing::PageSink& pageSink()
     return sink;
 }
 
-// The default printer, or the French error when there is none.
-QPrinterInfo defaultPrinter()
+// A job's outcome as the print commands know it: NoPrinterError when there is no default
+// printer, the French error when the job failed.
+void checkJob(printer::Outcome outcome)
 {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull())
+    if (outcome == printer::Outcome::NoPrinter)
         throw NoPrinterError();
-    return info;
-}
-
-void checkJob(const QPrinter& printer)
-{
-    if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted)
+    if (outcome == printer::Outcome::Failed)
         throw std::runtime_error(
             QCoreApplication::translate("ostrelin::ui::Printing", "L'impression a échoué.")
                 .toStdString());
@@ -419,10 +413,7 @@ void Printing::printDocument(const QTextDocument& document, const QString& title
         printSink()(document, title);
         return;
     }
-    QPrinter printer(defaultPrinter());
-    printer.setDocName(title);
-    document.print(&printer);
-    checkJob(printer);
+    checkJob(printer::SystemPrinter().printDocument(document, title));
 }
 
 void Printing::setSink(Sink sink)
@@ -436,12 +427,7 @@ void Printing::printPages(const PagePainter& painter, const QString& title)
         pageSink()(painter, title);
         return;
     }
-    QPrinter printer(defaultPrinter());
-    printer.setDocName(title);
-    // The painter places everything from the corner of the sheet, as on its PDF.
-    printer.setFullPage(true);
-    painter(printer);
-    checkJob(printer);
+    checkJob(printer::SystemPrinter().printPages(painter, title));
 }
 
 void Printing::setPageSink(PageSink sink)

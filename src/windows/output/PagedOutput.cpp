@@ -3,6 +3,7 @@
 
 #include "common/AppContext.h"
 #include "common/CoreBridge.h"
+#include "common/SystemPrinter.h"
 #include "files/UserState.h"
 #include "output/ExportTarget.h"
 #include "platform/TextFile.h"
@@ -15,7 +16,6 @@
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPdfWriter>
-#include <QPrinter>
 
 #include <string_view>
 
@@ -51,8 +51,8 @@ QPageSize::PageSizeId PaperFor(const QLocale& locale)
 double SetUpA4(QPagedPaintDevice& device, QPageLayout::Orientation orientation)
 {
     // A printer keeps the paper it was set up with; a PDF takes the locale's.
-    const bool printer = dynamic_cast<QPrinter*>(&device) != nullptr &&
-                         static_cast<QPrinter&>(device).outputFormat() == QPrinter::NativeFormat;
+    const bool printer =
+        device.devType() == QInternal::Printer && printer::SystemPrinter().isPaperPrinter(device);
     const QPageSize paper =
         printer ? device.pageLayout().pageSize() : QPageSize(PaperFor(QLocale()));
     device.setPageLayout(

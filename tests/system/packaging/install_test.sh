@@ -51,6 +51,9 @@ layout)
         for size in 16 32 48 64 128 256; do
             expected+=(share/icons/hicolor/${size}x${size}/apps/ostrelin.png)
         done
+        # The printing module, which the program loads from the library folder when it prints.
+        module="$(cd "$prefix" && ls lib/*/ostrelin/ostrelin-printer.so lib/ostrelin/ostrelin-printer.so 2>/dev/null | head -n 1)"
+        [ -n "$module" ] || fail "le module d'impression manque dans l'installation"
     fi
     for f in "${expected[@]}"; do
         [ -s "$prefix/$f" ] || fail "$f manque dans l'installation"
