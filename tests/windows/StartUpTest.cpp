@@ -182,6 +182,29 @@ class StartUpTest : public QObject
 private slots:
     void init() { MessageBoxes::clearLastMessages(); }
 
+    void heldUserStateWritesAreMadeAsOneWhenReleased()
+    {
+        // The start holds the user-state writes while it opens the course it is given, so that
+        // the course shows before the list of recent courses goes to the disk.
+        TestContext test;
+        const std::filesystem::path file = UserStatePath(test.context.appDir);
+        HoldUserStateSaves(test.context);
+        AddRecentCourse(test.context.userState, test.file("un.dat"));
+        SaveUserState(test.context);
+        AddRecentCourse(test.context.userState, test.file("deux.dat"));
+        SaveUserState(test.context);
+        QVERIFY(!std::filesystem::exists(file));
+        ReleaseUserStateSaves(test.context);
+        QCOMPARE(ReadUserState(file).recentCourses,
+                 (std::vector<std::filesystem::path>{test.file("deux.dat"), test.file("un.dat")}));
+        // Released, the writes are made at once again; a second release writes nothing.
+        std::filesystem::remove(file);
+        ReleaseUserStateSaves(test.context);
+        QVERIFY(!std::filesystem::exists(file));
+        SaveUserState(test.context);
+        QVERIFY(std::filesystem::exists(file));
+    }
+
     void windowsAreCreatedAndDestroyedInOrder()
     {
         TestContext test;

@@ -28,6 +28,7 @@
 #include "platform/ProgramFolders.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFile>
 #include <QLibraryInfo>
 #include <QSessionManager>
@@ -37,11 +38,13 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <span>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 namespace ostrelin::ui
@@ -449,6 +452,34 @@ QString NameTakenMessage()
         "transmis et ouvrira une autre fenêtre.");
 }
 
+// Runs work once the events already waiting have been handled, the windows' repaints among them
+// (which wait at the low priority that this work is given too). Owned by `owner`: never run once
+// it is gone.
+void AfterPendingRepaints(QObject* owner, std::function<void()> work)
+{
+    class Deferred final : public QObject
+    {
+    public:
+        Deferred(QObject* parent, std::function<void()> work)
+            : QObject(parent), m_work(std::move(work))
+        {
+        }
+        bool event(QEvent* event) override
+        {
+            if (event->type() != QEvent::User)
+                return QObject::event(event);
+            deleteLater();
+            m_work();
+            return true;
+        }
+
+    private:
+        std::function<void()> m_work;
+    };
+    QCoreApplication::postEvent(new Deferred(owner, std::move(work)), new QEvent(QEvent::User),
+                                Qt::LowEventPriority);
+}
+
 // The windows' whole life: the main window is shown first; right after its first frame, before
 // the first input event is handled, the stock in use is read (a file that cannot be read is said
 // then), a course left unsaved by an abnormal end is offered back and the file the command line
@@ -472,7 +503,13 @@ int RunWindows(AppContext& context, const StartUpOptions& options, platform::Ins
         if (file) {
             // Given by a file manager or a desktop entry, not picked here: its boxes name it.
             const BoxesAboutFile naming(*file);
+            // The course first, on the screen; its place among the recent courses is written
+            // to the disk once the windows have been repainted with it.
+            HoldUserStateSaves(context);
             main.openFile(*file);
+            AfterPendingRepaints(&main, [&context, &main] {
+                RunGuarded(&main, [&context] { ReleaseUserStateSaves(context); });
+            });
         }
         if (options.startUpDone)
             options.startUpDone();
@@ -491,6 +528,8 @@ int RunWindows(AppContext& context, const StartUpOptions& options, platform::Ins
     main.show();
     const int result = QApplication::exec();
     main.removeEventFilter(&firstFrame);
+    // Ended before the held write could be made: made now.
+    RunGuarded(nullptr, [&context] { ReleaseUserStateSaves(context); });
     // An orderly end leaves no recovery copy; one ended by the system keeps what was unsaved.
     if (!main.endingBySystem())
         main.session().endedInOrder();

@@ -40,7 +40,25 @@ std::optional<std::filesystem::path> CourseFileInUse(const AppContext& context)
 
 void SaveUserState(const AppContext& context)
 {
+    if (context.userStateSavesHeld) {
+        context.userStateSavePending = true;
+        return;
+    }
     WriteUserState(UserStatePath(context.appDir), context.userState);
+}
+
+void HoldUserStateSaves(AppContext& context)
+{
+    context.userStateSavesHeld = true;
+}
+
+void ReleaseUserStateSaves(AppContext& context)
+{
+    context.userStateSavesHeld = false;
+    if (!context.userStateSavePending)
+        return;
+    context.userStateSavePending = false;
+    SaveUserState(context);
 }
 
 } // namespace ostrelin::ui

@@ -44,6 +44,10 @@ struct AppContext {
     // The main window's course as a document, owned by its session (file in use, unsaved
     // changes, history); null while there is none. Read here only to name exports.
     const CourseDocument* courseDocument = nullptr;
+    // While held (HoldUserStateSaves), the writes of the user-state file are only noted, to be
+    // made as one when released.
+    mutable bool userStateSavesHeld = false;
+    mutable bool userStateSavePending = false;
 };
 
 // The course file in use, if any: exports and printouts are named after it.
@@ -55,8 +59,14 @@ std::filesystem::path DialogFolderFor(const AppContext& context, const std::stri
 // Throws FileError when that file cannot be written.
 void RememberChosenFile(AppContext& context, const std::string& kind,
                         const std::filesystem::path& file);
-// Writes the user-state file. Throws FileError.
+// Writes the user-state file, or notes that it is to be written while the writes are held.
+// Throws FileError.
 void SaveUserState(const AppContext& context);
+// Holds the writes of the user-state file back until ReleaseUserStateSaves, which makes the one
+// write they add up to, if any (throwing FileError as SaveUserState does). The start opens the
+// course it is given, and shows it, before writing the list of recent courses to the disk.
+void HoldUserStateSaves(AppContext& context);
+void ReleaseUserStateSaves(AppContext& context);
 
 // The decimal separator of the system locale, as the core takes it.
 char DecimalSeparator();
