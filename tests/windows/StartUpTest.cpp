@@ -447,6 +447,83 @@ private slots:
         QVERIFY(MessageBoxes::lastMessages().isEmpty());
     }
 
+    void theCourseOpensBeforeTheFirstFrameOnlyWhenNothingBeforeItHasAWord()
+    {
+        // Opened before the first frame when nothing said at the start before the course can
+        // say anything; otherwise nothing is opened and no box is shown here: the start says it
+        // all after the first frame, in its order.
+        const std::string line = "||35||40||-||x||-||x||-||-||-||-||\r\n";
+        std::string longCourse;
+        for (int k = 0; k < 51; ++k)
+            longCourse += line;
+        enum class Stock { None, Small, Absent, Large };
+        struct Case {
+            const char* name;
+            std::string course; // empty: no course file
+            Stock stock;
+            bool recoveryCopy;
+            bool nameTaken;
+            bool stockReadFirst; // read before the first frame, with nothing to say
+            bool opened;
+        };
+        const Case cases[] = {
+            {"clean", line, Stock::None, false, false, true, true},
+            {"clean, with a small stock", line, Stock::Small, false, false, true, true},
+            {"a stock that cannot be read", line, Stock::Absent, false, false, false, false},
+            {"a stock too large to read first", line, Stock::Large, false, false, false, false},
+            {"a line beyond the 50th", longCourse, Stock::None, false, false, true, false},
+            {"a course file that is missing", "", Stock::None, false, false, true, false},
+            {"a copy to recover", line, Stock::None, true, false, false, false},
+            {"the name held by another user", line, Stock::None, false, true, false, false},
+        };
+        for (const Case& c : cases) {
+            MessageBoxes::clearLastMessages();
+            TestContext test;
+            const std::filesystem::path course = test.file("parcours.dat");
+            if (!c.course.empty())
+                writeFile(course, c.course);
+            const std::filesystem::path stock = test.file("club.stk");
+            if (c.stock == Stock::Small)
+                writeFile(stock, "||Lapin||40||15||\r\n");
+            if (c.stock == Stock::Large)
+                writeFile(stock, std::string(1100 * 1024, 'x') + "\r\n");
+            if (c.stock != Stock::None)
+                writeFile(test.file("Ostrelin.ini"),
+                          "[Stock]\r\nDernierFichier=" + stock.string() + "\r\n");
+            if (c.recoveryCopy) {
+                CourseState unsaved;
+                writeLine(unsaved, 1, "25", "30", {4});
+                WriteRecoveryFile(unsaved.sheet, test.context.appDir);
+            }
+            OstrelinWindows windows(test.context, OstrelinWindows::Secondary::WhenShown);
+            std::optional<QString> stockMessage;
+            const bool opened = OpenBeforeTheFirstFrame(test.context, c.nameTaken, windows.main(),
+                                                        course, stockMessage);
+            QVERIFY2(opened == c.opened, c.name);
+            QVERIFY2(MessageBoxes::lastMessages().isEmpty(), c.name);
+            QVERIFY2(QString::fromStdString(test.context.course.sheet.cell(1, 1)).trimmed() ==
+                         (opened ? QStringLiteral("40") : QString()),
+                     c.name);
+            // A stock that is not there, or too large, is left to be read after the first frame.
+            QVERIFY2(!stockMessage, c.name);
+            QVERIFY2(test.context.stockRead == c.stockReadFirst, c.name);
+            // Its place among the recent courses is written once released.
+            const std::filesystem::path recents = UserStatePath(test.context.appDir);
+            QVERIFY2(!std::filesystem::exists(recents), c.name);
+            ReleaseUserStateSaves(test.context);
+            QVERIFY2(std::filesystem::exists(recents) == opened, c.name);
+        }
+        // Read quietly, a stock that cannot be read gives its message instead of a box.
+        MessageBoxes::clearLastMessages();
+        TestContext test;
+        writeFile(test.file("Ostrelin.ini"),
+                  "[Stock]\r\nDernierFichier=" + test.file("absent.stk").string() + "\r\n");
+        OstrelinWindows windows(test.context, OstrelinWindows::Secondary::WhenShown);
+        QCOMPARE(ReadStockInUseQuietly(test.context), QStringLiteral("Fichier introuvable"));
+        QVERIFY(MessageBoxes::lastMessages().isEmpty());
+        QCOMPARE(ReadStockInUseQuietly(test.context), std::nullopt);
+    }
+
     void aStockThatCannotBeReadIsSaidOnceAtTheStart()
     {
         // Said when the program starts; its window, made later, says nothing more, shows no

@@ -20,12 +20,15 @@
 #include "dialogs/TfrmResultats.h"
 #include "dialogs/TfrmStock.h"
 #include "dialogs/TfrmTestCible.h"
+#include "files/CourseFile.h"
+#include "files/Recovery.h"
 #include "main/CourseSession.h"
 #include "main/TfrmMain.h"
 #include "platform/CommandLine.h"
 #include "platform/LeftoverFiles.h"
 #include "platform/Platform.h"
 #include "platform/ProgramFolders.h"
+#include "text/PathText.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -36,6 +39,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -483,35 +487,51 @@ void AfterPendingRepaints(QObject* owner, std::function<void()> work)
 // The windows' whole life: the main window is shown first; right after its first frame, before
 // the first input event is handled, the stock in use is read (a file that cannot be read is said
 // then), a course left unsaved by an abnormal end is offered back and the file the command line
-// names opened. Each secondary window is made only when it is first opened.
+// names opened. That course is opened before the first frame instead, when nothing before it
+// can say anything (OpenBeforeTheFirstFrame). Each secondary window is made only when it is
+// first opened.
 int RunWindows(AppContext& context, const StartUpOptions& options, platform::InstanceLock& lock,
                platform::TerminationRequests& termination,
                const std::optional<std::filesystem::path>& file)
 {
     OstrelinWindows windows(context, OstrelinWindows::Secondary::WhenShown);
     TfrmMain& main = windows.main();
+    // The course named on the command line, opened before the first frame when nothing said
+    // before it at the start can say anything; the stock then read before it too, with its
+    // message (none in that case) kept for its turn.
+    std::optional<QString> stockMessage;
+    const bool openedEarly = file && OpenBeforeTheFirstFrame(context, lock.nameTakenByAnotherUser(),
+                                                             main, *file, stockMessage);
+    if (openedEarly && options.startUpDone)
+        options.startUpDone();
     bool started = false;
     // Once, even when the timer below fires while one of its boxes is open.
-    const auto startWork = [&context, &main, &started, &lock, &options, file] {
+    const auto startWork = [&context, &main, &started, &lock, &options, &stockMessage, file,
+                            openedEarly] {
         if (started)
             return;
         started = true;
-        ReadStockInUse(context, &main);
+        if (stockMessage)
+            MessageBoxes::error(&main, *stockMessage);
+        else
+            ReadStockInUse(context, &main);
         if (lock.nameTakenByAnotherUser())
             MessageBoxes::information(&main, NameTakenMessage());
         main.offerRecovery();
-        if (file) {
+        if (file && !openedEarly) {
             // Given by a file manager or a desktop entry, not picked here: its boxes name it.
             const BoxesAboutFile naming(*file);
             // The course first, on the screen; its place among the recent courses is written
             // to the disk once the windows have been repainted with it.
             HoldUserStateSaves(context);
             main.openFile(*file);
+        }
+        if (file) {
             AfterPendingRepaints(&main, [&context, &main] {
                 RunGuarded(&main, [&context] { ReleaseUserStateSaves(context); });
             });
         }
-        if (options.startUpDone)
+        if (!openedEarly && options.startUpDone)
             options.startUpDone();
     };
     FirstFrameWatcher firstFrame([&options, startWork] {
@@ -537,6 +557,41 @@ int RunWindows(AppContext& context, const StartUpOptions& options, platform::Ins
 }
 
 } // namespace
+
+namespace
+{
+// A stock file larger than this is read after the window's first frame, so that a very large
+// stock never keeps the window from showing (1 MiB holds some 40,000 targets).
+constexpr std::uintmax_t StockReadBeforeTheFirstFrame = 1024 * 1024;
+} // namespace
+
+bool OpenBeforeTheFirstFrame(AppContext& context, bool nameTakenByAnotherUser, TfrmMain& main,
+                             const std::filesystem::path& file,
+                             std::optional<QString>& stockMessage)
+{
+    if (IsStockFileName(file) || nameTakenByAnotherUser || HasRecoveryFile(context.appDir))
+        return false;
+    if (!context.stock.lastStockFile.empty()) {
+        std::error_code error;
+        const std::uintmax_t size =
+            std::filesystem::file_size(PathFromUtf8(context.stock.lastStockFile), error);
+        if (error || size > StockReadBeforeTheFirstFrame)
+            return false;
+    }
+    stockMessage = ReadStockInUseQuietly(context);
+    if (stockMessage)
+        return false;
+    try {
+        if (ReadCourseFile(file).droppedLines != 0)
+            return false;
+    } catch (...) {
+        return false; // said when the course opens, after the first frame
+    }
+    const BoxesAboutFile naming(file);
+    HoldUserStateSaves(context);
+    main.openFile(file);
+    return true;
+}
 
 int RunOstrelin(int argc, char** argv, const StartUpOptions& options)
 {

@@ -5,7 +5,10 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
+
+#include <QString>
 
 class QCoreApplication;
 class QObject;
@@ -111,6 +114,17 @@ void InstallFrenchTranslations(QCoreApplication& application);
 // opens the file a later start was given, once no box is open; the boxes that file raises name
 // it, as the user did not pick it in this window. Lives as long as `owner`.
 void ListenToLaterStarts(platform::InstanceLock& lock, TfrmMain& main, QObject* owner);
+
+// Opens the course named on the command line before the window's first frame, so that the first
+// frame shows it, when nothing that the start says before the course can say anything: no other
+// user holds the program's name, no course waits to be recovered, the stock in use is small
+// (1 MiB at most) and reads cleanly (it is read here, its message kept in `stockMessage`
+// otherwise), and the course file reads whole, with no line beyond the 50th. The write of its
+// place among the recent courses is held (HoldUserStateSaves). Otherwise nothing is opened and
+// false is returned: the course opens after the first frame, after the boxes, in their order.
+bool OpenBeforeTheFirstFrame(AppContext& context, bool nameTakenByAnotherUser, TfrmMain& main,
+                             const std::filesystem::path& file,
+                             std::optional<QString>& stockMessage);
 
 struct StartUpOptions {
     // For start-up measurements: called once, right after the main window's first frame.

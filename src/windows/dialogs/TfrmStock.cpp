@@ -221,8 +221,14 @@ TfrmStock::~TfrmStock()
 
 void ReadStockInUse(AppContext& context, QWidget* parent)
 {
+    if (const std::optional<QString> message = ReadStockInUseQuietly(context))
+        MessageBoxes::error(parent, *message);
+}
+
+std::optional<QString> ReadStockInUseQuietly(AppContext& context)
+{
     if (context.stockRead)
-        return;
+        return std::nullopt;
     context.stockRead = true;
     StockState& stock = context.stock;
     stock.sheet.writeLabels();
@@ -232,8 +238,9 @@ void ReadStockInUse(AppContext& context, QWidget* parent)
     try {
         StartupLoadStock(stock);
     } catch (const std::exception& e) {
-        MessageBoxes::error(parent, QString::fromUtf8(e.what()));
+        return QString::fromUtf8(e.what());
     }
+    return std::nullopt;
 }
 
 void WriteBackStockInUse(const AppContext& context)

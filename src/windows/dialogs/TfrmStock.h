@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 
 #include <QDialog>
@@ -111,6 +112,9 @@ private:
 // in a box over `parent` and leaves an empty sheet. The program does it at the start, and the
 // stock window when it is made, should that come first.
 void ReadStockInUse(AppContext& context, QWidget* parent);
+// The same read, once, with the message of a file that cannot be read returned rather than
+// shown, for the start to show in its turn; std::nullopt when it read (or had been read).
+std::optional<QString> ReadStockInUseQuietly(AppContext& context);
 // The end of the program: the sheet goes back to the stock file in use. A failure is told, and
 // the program ends all the same.
 void WriteBackStockInUse(const AppContext& context);
