@@ -14,8 +14,17 @@ using ostrelin::ui::printer::Functions;
 using ostrelin::ui::printer::Outcome;
 using ostrelin::ui::printer::PagePainter;
 
-Outcome JobOutcome(const QPrinter& printer)
+// One job under a title on the default printer: `print` draws it on the printer given.
+Outcome PrintOnDefaultPrinter(const QString& title, bool fullPage,
+                              const std::function<void(QPrinter&)>& print)
 {
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull())
+        return Outcome::NoPrinter;
+    QPrinter printer(info);
+    printer.setDocName(title);
+    printer.setFullPage(fullPage);
+    print(printer);
     return printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted
                ? Outcome::Failed
                : Outcome::Printed;
@@ -23,26 +32,14 @@ Outcome JobOutcome(const QPrinter& printer)
 
 Outcome PrintDocument(const QTextDocument& document, const QString& title)
 {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull())
-        return Outcome::NoPrinter;
-    QPrinter printer(info);
-    printer.setDocName(title);
-    document.print(&printer);
-    return JobOutcome(printer);
+    return PrintOnDefaultPrinter(title, false,
+                                 [&document](QPrinter& printer) { document.print(&printer); });
 }
 
 Outcome PrintPages(const PagePainter& painter, const QString& title)
 {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull())
-        return Outcome::NoPrinter;
-    QPrinter printer(info);
-    printer.setDocName(title);
     // The painter places everything from the corner of the sheet, as on its PDF.
-    printer.setFullPage(true);
-    painter(printer);
-    return JobOutcome(printer);
+    return PrintOnDefaultPrinter(title, true, [&painter](QPrinter& printer) { painter(printer); });
 }
 
 bool IsPaperPrinter(const QPagedPaintDevice& device)
