@@ -558,13 +558,6 @@ int RunWindows(AppContext& context, const StartUpOptions& options, platform::Ins
 
 } // namespace
 
-namespace
-{
-// A stock file larger than this is read after the window's first frame, so that a very large
-// stock never keeps the window from showing (1 MiB holds some 40,000 targets).
-constexpr std::uintmax_t StockReadBeforeTheFirstFrame = 1024 * 1024;
-} // namespace
-
 bool OpenBeforeTheFirstFrame(AppContext& context, bool nameTakenByAnotherUser, TfrmMain& main,
                              const std::filesystem::path& file,
                              std::optional<QString>& stockMessage)
@@ -572,6 +565,9 @@ bool OpenBeforeTheFirstFrame(AppContext& context, bool nameTakenByAnotherUser, T
     if (IsStockFileName(file) || nameTakenByAnotherUser || HasRecoveryFile(context.appDir))
         return false;
     if (!context.stock.lastStockFile.empty()) {
+        // A larger stock is read after the first frame, so that a very large one never keeps
+        // the window from showing (1 MiB holds some 40,000 targets).
+        constexpr std::uintmax_t StockReadBeforeTheFirstFrame = 1024 * 1024;
         std::error_code error;
         const std::uintmax_t size =
             std::filesystem::file_size(PathFromUtf8(context.stock.lastStockFile), error);
